@@ -1,0 +1,27 @@
+// The screen's locator routine: moves a cursor by mouse or keyboard inside the echo
+// area, shows it with an echo drawn by inverting pixels, and returns the chosen point.
+#pragma once
+
+#include <optional>
+
+#include "devices/gks.h"
+#include "devices/workstation.h"
+
+struct Platform;
+
+// State kept between requests.
+struct LocatorState {
+  int mouseResetPending = 1;
+  int mouseFound = 0;
+  int keepCursorPosition = 0;  // set by point picking: start where the last request ended
+  int lastCursorX = 0;
+  int lastCursorY = 0;
+};
+
+// The chosen point in NDC, or nullopt when the user cancelled or the prompt/echo type
+// is not 1 to 5.
+std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
+                                     const LocatorRequest& request);
+
+// The locator state of the open screen workstation (keepCursorPosition is set from above).
+LocatorState& screenLocatorState();

@@ -1,0 +1,91 @@
+// The program-wide state, made once in main and passed by reference to the shell,
+// the commands and the view. Grouped by the subsystem that owns each value.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "devices/gks.h"
+#include "devices/platform.h"
+#include "model/solid.h"
+
+// Start-up, main loop, keys (shell).
+struct ShellState {
+  int quitRequested = 0;        // non-zero ends the main loop; set by /A and by Beenden
+  int psWorkstation = 0;        // 2 while the PostScript workstation is open
+  int psActive = 0;             // 1 while drawings also go to the PostScript file
+  double snapTolerance = 0.05;  // 0.01 with /G
+  int currentMenu = 1;
+  int currentEntry = 1;
+  int startDrive = 3;    // 1 = A:, 2 = B:, 3 = C:
+  int currentDrive = 3;
+};
+
+// Workstation choice and screen layout.
+struct LayoutState {
+  std::string workstationType;
+  int screenWorkstation = 1;
+  double displaySizeX = 0;
+  double displaySizeY = 0;
+  double screenAspect = 0.75;  // displaySizeY / displaySizeX
+  double pixelWidth = 1.0 / 640;
+  double pixelHeight = 1.0 / 200;
+  int inkColour = 1;
+  int textColour = 2;
+  int frameColour = 3;
+  int sectionFillColour = 3;
+  int accentColour = 5;
+  Glimit menuEchoArea;  // the full-screen echo area of menu requests (device coordinates)
+  Glimit defaultEchoArea;  // the locator's default echo area
+};
+
+// Camera and projection.
+struct ViewState {
+  double viewScale = 0.4;
+  double pictureShape = 1.0;  // 0.8 / (screenAspect - 0.055)
+  float eyeDistance = 16.0f;
+  float eyeOffset = 0.2f;
+  int centralView = 0;
+  int stereoView = 0;
+  int hiddenEdgeKind = 3;  // 6 with Massiv on
+};
+
+// The Extras switches and the edge divisions of point picking.
+struct Settings {
+  int hatchSection = 0;
+  int pointsOnEdges = 1;
+  int cutHorizontal = 1;
+  int showNames = 0;
+  int divisionCount = 0;
+  std::string divisionDigits;
+};
+
+// Turning steps of the move and view commands.
+struct TurnState {
+  double turnStep = std::acos(-1.0) / 18;
+  double turnSin = std::sin(std::acos(-1.0) / 18);
+  double turnCos = std::cos(std::acos(-1.0) / 18);
+  std::array<double, 9> rotation{};
+};
+
+// The solids the program holds.
+struct SolidSlots {
+  Solid workSolid;
+  Solid solidBackup;
+  Solid undoSolid;
+  Solid section;
+  Solid sectionBackup;
+  Solid netSolid;
+};
+
+struct Program {
+  explicit Program(Platform& p) : platform(p) {}
+  Platform& platform;
+  ShellState shell;
+  LayoutState layout;
+  ViewState view;
+  Settings settings;
+  TurnState turn;
+  SolidSlots slots;
+};

@@ -1,0 +1,30 @@
+// The central keyboard reader with its logical key codes.
+#pragma once
+
+struct Program;
+
+namespace key {
+inline constexpr int esc = 1;
+inline constexpr int left = 2;
+inline constexpr int right = 3;
+inline constexpr int up = 4;
+inline constexpr int down = 5;
+inline constexpr int enter = 6;
+inline constexpr int f1 = 7;  // F1 to F10 are 7 to 16
+inline constexpr int home = 17;
+inline constexpr int end = 18;
+inline constexpr int pageUp = 19;
+inline constexpr int pageDown = 20;
+inline constexpr int backspace = 21;
+inline constexpr int none = -1;  // returned after Alt-P
+}  // namespace key
+
+// Waits for one key press and returns its logical code; Alt-P toggles PostScript writing
+// and returns key::none.
+int readKey(Program& program);
+// Discards every waiting key, then reads one.
+int flushAndReadKey(Program& program);
+// Discards waiting keys, then waits at most 200 ms for one; 0 when the time ran out.
+int readKeyTimed(Program& program);
+// The Alt-P action.
+void togglePostScript(Program& program);
