@@ -79,7 +79,7 @@ char32_t unicodeOfCp437(std::uint8_t byte) {
 }
 
 std::uint8_t cp437OfUnicode(char32_t codePoint) {
-  if (codePoint >= 32 && codePoint < 127) return static_cast<std::uint8_t>(codePoint);
+  if (codePoint < 127) return static_cast<std::uint8_t>(codePoint);
   for (int b = 0; b < 256; ++b) {
     if (unicodeOfCp437(static_cast<std::uint8_t>(b)) == codePoint) {
       return static_cast<std::uint8_t>(b);
