@@ -69,6 +69,15 @@ struct TurnState {
   std::array<double, 9> rotation{};
 };
 
+// The prompt area: mouse or keyboard form of every dialog, and the last prompt pick.
+struct PromptState {
+  int mousePresent = 0;  // 1 when a mouse driver answered the reset at the title screen
+  int pickStatus = 0;    // last locator result in the prompt area
+  int pickTransform = 20;
+  Gpoint pickPoint{0, 4};
+  Glimit echoArea;  // the prompt echo area (device coordinates)
+};
+
 // The solids the program holds.
 struct SolidSlots {
   Solid workSolid;
@@ -87,5 +96,6 @@ struct Program {
   ViewState view;
   Settings settings;
   TurnState turn;
+  PromptState prompt;
   SolidSlots slots;
 };
