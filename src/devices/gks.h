@@ -114,6 +114,8 @@ struct Gqstring {
 // Control. The platform is what screen workstations show on and take input from.
 void gopengks(std::FILE* errorFile, Platform& platform);
 void gclosegks();
+// Deactivates and closes every open workstation, then closes the kernel; safe in any state.
+void gemergencyclosegks();
 void gopenws(int ws, std::string_view connection, std::string_view type);
 void gclosews(int ws);
 void gactivatews(int ws);
@@ -171,3 +173,4 @@ int ginqmaxdssize(std::string_view type, Gdspsize* size);
 int ginqdefloc(std::string_view type, int device, Gdefloc* result);
 int ginqnormtran(int tnr, Glimit* window, Glimit* viewport);
 int ginqcurntrannum(int* tnr);
+int ginqopenws(std::vector<int>* workstations);  // identifiers of the open workstations
