@@ -1,0 +1,95 @@
+#include "shell/startup.h"
+
+#include <array>
+
+#include "devices/gks.h"
+#include "devices/platform.h"
+#include "program/program.h"
+#include "shell/dispatch.h"
+#include "shell/layout.h"
+#include "shell/menu.h"
+#include "shell/title_screen.h"
+
+namespace {
+
+constexpr std::array<const char*, 11> helpText = {
+    "\n\t/A\tU kunt een andere schermverhouding opgeven.\n",
+    "\t\tDeze wordt bewaard in de file SCHERM.AFM.\n",
+    "\t\tDe volgende keer dat u het programma start wordt de verhouding\n",
+    "\t\tuit deze file gelezen en gebruikt.\n",
+    "\n\t/G\tNormaal trekken hoekpunten en verbindingen een selectie aan.\n",
+    "\t\tNu gebeurt dat niet meer.\n",
+    "\n\t/P\tHet is mogelijk om tekeningen in postscript naar de file\n",
+    "\t\tRE.VA te schrijven.\n",
+    "\t\tTijdens werken met het programma activeer je dit schrijven met\n",
+    "\t\t<Alt> P, uitzetten gaat ook weer met <Alt> P.\n",
+    "\nMeer informatie over deze opties vindt u in de handleiding bij het programma.\n\n"};
+
+bool isHelpWord(std::string_view word) {
+  return word == "/?" || word == "-?" || word == "?" || word == "--help" || word == "-h";
+}
+
+void readSwitch(std::string_view word, Options& options) {
+  if (word == "/g" || word == "/G") options.fineSnap = true;
+  if (word == "/p" || word == "/P") options.psRequested = true;
+}
+
+void restoreStartDrive(Program& program) {
+  if (program.shell.currentDrive != program.shell.startDrive) {
+    program.shell.currentDrive = program.shell.startDrive;
+  }
+}
+
+// Title screen, then either the calibration or the menu and the main loop.
+void interact(Program& program) {
+  showTitleScreen(program);
+  if (program.shell.quitRequested) return;
+  buildMenu(program);
+  while (program.shell.quitRequested == 0) {
+    chooseMenuEntry(program);
+    dispatchMenuCommand(program);
+  }
+}
+
+}  // namespace
+
+Options parseOptions(std::span<const std::string_view> args) {
+  Options options;
+  if (args.empty()) return options;
+  if (isHelpWord(args[0])) {
+    options.help = true;
+    return options;
+  }
+  options.calibrate = args[0] == "/a" || args[0] == "/A";
+  readSwitch(args[0], options);
+  if (args.size() > 1) readSwitch(args[1], options);
+  return options;
+}
+
+void printHelp(std::FILE* out) {
+  for (const char* line : helpText) std::fputs(line, out);
+}
+
+int runProgram(Program& program, const Options& options) {
+  if (options.calibrate) program.shell.quitRequested = 1;
+  if (options.fineSnap) program.shell.snapTolerance = 0.01;
+  const FilePtr errorFile = openKernel(program);
+  if (!chooseWorkstation(program)) {
+    std::fprintf(stderr, "vistrano: no screen of type \"%s\"\n",
+                 program.layout.workstationType.c_str());
+    gclosegks();
+    return 1;
+  }
+  setPictureTransformations(program);
+  openWorkstations(program, options.psRequested);
+  try {
+    interact(program);
+  } catch (const ShutdownRequest&) {
+    restoreStartDrive(program);
+    gemergencyclosegks();
+    return 0;
+  }
+  restoreStartDrive(program);
+  closeWorkstations(program);
+  return 0;
+}

@@ -1,0 +1,30 @@
+// Runs the real program headless from a script, the way a user's session would go,
+// and collects what it showed.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;                 // standard output
+  std::string err;                 // standard error
+  std::vector<std::string> trace;  // lines of the trace file
+};
+
+struct ProgramSetup {
+  std::string script;                      // the script text (VISTRANO_SCRIPT)
+  std::vector<std::string> args;           // command-line words
+  std::map<std::string, std::string> env;  // further environment variables
+  std::filesystem::path workDir;           // current directory; a fresh one when empty
+};
+
+// A fresh empty directory under the system's temporary directory.
+std::filesystem::path freshDirectory(const std::string& name);
+
+ProgramRun runProgram(const ProgramSetup& setup);
+
+// Trace lines that contain the given text.
+std::vector<std::string> traceWith(const ProgramRun& run, const std::string& text);
