@@ -78,6 +78,16 @@ struct PromptState {
   Glimit echoArea;  // the prompt echo area (device coordinates)
 };
 
+// The menu bar: per menu its title (9 characters used) and six entries (10 characters),
+// code page 437, blank-padded; character 10 of a switch entry holds its mark.
+using MenuText = std::array<char, 10>;
+struct MenuState {
+  std::array<std::array<MenuText, 7>, 5> menuTexts{};
+  char onMark = static_cast<char>(237);
+  char offMark = 'o';
+  Gloc pickPosition{1, {0, 0}};  // initial position of the next menu request
+};
+
 // The solids the program holds.
 struct SolidSlots {
   Solid workSolid;
@@ -97,5 +107,6 @@ struct Program {
   Settings settings;
   TurnState turn;
   PromptState prompt;
+  MenuState menu;
   SolidSlots slots;
 };
