@@ -23,5 +23,5 @@ struct LocatorState {
 std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
                                      const LocatorRequest& request);
 
-// The locator state of the open screen workstation (keepCursorPosition is set from above).
-LocatorState& screenLocatorState();
+// The locator state of the screen (keepCursorPosition is set from above).
+LocatorState& screenLocatorState(Platform& platform);

@@ -7,9 +7,11 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "devices/framebuffer.h"
+#include "devices/locator.h"
 
 struct Platform;
 
@@ -32,10 +34,19 @@ struct MouseState {
 // main catches it and shuts down as usual.
 struct ShutdownRequest {};
 
+// Thrown by the script backend when the run cannot go on (the program never took a
+// line of the script, or a snapshot could not be written); main reports the message
+// and ends with a non-zero exit code.
+struct ScriptStopped {
+  std::string message;
+};
+
 // Mapping of normalized device coordinates to screen pixels (y upwards), set by the
-// screen workstation: pixel = scale * ndc + offset.
+// screen workstation: pixel = scale * ndc + offset. The display surface (metres) gives
+// the device-coordinate scale (raster size / display size) and the shown proportions.
 struct ScreenMapping {
   double scaleX = 640, scaleY = 480, offsetX = 0, offsetY = 0;
+  double displayX = 0.215, displayY = 0.16;
 };
 
 // A display backend: a window, or a script run headless.
@@ -55,8 +66,12 @@ class Display {
 };
 
 // Writes what the screen shows in words, line by line, to the file VISTRANO_TRACE names.
+// No file: nothing is written.
 struct Trace {
-  std::FILE* file = nullptr;
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, Closer> file;
 };
 
 struct Platform {
@@ -66,6 +81,7 @@ struct Platform {
   MouseState mouse;
   ScreenMapping mapping;
   Trace trace;
+  LocatorState locator;  // the screen's locator state between requests
 };
 
 // Keyboard buffer.
