@@ -1,0 +1,190 @@
+#include "devices/printer.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devices/platform.h"
+
+extern char** environ;
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+struct SpawnActions {
+  SpawnActions() { posix_spawn_file_actions_init(&actions); }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  posix_spawn_file_actions_t actions;
+};
+
+struct Pipe {
+  Pipe() {
+    if (::pipe(ends) != 0) ends[0] = ends[1] = -1;
+  }
+  ~Pipe() {
+    closeEnd(0);
+    closeEnd(1);
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  void closeEnd(int which) {
+    if (ends[which] >= 0) ::close(ends[which]);
+    ends[which] = -1;
+  }
+  int ends[2];
+};
+
+// The environment with messages in the C locale, so that answers can be read.
+std::vector<std::string> environmentInCLocale() {
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view item = *entry;
+    if (item.starts_with("LC_ALL=") || item.starts_with("LANG=") || item.starts_with("LANGUAGE=") ||
+        item.starts_with("LC_MESSAGES=")) {
+      continue;
+    }
+    result.emplace_back(item);
+  }
+  result.emplace_back("LC_ALL=C");
+  return result;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts a program found on PATH with an argument vector (no shell), standard input and
+// error on the null device, standard output into outFd; returns its exit code or -1.
+int runProgram(std::vector<std::string> args, int outFd, int closeFd) {
+  SpawnActions spawn;
+  posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0);
+  if (outFd >= 0) {
+    posix_spawn_file_actions_adddup2(&spawn.actions, outFd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&spawn.actions, 1, "/dev/null", O_WRONLY, 0);
+  }
+  if (closeFd >= 0) posix_spawn_file_actions_addclose(&spawn.actions, closeFd);
+  posix_spawn_file_actions_addopen(&spawn.actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> env = environmentInCLocale();
+  const std::vector<char*> argv = pointersTo(args);
+  const std::vector<char*> envp = pointersTo(env);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], &spawn.actions, nullptr, argv.data(), envp.data()) != 0) {
+    return -1;
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+bool writePng(std::FILE* file, const Framebuffer& screen) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_byte> row(static_cast<std::size_t>(screen.width) * 3);
+  bool written = false;
+  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(screen.width),
+                 static_cast<png_uint_32>(screen.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < screen.height; ++y) {
+      for (int x = 0; x < screen.width; ++x) {
+        const auto index = screen.pixels[static_cast<std::size_t>(y * screen.width + x)];
+        const Rgb colour = shownColour(screen, index);
+        row[static_cast<std::size_t>(x) * 3] = colour.r;
+        row[static_cast<std::size_t>(x) * 3 + 1] = colour.g;
+        row[static_cast<std::size_t>(x) * 3 + 2] = colour.b;
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  return written;
+}
+
+std::string hardcopyName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "druck-%03d.png", number);
+  return name;
+}
+
+}  // namespace
+
+bool printerReady() {
+  Pipe output;
+  if (output.ends[0] < 0) return false;
+  const int code = runProgram({"lpstat", "-d"}, output.ends[1], output.ends[0]);
+  output.closeEnd(1);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(output.ends[0], buffer, sizeof buffer)) > 0;) {
+    answer.append(buffer, static_cast<std::size_t>(n));
+  }
+  return code == 0 && answer.starts_with("system default destination:");
+}
+
+std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
+                                                   const std::filesystem::path& dir) {
+  if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
+  constexpr int maxNumber = 9999;
+  for (int number = 1; number <= maxNumber; ++number) {
+    const std::filesystem::path path = dir / hardcopyName(number);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    FilePtr file(::fdopen(fd, "wb"));
+    if (file == nullptr) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    const bool written = writePng(file.get(), screen);
+    if (std::fclose(file.release()) != 0 || !written) {
+      std::filesystem::remove(path);
+      return std::nullopt;
+    }
+    return path;
+  }
+  return std::nullopt;
+}
+
+bool sendToPrinter(const std::filesystem::path& file) {
+  // An absolute path cannot be taken for an option.
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(file, error);
+  return !error && runProgram({"lp", path.string()}, -1, -1) == 0;
+}
+
+bool printHardcopy(Platform& platform, bool toPrinter) {
+  std::error_code error;
+  const std::filesystem::path dir = std::filesystem::current_path(error);
+  if (error) return false;
+  const auto file = writeHardcopy(platform.screen, dir);
+  if (!file) return false;
+  traceLine(platform, "print " + file->filename().string());
+  if (toPrinter) sendToPrinter(*file);
+  return true;
+}

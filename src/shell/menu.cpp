@@ -1,0 +1,228 @@
+#include "shell/menu.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "devices/platform.h"
+#include "program/program.h"
+#include "shell/keys.h"
+#include "shell/layout.h"
+#include "shell/menu_boxes.h"
+#include "shell/menu_file.h"
+#include "shell/menu_texts.h"
+
+namespace {
+
+constexpr int screenWs = 1;
+
+const MenuText& entryText(const Program& program, int entry) {
+  return menuText(program.menu.menuTexts, program.shell.currentMenu, entry);
+}
+
+int shownEntries(const Program& program) {
+  return shownEntryCount(program.menu.menuTexts, program.shell.currentMenu);
+}
+
+// Only entries of the shown list that do not begin with "-" run a command.
+bool canChoose(const Program& program, int entry) {
+  return entry >= 1 && entry <= shownEntries(program) && !isDisabled(entryText(program, entry));
+}
+
+void switchMenu(Program& program, int to) {
+  ShellState& shell = program.shell;
+  drawTitle(program, shell.currentMenu, false);
+  showMenuList(program, shell.currentMenu, to);
+  shell.currentMenu = to;
+  shell.currentEntry = 1;
+  drawTitle(program, to, true);
+}
+
+void moveCursor(Program& program, int entry) {
+  drawCursor(program, program.shell.currentEntry, false);
+  program.shell.currentEntry = entry;
+  drawCursor(program, entry, true);
+}
+
+void choose(Program& program, int entry) {
+  program.shell.currentEntry = entry;
+  drawEntryChosen(program, entry);
+}
+
+int wrappedMenu(int menu) {
+  return menu < 1 ? menuCount : (menu > menuCount ? 1 : menu);
+}
+
+int entryAbove(const Program& program) {
+  const int entry = program.shell.currentEntry - 1;
+  return entry >= 1 ? entry : std::max(shownEntries(program), 1);
+}
+
+int entryBelow(const Program& program) {
+  const int entry = program.shell.currentEntry + 1;
+  return entry > shownEntries(program) ? 1 : entry;
+}
+
+// The first choosable entry of the shown list that begins with the key, or 0.
+int entryOfHotKey(const Program& program, int key) {
+  for (int entry = 1; entry <= shownEntries(program); ++entry) {
+    const MenuText& text = entryText(program, entry);
+    if (!isDisabled(text) && static_cast<unsigned char>(text[0]) == key) return entry;
+  }
+  return 0;
+}
+
+int menuOfHotKey(const Program& program, int key) {
+  for (int menu = 1; menu <= menuCount; ++menu) {
+    if (static_cast<unsigned char>(menuText(program.menu.menuTexts, menu, 0)[0]) == key) {
+      return menu;
+    }
+  }
+  return 0;
+}
+
+// Returns true when the key chose an entry.
+bool takeHotKey(Program& program, int key) {
+  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  if (key == ' ') return false;
+  if (const int entry = entryOfHotKey(program, key); entry != 0) {
+    moveCursor(program, entry);
+    choose(program, entry);
+    return true;
+  }
+  const int menu = menuOfHotKey(program, key);
+  if (menu != 0 && menu != program.shell.currentMenu) switchMenu(program, menu);
+  return false;
+}
+
+void chooseByKeyboard(Program& program) {
+  for (;;) {
+    const int key = flushAndReadKey(program);
+    const int menu = program.shell.currentMenu;
+    if (key == key::left || key == key::right) {
+      switchMenu(program, wrappedMenu(key == key::left ? menu - 1 : menu + 1));
+    } else if (key == key::up) {
+      moveCursor(program, entryAbove(program));
+    } else if (key == key::down) {
+      moveCursor(program, entryBelow(program));
+    } else if (key == key::enter) {
+      if (canChoose(program, program.shell.currentEntry)) {
+        choose(program, program.shell.currentEntry);
+        return;
+      }
+    } else if (takeHotKey(program, key)) {
+      return;
+    }
+  }
+}
+
+// Keys are not answers while the menu waits for the mouse; only Alt-P is taken, and only
+// when there is a PostScript file to switch.
+void dropWaitingKeys(Program& program) {
+  while (keyWaiting(program.platform)) {
+    if (program.shell.psWorkstation != 0) {
+      readKey(program);
+    } else {
+      takeKey(program.platform);
+    }
+  }
+}
+
+void waitForButtonsReleased(Platform& platform) {
+  while (mouseStatus(platform).buttons != 0) waitForInput(platform);
+}
+
+// One locator request over the whole screen; true when it chose an entry.
+bool mouseStep(Program& program) {
+  MenuState& menu = program.menu;
+  ginitloc(screenWs, 1, menu.pickPosition, 3, program.layout.menuEchoArea, Glocrec{});
+  mouseReset(program.platform);
+  Gqloc answer;
+  greqloc(screenWs, 1, &answer);
+  waitForButtonsReleased(program.platform);
+  dropWaitingKeys(program);
+  if (answer.status == GNONE) {
+    menu.pickPosition = {1, {0, 0}};
+    return false;
+  }
+  const int tnr = answer.loc.transform;
+  if (tnr >= titleTransformation(1) && tnr <= titleTransformation(menuCount)) {
+    menu.pickPosition = answer.loc;
+    switchMenu(program, tnr - 1);
+    return false;
+  }
+  const int entry = tnr - entryTransformation(0);
+  if (tnr >= entryTransformation(1) && tnr <= entryTransformation(entryCount) &&
+      canChoose(program, entry)) {
+    menu.pickPosition = answer.loc;
+    choose(program, entry);
+    return true;
+  }
+  return false;
+}
+
+void drawPictureFrame(const Program& program) {
+  gselnormtran(1);
+  gsetfillintstye(GHOLLOW);
+  gsetfillcolour(program.layout.frameColour);
+  gfillarea(std::array<Gpoint, 4>{{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
+}
+
+void setMenuTexts(Program& program) {
+  MenuState& menu = program.menu;
+  menu.onMark = onMarkFor(program.layout.workstationType);
+  menu.menuTexts = builtInMenuTexts();
+  putDefaultMarks(menu);
+  std::error_code error;
+  const std::filesystem::path dir = std::filesystem::current_path(error);
+  if (!error) loadMenuFile(dir, menu, program.view, program.settings);
+}
+
+// The prompt echo area: the locator's default area cut to the prompt column.
+void setPromptEchoArea(Program& program) {
+  Glimit area = program.layout.defaultEchoArea;
+  area.xmax *= 0.2;
+  area.ymax *= 0.6;
+  program.prompt.echoArea = area;
+}
+
+}  // namespace
+
+void buildMenu(Program& program) {
+  drawPictureFrame(program);
+  setScreenLayout(program);
+  setMenuTexts(program);
+  setPromptEchoArea(program);
+  for (int menu = 1; menu <= menuCount; ++menu) {
+    drawBoxFrame(program, titleTransformation(menu));
+    if (menu == 1) {
+      drawTitle(program, menu, true);
+    } else {
+      drawMenuText(program, menu, 0);
+    }
+  }
+  program.shell.currentMenu = 1;
+  program.shell.currentEntry = 1;
+  program.menu.pickPosition = {1, {0, 0}};
+  drawFirstList(program);
+  gselnormtran(1);
+}
+
+void chooseMenuEntry(Program& program) {
+  drawEntryNormal(program, program.shell.currentEntry);
+  if (program.prompt.mousePresent != 0) {
+    while (!mouseStep(program)) {
+    }
+  } else {
+    chooseByKeyboard(program);
+  }
+  gselnormtran(1);
+}
+
+void setEntryMark(Program& program, int menu, int entry, int on, int redraw) {
+  setMark(program.menu, {menu, entry}, on != 0);
+  if (redraw == 0 || menu != program.shell.currentMenu) return;
+  gselnormtran(entryTransformation(entry));
+  drawMenuText(program, menu, entry);
+  gselnormtran(1);
+}

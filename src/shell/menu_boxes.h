@@ -1,0 +1,29 @@
+// The looks of the menu boxes: titles current or not, entries normal or chosen, the
+// keyboard cursor, and switching the entry column from one menu's list to another's.
+#pragma once
+
+struct Program;
+
+// Title box of menu m: transformation m + 1; entry box k: transformation k + 6.
+inline int titleTransformation(int menu) {
+  return menu + 1;
+}
+inline int entryTransformation(int entry) {
+  return entry + 6;
+}
+
+enum class BoxEdge { left, bottom, right, top };
+void drawBoxEdge(int transformation, BoxEdge edge, int colour);
+void drawBoxFrame(Program& program, int transformation);
+
+void drawTitle(Program& program, int menu, bool current);
+// An entry of the menu shown, in its normal state; in keyboard mode the current entry
+// also gets the cursor.
+void drawEntryNormal(Program& program, int entry);
+void drawEntryChosen(Program& program, int entry);
+void drawCursor(Program& program, int entry, bool shown);
+
+// The entry list of menu 1 as the menu is built.
+void drawFirstList(Program& program);
+// Replaces the list of menu from by the list of menu to (cursor on entry 1 in keyboard mode).
+void showMenuList(Program& program, int from, int to);

@@ -1,0 +1,134 @@
+#include "shell/menu_file.h"
+
+#include <optional>
+
+#include "shell/menu_texts.h"
+#include "shell/user_files.h"
+
+namespace {
+
+// The words of the file, one at a time. A word of any length is taken whole; only its
+// first 9 or 10 characters are used.
+class WordReader {
+ public:
+  explicit WordReader(std::string_view text) : text_(text) {}
+
+  std::optional<std::string_view> next() {
+    while (at_ < text_.size() && isBlank(text_[at_])) ++at_;
+    if (at_ == text_.size()) return std::nullopt;
+    const std::size_t start = at_;
+    while (at_ < text_.size() && !isBlank(text_[at_])) ++at_;
+    return text_.substr(start, at_ - start);
+  }
+
+ private:
+  static bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  }
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+MenuText titleFrom(std::string_view word) {
+  MenuText text;
+  text.fill(' ');
+  for (std::size_t i = 0; i < word.size() && i < titleLength; ++i) text[i] = word[i];
+  return text;
+}
+
+// "_" stands for a blank; "0" and "1" for a blank that also sets the mark off or on.
+MenuText entryFrom(std::string_view word, const MenuState& menu) {
+  MenuText text;
+  text.fill(' ');
+  std::optional<char> mark;
+  for (std::size_t i = 0; i < word.size() && i < text.size(); ++i) {
+    const char c = word[i];
+    if (c == '0' || c == '1') mark = c == '1' ? menu.onMark : menu.offMark;
+    if (c != '_' && c != '0' && c != '1') text[i] = c;
+  }
+  if (mark) text[markIndex] = *mark;
+  return text;
+}
+
+MenuText blankText() {
+  MenuText text;
+  text.fill(' ');
+  return text;
+}
+
+// One menu: its title and six entries. False when the file ended first.
+bool readMenu(WordReader& words, MenuState& menu, int index) {
+  std::optional<std::string_view> word = words.next();
+  if (word && word->starts_with('.')) word = words.next();
+  if (!word) return false;
+  menuText(menu.menuTexts, index, 0) = titleFrom(*word);
+  bool closed = false;
+  for (int entry = 1; entry <= entryCount; ++entry) {
+    MenuText& text = menuText(menu.menuTexts, index, entry);
+    if (closed) {
+      text = blankText();
+      continue;
+    }
+    word = words.next();
+    if (!word) return false;
+    closed = word->starts_with('.');
+    text = closed ? blankText() : entryFrom(*word, menu);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool readMenuWords(std::string_view text, MenuState& menu) {
+  WordReader words(text);
+  for (int index = 1; index <= menuCount; ++index) {
+    if (!readMenu(words, menu, index)) return false;
+  }
+  return true;
+}
+
+void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
+  using namespace switches;
+  if (isMarkedOn(menu, parallel)) {
+    setMark(menu, central, false);
+    setMark(menu, stereo, false);
+  } else if (isMarkedOn(menu, central)) {
+    setMark(menu, stereo, false);
+    view.centralView = 1;
+  } else if (isMarkedOn(menu, stereo)) {
+    view.centralView = 1;
+    view.stereoView = 1;
+  } else {
+    setMarkUnlessDisabled(menu, parallel, true);
+  }
+  if (isMarkedOn(menu, hatching))
+    settings.hatchSection = 1;
+  else
+    setMark(menu, hatching, false);
+  if (menuText(menu.menuTexts, pointsOnEdges)[markIndex] == menu.offMark) {
+    settings.pointsOnEdges = 0;
+  } else {
+    setMark(menu, pointsOnEdges, true);
+  }
+  if (isMarkedOn(menu, upright))
+    settings.cutHorizontal = 0;
+  else
+    setMark(menu, upright, false);
+  if (isMarkedOn(menu, solidMode))
+    view.hiddenEdgeKind = 6;
+  else
+    setMark(menu, solidMode, false);
+  if (isMarkedOn(menu, names))
+    settings.showNames = 1;
+  else
+    setMark(menu, names, false);
+}
+
+void loadMenuFile(const std::filesystem::path& dir, MenuState& menu, ViewState& view,
+                  Settings& settings) {
+  const auto file = findFileAnyCase(dir, "menu.txt");
+  if (!file) return;
+  const auto text = readUserText(*file);
+  if (!text) return;
+  if (readMenuWords(*text, menu)) applyMenuMarks(menu, view, settings);
+}

@@ -1,0 +1,41 @@
+#include "shell/print.h"
+
+#include "devices/platform.h"
+#include "devices/printer.h"
+#include "program/program.h"
+#include "shell/prompt.h"
+#include "shell/prompt_dialogs.h"
+
+namespace {
+
+// Whether to print although the printer is not ready.
+bool printAnyway(Program& program) {
+  ringBell(program.platform);
+  clearPromptArea(program, 0);
+  showPromptLine(program, 1, 1, "Drucker nicht");
+  showPromptLine(program, 2, 1, "betriebsbereit.");
+  const int answer = askYesNo(program, 5, " Doch drucken? ", 1);
+  clearPromptArea(program, 0);
+  return answer == 2;
+}
+
+// A hardcopy that could not be written is said so, not passed over in silence.
+void reportFailure(Program& program) {
+  showPromptLine(program, 1, 1, "Drucken");
+  showPromptLine(program, 2, 1, "misslungen.");
+  waitForOk(program, 4);
+  clearPromptArea(program, 0);
+}
+
+}  // namespace
+
+void printScreen(Program& program) {
+  const bool ready = printerReady();
+  if (!ready && !printAnyway(program)) return;
+  if (!printHardcopy(program.platform, ready)) {
+    reportFailure(program);
+    return;
+  }
+  ringBell(program.platform);
+  gselnormtran(1);
+}

@@ -1,0 +1,177 @@
+#include "shell/prompt.h"
+
+#include "devices/platform.h"
+#include "program/program.h"
+
+namespace {
+
+constexpr int screenWs = 1;
+constexpr double textX = -1.8;
+
+Gpoint linePoint(int line) {
+  return {textX, 8.0 - line};
+}
+double columnX(int column) {
+  return -2 + 0.25 * column;
+}
+
+void alignLeftBottom() {
+  gsettextalign({GAH_LEFT, GAV_BOTTOM});
+}
+void alignCentreHalf() {
+  gsettextalign({GAH_CENTRE, GAV_HALF});
+}
+
+std::array<Gpoint, 4> extentOf(const Gpoint& at, std::string_view text) {
+  Gextent extent;
+  ginqtextextent(screenWs, at, text, &extent);
+  return extent.corners;
+}
+
+void fillRectangle(const std::array<Gpoint, 4>& corners, Gflinter interior, int colour) {
+  gsetfillintstye(interior);
+  gsetfillcolour(colour);
+  gfillarea(corners);
+}
+
+// Erasing: the area filled with colour 0 and its outline drawn in colour 0.
+void eraseRectangle(const std::array<Gpoint, 4>& corners) {
+  fillRectangle(corners, GSOLID, 0);
+  fillRectangle(corners, GHOLLOW, 0);
+}
+
+void drawLine(std::initializer_list<Gpoint> points, int colour) {
+  gsetlineindex(2);
+  gsetlinecolour(colour);
+  gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
+}
+
+void waitForButtonsReleased(Platform& platform) {
+  while (mouseStatus(platform).buttons != 0) waitForInput(platform);
+}
+
+}  // namespace
+
+void writePromptText(Program&, int line, std::string_view text, int colour) {
+  gselnormtran(promptTransformation);
+  alignLeftBottom();
+  gsettextcolour(colour);
+  gtext(linePoint(line), text);
+  alignCentreHalf();
+}
+
+void showPromptLine(Program& program, int line, int show, std::string_view text) {
+  if (show != 0) {
+    writePromptText(program, line, text, program.layout.textColour);
+  } else {
+    gselnormtran(promptTransformation);
+    alignLeftBottom();
+    eraseRectangle(extentOf(linePoint(line), text));
+    alignCentreHalf();
+  }
+  gsettextcolour(program.layout.textColour);
+  gselnormtran(1);
+}
+
+void clearPromptArea(Program& program, int eraseTop) {
+  gselnormtran(promptTransformation);
+  if (eraseTop != 0) drawLine({{-2, 8}, {2, 8}}, 0);
+  fillRectangle({{{-2, 0}, {2, 0}, {2, 8}, {-2, 8}}}, GSOLID, 0);
+  drawLine({{2, 0}, {2, 8}}, program.layout.frameColour);
+  if (program.shell.currentMenu == 3) drawLine({{-2, 8}, {2, 8}}, program.layout.frameColour);
+}
+
+void clearPicture(Program&) {
+  gselnormtran(1);
+  eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
+}
+
+PromptButton promptButton(Program&, int line, int column, int colour, std::string_view text,
+                          int hatched, double value) {
+  gselnormtran(promptTransformation);
+  alignLeftBottom();
+  const std::array<Gpoint, 4> extent = extentOf(linePoint(line), text);
+  alignCentreHalf();
+  const double left = columnX(column);
+  const double right = extent[1].x;
+  const double bottom = extent[0].y;
+  const double top = extent[3].y + 0.1;
+  PromptButton button{value, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}};
+  if (colour != 0 || hatched != 1) fillRectangle(button.corners, GHOLLOW, colour);
+  if (hatched != 0) fillRectangle(button.corners, GHATCH, colour);
+  return button;
+}
+
+int pointInButton(const Gpoint& point, const PromptButton& button) {
+  const Gpoint& lowerLeft = button.corners[0];
+  const Gpoint& upperRight = button.corners[2];
+  return lowerLeft.x <= point.x && point.x <= upperRight.x && lowerLeft.y <= point.y &&
+                 point.y <= upperRight.y
+             ? 1
+             : 0;
+}
+
+void requestPromptPoint(Program& program, int mode) {
+  PromptState& prompt = program.prompt;
+  Glimit area = prompt.echoArea;
+  if (mode == 0) area.ymax /= 2;
+  for (;;) {
+    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area, Glocrec{});
+    if (mode != 2) mouseReset(program.platform);
+    Gqloc answer;
+    greqloc(screenWs, 1, &answer);
+    prompt.pickStatus = answer.status;
+    prompt.pickTransform = answer.loc.transform;
+    prompt.pickPoint = answer.loc.position;
+    if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (answer.status == GNONE) {
+      prompt.pickTransform = promptTransformation;
+      prompt.pickPoint = {0, 4};
+      return;
+    }
+    if (prompt.pickTransform == promptTransformation || prompt.pickTransform == 12) return;
+  }
+}
+
+void showArrow(Program& program, int kind, int line, int colour, std::string_view text) {
+  if (kind >= 2 && kind <= 5) {
+    constexpr char arrows[] = {27, 26, 24, 25};
+    const std::string_view arrow(&arrows[kind - 2], 1);
+    gselnormtran(promptTransformation);
+    alignLeftBottom();
+    const Gpoint at{extentOf(linePoint(line), text)[1].x + 0.2, 8.0 - line};
+    if (colour == 0) {
+      eraseRectangle(extentOf(at, arrow));
+    } else {
+      gsettextcolour(colour);
+      gtext(at, arrow);
+      gsettextcolour(program.layout.textColour);
+    }
+    alignCentreHalf();
+  }
+  gselnormtran(1);
+}
+
+void drawKeyCap(Program&, int line, int column, int colour) {
+  const double x0 = -1.8 + 0.25 * column;
+  const double y0 = 7.75 - line;
+  const double x1 = x0 + 0.1875;
+  gselnormtran(promptTransformation);
+  drawLine({{x0, y0},
+            {x0 + 0.85, y0},
+            {x1 + 0.85, y0 + 0.25},
+            {x1 + 0.85, y0 + 1.25},
+            {x1, y0 + 1.25},
+            {x0, y0 + 1},
+            {x0, y0}},
+           colour);
+  drawLine({{x0 + 0.85, y0}, {x0 + 0.85, y0 + 1}, {x0, y0 + 1}}, colour);
+  drawLine({{x0 + 0.85, y0 + 1}, {x1 + 0.85, y0 + 1.25}}, colour);
+}
+
+void drawKeyFrame(Program&, int line, int column, int colour) {
+  const double x = -1.8 + 0.25 * column;
+  const double y = 8.0 - line;
+  gselnormtran(promptTransformation);
+  fillRectangle({{{x, y}, {x + 0.85, y}, {x + 0.85, y + 1}, {x, y + 1}}}, GHOLLOW, colour);
+}

@@ -1,0 +1,53 @@
+// The prompt area (transformation 20, window x -2 to 2, y 0 to 8): texts on numbered
+// lines, clearing, answer buttons and the locator request limited to the area.
+//
+// Line n (1 to 8) has its text base at y = 8 - n and starts at x = -1.8; columns are
+// 0.25 wide, column c starting at x = -2 + 0.25 c. Texts are code page 437.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "devices/gks.h"
+
+struct Program;
+
+inline constexpr int promptTransformation = 20;
+
+// A rectangle of the prompt area that stands for an answer (corners lower left, lower
+// right, upper right, upper left).
+struct PromptButton {
+  double value = 0;
+  std::array<Gpoint, 4> corners;
+};
+
+// show != 0 writes the text in textColour; show == 0 erases exactly that text.
+// Leaves transformation 1 selected.
+void showPromptLine(Program& program, int line, int show, std::string_view text);
+// Writes a text on a line in the given colour; leaves transformation 20 selected.
+void writePromptText(Program& program, int line, std::string_view text, int colour);
+
+// Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
+// menu, its top edge); eraseTop != 0 erases the top edge first. Leaves transformation 20.
+void clearPromptArea(Program& program, int eraseTop);
+// Empties the picture area; its frame stays. Leaves transformation 1.
+void clearPicture(Program& program);
+
+// The rectangle of text on the line, its left side moved to column, its top raised by
+// 0.1; drawn in colour (hatched when hatched != 0). The text itself is not written.
+// Leaves transformation 20.
+PromptButton promptButton(Program& program, int line, int column, int colour, std::string_view text,
+                          int hatched, double value);
+int pointInButton(const Gpoint& point, const PromptButton& button);
+
+// One locator request in the prompt area into the prompt pick: mode 0 the lower half of
+// the area only, mode 2 without resetting the mouse or waiting for its buttons.
+void requestPromptPoint(Program& program, int mode);
+
+// An arrow (kind 2 left, 3 right, 4 up, 5 down) 0.2 behind text on the line; colour 0
+// erases it. Leaves transformation 1.
+void showArrow(Program& program, int kind, int line, int colour, std::string_view text);
+
+// The key symbols of the Form command. Leave transformation 20.
+void drawKeyCap(Program& program, int line, int column, int colour);
+void drawKeyFrame(Program& program, int line, int column, int colour);

@@ -1,0 +1,143 @@
+#include "shell/prompt_dialogs.h"
+
+#include <algorithm>
+#include <array>
+
+#include "devices/platform.h"
+#include "program/program.h"
+#include "shell/keys.h"
+#include "shell/prompt.h"
+#include "shell/prompt_text.h"
+
+namespace {
+
+constexpr int longestText = 19;
+constexpr std::string_view answersWithUndo = "Ja  Nein  Undo";
+constexpr std::string_view answersWithoutUndo = "   Ja  Nein";
+constexpr std::string_view keyHint = "-Druck J / N-";
+constexpr std::string_view okText = "  Ok";
+constexpr std::string_view leaveText = "Verlassen:   ";
+
+enum Answer { undo = 0, no = 1, yes = 2 };
+
+// The three answer buttons, "Nein" first: it wins where its rectangle touches "Ja".
+struct YesNoButtons {
+  PromptButton no, yes, undo;
+};
+
+YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
+  if (withUndo != 0) {
+    return {promptButton(program, line, 4, colour, "    Nein ", 0, no),
+            promptButton(program, line, 0, colour, "Ja ", 0, yes),
+            promptButton(program, line, 10, colour, "          Undo", 0, undo)};
+  }
+  return {promptButton(program, line, 7, colour, "       Nein", 0, no),
+          promptButton(program, line, 3, colour, "   Ja", 0, yes),
+          promptButton(program, line, 13, 0, "          Undo", 0, undo)};
+}
+
+void drawQuestionBox(int line, int colour) {
+  const double bottom = 7.5 - line;
+  const double top = 9.75 - line;
+  gsetfillintstye(GHOLLOW);
+  gsetfillcolour(colour);
+  gfillarea(std::array<Gpoint, 4>{{{-2, bottom}, {1.9, bottom}, {1.9, top}, {-2, top}}});
+}
+
+int answerByMouse(Program& program, const YesNoButtons& buttons) {
+  const PromptState& prompt = program.prompt;
+  for (;;) {
+    requestPromptPoint(program, 0);
+    if (prompt.pickStatus == GNONE) return undo;
+    if (prompt.pickTransform == 12) continue;
+    for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
+      if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
+    }
+  }
+}
+
+int answerByKeys(Program& program, int line) {
+  for (;;) {
+    const int key = flushAndReadKey(program);
+    if (key == 'J' || key == 'j') return yes;
+    if (key == 'N' || key == 'n') return no;
+    if (key == key::esc || key == 'U' || key == 'u') return undo;
+    showPromptLine(program, line + 1, 1, keyHint);
+  }
+}
+
+}  // namespace
+
+int askYesNo(Program& program, int line, std::string_view question, int withUndo) {
+  writePromptText(program, line - 1, question, 0);
+  gsettextcolour(program.layout.textColour);
+  drawQuestionBox(line, 1);
+  showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
+  const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
+  const int answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
+                                                      : answerByKeys(program, line);
+
+  drawAnswerButtons(program, line, withUndo, 0);
+  drawQuestionBox(line, 0);
+  showPromptLine(program, line - 1, 0, question);
+  showPromptLine(program, line, 0, answersWithUndo);
+  showPromptLine(program, line + 1, 0, keyHint);
+  return answer;
+}
+
+void waitForOk(Program& program, int line) {
+  if (program.prompt.mousePresent == 0) {
+    showPromptLine(program, line, 1, leaveText);
+    blinkKey(program, line, 10);
+    showPromptLine(program, line, 0, leaveText);
+    return;
+  }
+  showPromptLine(program, line, 1, okText);
+  const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
+  const PromptState& prompt = program.prompt;
+  do {
+    requestPromptPoint(program, 0);
+  } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
+           pointInButton(prompt.pickPoint, ok) == 0);
+  promptButton(program, line, 2, 0, okText, 0, 0);
+  showPromptLine(program, line, 0, okText);
+}
+
+std::string readPromptText(Program& program, int line, int maxLength) {
+  maxLength = std::min(maxLength, longestText);
+  const int ink = program.layout.inkColour;
+  std::string text;
+  int key = 0;
+  while ((key = blinkKey(program, line, static_cast<int>(text.size()))) != key::enter &&
+         key != key::esc) {
+    const TextEdit edit = editPromptText(text, key, maxLength);
+    // A removed character is overwritten by a blank.
+    if (edit == TextEdit::appended) writePromptText(program, line, text, ink);
+    if (edit == TextEdit::removed) writePromptText(program, line, text + ' ', ink);
+  }
+  showPromptLine(program, line, 0, text);
+  gsettextcolour(ink);
+  if (key == key::esc) text.clear();
+  return text;
+}
+
+int blinkKey(Program& program, int line, int column) {
+  const Gpoint at{-1.8 + 0.25 * column, 8.0 - line};
+  const int textColour = program.layout.textColour;
+  gselnormtran(promptTransformation);
+  gsettextalign({GAH_LEFT, GAV_BOTTOM});
+  int key = 0;
+  while (key == 0 && !keyWaiting(program.platform)) {
+    gsettextcolour(textColour);
+    gtext(at, " ");
+    key = readKeyTimed(program);
+    if (key != 0) break;
+    gsettextcolour(0);
+    gtext(at, " ");
+    key = readKeyTimed(program);
+  }
+  gsettextcolour(textColour);
+  gtext(at, " ");
+  gsettextalign({GAH_CENTRE, GAV_HALF});
+  return key != 0 ? key : readKey(program);
+}

@@ -1,0 +1,23 @@
+// The dialogs of the prompt area, each in a mouse and a keyboard form (mousePresent).
+// Every dialog erases what it wrote before it returns.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Program;
+
+// The question on line - 1, the answers on line: 2 "Ja", 1 "Nein", 0 Undo (also Esc,
+// "u" and the right mouse button when no Undo button is shown). Leaves transformation 1.
+int askYesNo(Program& program, int line, std::string_view question, int withUndo);
+
+// Waits until the user confirms: a click on "Ok", or any key. Leaves transformation 1.
+void waitForOk(Program& program, int line);
+
+// A text of lower-case letters, then digits and "_", at most maxLength (at most 19)
+// characters; empty after Esc. Leaves transformation 1.
+std::string readPromptText(Program& program, int line, int maxLength);
+
+// A blinking cursor at the column of the line until a key comes; returns its logical
+// code. Leaves transformation 20.
+int blinkKey(Program& program, int line, int column);

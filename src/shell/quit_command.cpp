@@ -1,0 +1,10 @@
+#include "shell/quit_command.h"
+
+#include "devices/platform.h"
+#include "program/program.h"
+#include "shell/prompt_dialogs.h"
+
+void quitCommand(Program& program) {
+  ringBell(program.platform);
+  if (askYesNo(program, 6, "   Beenden?   ", 0) == 2) program.shell.quitRequested = 1;
+}
