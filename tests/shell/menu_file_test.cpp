@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "devices/cp437.h"
+#include "shell/menu_file.h"
+#include "shell/menu_texts.h"
+
+namespace {
+
+struct Fixture {
+  MenuState menu;
+  ViewState view;
+  Settings settings;
+  Fixture() {
+    menu.menuTexts = builtInMenuTexts();
+    putDefaultMarks(menu);
+  }
+  std::string text(int m, int entry) const {
+    const MenuText& t = menuText(menu.menuTexts, m, entry);
+    return utf8FromCp437(shownPart(t, entry));
+  }
+  bool read(const std::string& utf8) { return readMenuWords(cp437(utf8), menu); }
+};
+
+TEST(MenuFile, WordsBecomeBlankPaddedTextsWithMarks) {
+  Fixture f;
+  ASSERT_TRUE(
+      f.read("Objekt Öffnen Sichern_ .\n Schnitt X_y Feld1 Feld0 "
+             "Lang123456789 .\nA B . C D . E F . G H ."));
+  const char on = static_cast<char>(237);
+  EXPECT_EQ(f.text(1, 0), "Objekt   ");
+  EXPECT_EQ(f.text(1, 1), "Öffnen    ");
+  EXPECT_EQ(f.text(1, 2), "Sichern   ");
+  EXPECT_EQ(f.text(1, 3), "          ");  // "." empties this and the rest of the menu
+  EXPECT_EQ(f.text(1, 6), "          ");
+  EXPECT_EQ(f.text(2, 0), "Schnitt  ");
+  EXPECT_EQ(f.text(2, 1), "X y       ");
+  EXPECT_EQ(menuText(f.menu.menuTexts, 2, 2)[markIndex], on);
+  EXPECT_EQ(f.text(2, 2).substr(0, 9), "Feld     ");
+  EXPECT_EQ(menuText(f.menu.menuTexts, 2, 3)[markIndex], 'o');
+  // Only ten characters count; the "1" among them sets the mark over the tenth.
+  EXPECT_EQ(menuText(f.menu.menuTexts, 2, 4)[markIndex], on);
+  EXPECT_EQ(f.text(2, 4).substr(0, 9), "Lang 2345");
+  EXPECT_EQ(f.text(5, 0), "E        ");
+  EXPECT_EQ(f.text(5, 1), "F         ");  // words after the fifth menu are ignored
+}
+
+TEST(MenuFile, LongWordsAreCutNotOverrun) {
+  Fixture f;
+  const std::string longWord(5000, 'w');
+  ASSERT_TRUE(f.read("Titelwortlang" + longWord + " " + longWord + " . " + "B . C . D . E ."));
+  EXPECT_EQ(f.text(1, 0), "Titelwort");
+  EXPECT_EQ(f.text(1, 1), "wwwwwwwwww");
+  EXPECT_EQ(f.text(2, 0), "B        ");
+}
+
+TEST(MenuFile, ShortFileKeepsTheRestAndDerivesNoOptions) {
+  // Three menus: the Ansicht menu comes from the file, Extras and Info stay built in.
+  Fixture f;
+  ASSERT_FALSE(f.read("K Laden . S Form . A Parallel0 Zentral1 Stereo0 ."));
+  EXPECT_EQ(f.text(1, 0), "K        ");
+  EXPECT_EQ(f.text(3, 1), "Parallel o");
+  EXPECT_EQ(f.text(4, 0), "Extras   ");
+  EXPECT_EQ(f.text(5, 2), "Kopieren  ");
+  EXPECT_EQ(f.view.centralView, 0);
+  EXPECT_EQ(f.settings.pointsOnEdges, 1);
+
+  Fixture midMenu;  // the file ends inside a menu: what was read stays
+  ASSERT_FALSE(midMenu.read("Erster Eins Zwei"));
+  EXPECT_EQ(midMenu.text(1, 0), "Erster   ");
+  EXPECT_EQ(midMenu.text(1, 2), "Zwei      ");
+  EXPECT_EQ(midMenu.text(1, 3), "Drucken   ");
+  EXPECT_EQ(midMenu.text(2, 0), "Schnitt  ");
+}
+
+TEST(MenuFile, OptionStatesFromTheMarks) {
+  struct Row {
+    const char* name;
+    const char* ansicht;
+    const char* extras;
+    int central, stereo, hatch, onEdges, horizontal, hidden, names;
+    const char* marks;  // Parallel Zentral Stereo Schraffur Kanten Senkrecht Massiv Namen
+  };
+  const Row rows[] = {
+      {"defaults as built in", "Parallel1 Zentral0 Stereo0",
+       "Schraffur0 Kanten1 Senkrecht0 "
+       "Massiv0 Namen0",
+       0, 0, 0, 1, 1, 3, 0, "xoooxooo"},
+      {"central", "Parallel0 Zentral1 Stereo0", "Schraffur Kanten Senkrecht Massiv Namen", 1, 0, 0,
+       1, 1, 3, 0, "oxooxooo"},
+      {"stereo", "Parallel0 Zentral0 Stereo1", "Schraffur1 Kanten0 Senkrecht1 Massiv1 Namen1", 1, 1,
+       1, 0, 0, 6, 1, "ooxxoxxx"},
+      {"parallel wins", "Parallel1 Zentral1 Stereo1", "Schraffur Kanten Senkrecht Massiv Namen", 0,
+       0, 0, 1, 1, 3, 0, "xoooxooo"},
+      {"none on: parallel", "Parallel Zentral Stereo", "Schraffur Kanten Senkrecht Massiv Namen", 0,
+       0, 0, 1, 1, 3, 0, "x  oxooo"},
+      {"disabled parallel stays", "-Parallel Zentral Stereo",
+       "Schraffur Kanten Senkrecht Massiv Namen", 0, 0, 0, 1, 1, 3, 0, "   oxooo"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fixture f;
+    const std::string file =
+        std::string("K L . S L . A G D ") + row.ansicht + " N . E U " + row.extras + " I I K .";
+    ASSERT_TRUE(f.read(file));
+    applyMenuMarks(f.menu, f.view, f.settings);
+    EXPECT_EQ(f.view.centralView, row.central);
+    EXPECT_EQ(f.view.stereoView, row.stereo);
+    EXPECT_EQ(f.settings.hatchSection, row.hatch);
+    EXPECT_EQ(f.settings.pointsOnEdges, row.onEdges);
+    EXPECT_EQ(f.settings.cutHorizontal, row.horizontal);
+    EXPECT_EQ(f.view.hiddenEdgeKind, row.hidden);
+    EXPECT_EQ(f.settings.showNames, row.names);
+    const EntryPlace places[] = {switches::parallel,  switches::central,       switches::stereo,
+                                 switches::hatching,  switches::pointsOnEdges, switches::upright,
+                                 switches::solidMode, switches::names};
+    std::string marks;
+    for (const EntryPlace place : places) {
+      const char mark = menuText(f.menu.menuTexts, place)[markIndex];
+      marks += mark == static_cast<char>(237) ? 'x' : mark;
+    }
+    EXPECT_EQ(marks, row.marks);
+  }
+}
+
+class MenuFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("vistrano-menu-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  std::filesystem::path dir;
+  Fixture f;
+};
+
+TEST_F(MenuFileOnDisk, CentralProjectionFromAnyCaseOfTheName) {
+  write("MENU.TXT", "K L . S L . A G D Parallel0 Zentral1 Stereo0 N . E U . I I .");
+  loadMenuFile(dir, f.menu, f.view, f.settings);
+  EXPECT_EQ(f.view.centralView, 1);
+  EXPECT_EQ(f.view.stereoView, 0);
+  EXPECT_EQ(menuText(f.menu.menuTexts, switches::central)[markIndex], static_cast<char>(237));
+}
+
+TEST_F(MenuFileOnDisk, ExactNameWinsOverOtherSpellings) {
+  write("Menu.txt", "Falsch . S . A . E . I .");
+  write("menu.txt", "Richtig . S . A . E . I .");
+  loadMenuFile(dir, f.menu, f.view, f.settings);
+  EXPECT_EQ(f.text(1, 0), "Richtig  ");
+}
+
+TEST_F(MenuFileOnDisk, Utf8AndCodePage437ReadAlike) {
+  for (const std::string& bytes : {std::string("K\xC3\xB6rper ."), std::string("K\x94rper .")}) {
+    SCOPED_TRACE(bytes);
+    write("menu.txt", bytes);
+    loadMenuFile(dir, f.menu, f.view, f.settings);
+    EXPECT_EQ(f.text(1, 0), "Körper   ");
+  }
+}
+
+TEST_F(MenuFileOnDisk, MissingFileChangesNothing) {
+  const MenuTable before = f.menu.menuTexts;
+  write("menu.txt.bak", "X . X . X . X . X .");
+  loadMenuFile(dir, f.menu, f.view, f.settings);
+  EXPECT_EQ(f.menu.menuTexts, before);
+}
+
+}  // namespace
