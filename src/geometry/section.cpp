@@ -1,0 +1,124 @@
+#include "geometry/section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "geometry/corner_order.h"
+#include "geometry/plane.h"
+
+const Face* planeOfFace(const Face& plane, const Solid& solid, double tolerance) {
+  const double t = 0.1 * tolerance;
+  for (const Face& face : solid.faces) {
+    if (std::abs(face.a - plane.a) < t && std::abs(face.b - plane.b) < t &&
+        std::abs(face.c - plane.c) < t && std::abs(face.d - plane.d) < t) {
+      return &face;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Appends a corner and the edge that found it, unless an equal corner is already there:
+// the first edge that reaches a corner of the solid keeps it.
+void addCorner(Solid& section, const Vertex& corner, EdgeRef edge, double tolerance) {
+  for (const Vertex& known : section.vertices) {
+    if (pointsEqual(known, corner, tolerance)) return;
+  }
+  section.vertices.push_back(corner);
+  section.faces.front().ring.push_back(edge);
+}
+
+// Where the plane crosses the edge: an end point (within 0.1 * tolerance of the
+// edge's parameter), a point between them, or nothing. Edges parallel to the plane
+// (within the band of 0.5 * tolerance) are skipped; their ends are found through the
+// other edges meeting there.
+std::optional<Vertex> crossing(const Face& plane, const Vertex& a, const Vertex& b,
+                               double tolerance) {
+  const double h = plane.a * (b.x - a.x) + plane.b * (b.y - a.y) + plane.c * (b.z - a.z);
+  if (-0.5 * tolerance <= h && h <= 0.5 * tolerance) return std::nullopt;
+  const double m = (plane.d - (plane.a * a.x + plane.b * a.y + plane.c * a.z)) / h;
+  const double band = 0.1 * tolerance;
+  if (-band < m && m < band) return a;
+  if (1 - band < m && m < 1 + band) return b;
+  if (m <= 0 || m >= 1) return std::nullopt;
+  Vertex corner;
+  corner.x = a.x + m * (b.x - a.x);
+  corner.y = a.y + m * (b.y - a.y);
+  corner.z = a.z + m * (b.z - a.z);
+  return corner;
+}
+
+void collectCorners(Solid& section, const Solid& solid, double tolerance) {
+  const Face plane = section.faces.front();
+  for (EdgeRef e = 0; e < static_cast<EdgeRef>(solid.edges.size()); ++e) {
+    const Edge& edge = solid.edges[e];
+    const auto corner =
+        crossing(plane, solid.vertices[edge.v1], solid.vertices[edge.v2], tolerance);
+    if (corner) addCorner(section, *corner, e, tolerance);
+  }
+}
+
+// The edge of the face's ring at the given corner whose other end is not yet used.
+std::optional<EdgeRef> nextRingEdge(const Face& face, const Solid& solid, int corner,
+                                    const std::vector<int>& used) {
+  for (EdgeRef e : face.ring) {
+    const Edge& edge = solid.edges[e];
+    if (edge.v1 != corner && edge.v2 != corner) continue;
+    const int other = edge.v1 == corner ? edge.v2 : edge.v1;
+    if (std::find(used.begin(), used.end(), other) == used.end()) return e;
+  }
+  return std::nullopt;
+}
+
+// The section of a plane that coincides with a face: the face itself, its corners
+// taken by walking the ring from the first edge.
+void sectionFromFace(Solid& section, const Face& face, const Solid& solid, double tolerance) {
+  section.faces.front() = Face{face.a, face.b, face.c, face.d, {}};
+  if (face.ring.empty()) return;
+  EdgeRef edge = face.ring.front();
+  const int start = solid.edges[edge].v1;
+  addCorner(section, solid.vertices[start], edge, tolerance);
+  std::vector<int> used{start};
+  int corner = solid.edges[edge].v2;
+  while (corner != start) {
+    addCorner(section, solid.vertices[corner], edge, tolerance);
+    used.push_back(corner);
+    const auto next = nextRingEdge(face, solid, corner, used);
+    if (!next) break;
+    edge = *next;
+    const Edge& e = solid.edges[edge];
+    corner = e.v1 == corner ? e.v2 : e.v1;
+  }
+}
+
+}  // namespace
+
+int computeSection(Solid& section, const Solid& solid, double tolerance) {
+  if (section.faces.empty()) return 1;
+  section.vertices.clear();
+  section.edges.clear();
+  section.faces.front().ring.clear();
+  if (const Face* face = planeOfFace(section.faces.front(), solid, tolerance)) {
+    sectionFromFace(section, *face, solid, tolerance);
+  } else {
+    collectCorners(section, solid, tolerance);
+    if (section.vertices.size() < 3) return 1;
+    orderSectionCorners(section);
+  }
+  buildSectionSides(section);
+  return 0;
+}
+
+void buildSectionSides(Solid& section) {
+  const int count = static_cast<int>(section.vertices.size());
+  for (int i = 0; i < count; ++i) {
+    Edge side;
+    side.v1 = i;
+    side.v2 = (i + 1) % count;
+    side.kind = 7;
+    section.edges.push_back(side);
+  }
+}

@@ -1,0 +1,18 @@
+// Convex solids for the tests, built from their corners alone: faces are the planes
+// through three corners with every corner on the inner side, rings in cyclic order,
+// counter-clockwise from outside, as a prepared solid has them.
+#pragma once
+
+#include <vector>
+
+#include "model/solid.h"
+
+Solid convexSolid(const std::vector<Vertex>& corners);
+
+Solid cube();          // corners (+-1, +-1, +-1)
+Solid prism();         // triangle (1, 0), (-1/2, +-sqrt(3)/2) from z = -1 to 1
+Solid pyramid();       // square base (+-1, +-1, -1), apex (0, 0, 3)
+Solid dodecahedron();  // corners of the cube and of the three golden rectangles
+
+// The corners of a face in cyclic ring order.
+std::vector<Vertex> faceCorners(const Solid& solid, const Face& face);
