@@ -1,0 +1,68 @@
+#include "model/face_plane.h"
+
+#include <optional>
+
+#include "model/vec3.h"
+
+namespace {
+
+Vec3 corner(const Solid& solid, int vertex) {
+  return positionOfVertex(solid.vertices[static_cast<std::size_t>(vertex)]);
+}
+
+const Edge& ringEdge(const Solid& solid, const Face& face, std::size_t entry) {
+  return solid.edges[static_cast<std::size_t>(face.ring[entry])];
+}
+
+// The normal direction of A, B and the corner c when c lies off the line AB by at least
+// the tolerance.
+std::optional<Vec3> normalThrough(Vec3 a, Vec3 b, Vec3 c, double snapTolerance) {
+  const Vec3 normal = cross(b - a, c - a);
+  const double base = length(b - a);
+  if (base == 0 || length(normal) / base < snapTolerance) return std::nullopt;
+  return normal;
+}
+
+// The third corner is the end of the second ring edge that is neither A nor B; failing that,
+// the first other corner of the ring, in ring order, off the line AB.
+std::optional<Vec3> faceNormal(const Solid& solid, const Face& face, double snapTolerance) {
+  const Edge& first = ringEdge(solid, face, 0);
+  const Vec3 a = corner(solid, first.v1);
+  const Vec3 b = corner(solid, first.v2);
+  const Edge& second = ringEdge(solid, face, 1);
+  const int third = second.v1 != first.v1 && second.v1 != first.v2 ? second.v1 : second.v2;
+  if (auto normal = normalThrough(a, b, corner(solid, third), snapTolerance)) return normal;
+  for (std::size_t entry = 1; entry < face.ring.size(); ++entry) {
+    const Edge& edge = ringEdge(solid, face, entry);
+    for (int end : {edge.v1, edge.v2}) {
+      if (end == first.v1 || end == first.v2) continue;
+      if (auto normal = normalThrough(a, b, corner(solid, end), snapTolerance)) return normal;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool tracedFacePlane(const Solid& solid, Face& face, double snapTolerance) {
+  if (face.ring.size() < 2) return false;
+  const std::optional<Vec3> normal = faceNormal(solid, face, snapTolerance);
+  if (!normal) return false;
+  const Vec3 unit = (1 / length(*normal)) * *normal;
+  const Vec3 a = corner(solid, ringEdge(solid, face, 0).v1);
+  const double d = dot(unit, a);
+  const double sign = d < 0 ? -1.0 : 1.0;
+  face.a = sign * unit.x;
+  face.b = sign * unit.y;
+  face.c = sign * unit.z;
+  face.d = sign * d;
+  for (std::size_t entry = 0; entry < face.ring.size(); ++entry) {
+    const Edge& edge = ringEdge(solid, face, entry);
+    for (int end : {edge.v1, edge.v2}) {
+      const Vertex& p = solid.vertices[static_cast<std::size_t>(end)];
+      const double off = face.a * p.x + face.b * p.y + face.c * p.z - face.d;
+      if (!(-snapTolerance < off && off < snapTolerance)) return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,10 @@
+// The plane of a face traced from the edge graph.
+#pragma once
+
+#include "model/solid.h"
+
+// Sets face's unit normal and d >= 0 from its ring: A and B are the ends of the first ring
+// edge, C the end of the second that is neither. When C lies within snapTolerance of the
+// line AB, the first corner of the ring that does not is taken instead. Returns false when
+// every corner does, or when a corner lies off the plane by snapTolerance or more.
+bool tracedFacePlane(const Solid& solid, Face& face, double snapTolerance);

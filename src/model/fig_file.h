@@ -1,0 +1,17 @@
+// The .fig file: corners (a one-character label, then x, y, z) and edges (two 1-based corner
+// positions). The faces are reconstructed by the preparation.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "model/progress.h"
+#include "model/solid.h"
+
+// Reads a .fig file into workSolid and prepares it; shows "Augenblick" on the progress line
+// while reading. 0: workSolid holds the prepared solid. 1: the file cannot be read, is
+// malformed or gives no solid; workSolid is then empty.
+int readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
+                const ProgressReporter& reporter);
+int readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
+                const ProgressReporter& reporter);

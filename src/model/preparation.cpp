@@ -1,0 +1,195 @@
+#include "model/preparation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "model/face_plane.h"
+#include "model/lists.h"
+#include "model/vec3.h"
+
+namespace {
+
+// The tangent plane of a corner V seen from the centroid: n = V / |V| and two unit vectors
+// e1, e2 perpendicular to it. Increasing angle in (u, v) turns clockwise seen from outside.
+struct TangentFrame {
+  Vec3 n, e1, e2;
+};
+
+TangentFrame tangentFrame(Vec3 n) {
+  const double g = std::sqrt(n.x * n.x + n.y * n.y);
+  if (g == 0) return {n, {1, 0, 0}, {0, n.z > 0 ? 1.0 : -1.0, 0}};
+  return {n, {n.y / g, -n.x / g, 0}, {n.z * n.x / g, n.z * n.y / g, -(n.x * n.x + n.y * n.y) / g}};
+}
+
+// Stores the tangent coordinates of the neighbour in its sx (u) and sy (v) and returns the
+// angle of the direction to it in [0, 2 pi). A neighbour straight ahead or behind, within
+// the tolerance, lies exactly on the v axis.
+double neighbourAngle(const TangentFrame& frame, Vertex& neighbour, double snapTolerance) {
+  const Vec3 p = positionOfVertex(neighbour);
+  const Vec3 projected = p - dot(p, frame.n) * frame.n;
+  neighbour.sx = dot(projected, frame.e1);
+  neighbour.sy = -dot(projected, frame.e2);
+  const double u = neighbour.sx;
+  const double v = neighbour.sy;
+  double angle = 0;
+  if (-snapTolerance < u && u < snapTolerance) {
+    angle = v > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+    neighbour.sx = 0;
+  } else {
+    angle = std::atan(v / u) + (u < 0 ? std::numbers::pi : 0.0);
+  }
+  return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+}
+
+struct EdgeAngle {
+  double angle;
+  int edge;  // 0-based position
+};
+
+// The edges at the corner in increasing angle; of edges with equal angles only the one at
+// the lowest position is kept.
+bool edgesAroundCorner(Solid& solid, int corner, double snapTolerance,
+                       std::vector<EdgeAngle>& around) {
+  const Vec3 v = positionOfVertex(solid.vertices[static_cast<std::size_t>(corner)]);
+  const double distance = length(v);
+  if (distance == 0) return false;
+  const TangentFrame frame = tangentFrame((1 / distance) * v);
+  around.clear();
+  for (int i = 0; i < countList(solid.edges); ++i) {
+    const Edge& edge = solid.edges[static_cast<std::size_t>(i)];
+    if (edge.v1 != corner && edge.v2 != corner) continue;
+    const int other = edge.v2 == corner ? edge.v1 : edge.v2;
+    Vertex& neighbour = solid.vertices[static_cast<std::size_t>(other)];
+    around.push_back({neighbourAngle(frame, neighbour, snapTolerance), i});
+  }
+  std::stable_sort(around.begin(), around.end(),
+                   [](const EdgeAngle& p, const EdgeAngle& q) { return p.angle < q.angle; });
+  around.erase(
+      std::unique(around.begin(), around.end(),
+                  [](const EdgeAngle& p, const EdgeAngle& q) { return p.angle == q.angle; }),
+      around.end());
+  return !around.empty();
+}
+
+// Successor table: slot 2i is the end v1 of edge i, slot 2i + 1 its end v2. A slot holds
+// the 1-based position of the edge that follows edge i around that end's corner, 0 when
+// empty or used.
+int slotAt(const Edge& edge, int position, int corner) {
+  return edge.v2 == corner ? 2 * position + 1 : 2 * position;
+}
+
+bool linkCorner(Solid& solid, int corner, double snapTolerance, std::vector<int>& successor,
+                std::vector<EdgeAngle>& around) {
+  if (!edgesAroundCorner(solid, corner, snapTolerance, around)) return false;
+  for (std::size_t i = 0; i < around.size(); ++i) {
+    const int edge = around[i].edge;
+    const int next = around[(i + 1) % around.size()].edge;
+    successor[static_cast<std::size_t>(
+        slotAt(solid.edges[static_cast<std::size_t>(edge)], edge, corner))] = next + 1;
+  }
+  return true;
+}
+
+// Walks the successor links from slot start until it meets a used slot, collecting the
+// ring of one face.
+Face traceFace(const Solid& solid, std::vector<int>& successor, std::size_t start) {
+  Face face;
+  const Edge& startEdge = solid.edges[start / 2];
+  int corner = start % 2 == 0 ? startEdge.v1 : startEdge.v2;
+  std::size_t slot = start;
+  for (;;) {
+    const int k = successor[slot];
+    successor[slot] = 0;
+    if (k == 0) return face;
+    face.ring.push_back(k - 1);
+    const Edge& edge = solid.edges[static_cast<std::size_t>(k - 1)];
+    const bool fromFirstEnd = edge.v1 == corner;
+    slot = static_cast<std::size_t>(fromFirstEnd ? 2 * k - 1 : 2 * k - 2);
+    corner = fromFirstEnd ? edge.v2 : edge.v1;
+  }
+}
+
+}  // namespace
+
+void centreSolid(Solid& solid) {
+  if (solid.vertices.empty()) return;
+  Vec3 sum;
+  for (const Vertex& v : solid.vertices) sum = {sum.x + v.x, sum.y + v.y, sum.z + v.z};
+  const double count = static_cast<double>(solid.vertices.size());
+  const Vec3 centroid{sum.x / count, sum.y / count, sum.z / count};
+  for (Vertex& v : solid.vertices) {
+    v.x -= centroid.x;
+    v.y -= centroid.y;
+    v.z -= centroid.z;
+  }
+  for (Face& face : solid.faces) {
+    if (face.ring.empty()) continue;
+    const Edge& edge = solid.edges[static_cast<std::size_t>(face.ring.front())];
+    const Vertex& p = solid.vertices[static_cast<std::size_t>(edge.v1)];
+    face.d = face.a * p.x + face.b * p.y + face.c * p.z;
+    if (face.d < 0) {
+      face.a = -face.a;
+      face.b = -face.b;
+      face.c = -face.c;
+      face.d = -face.d;
+    }
+  }
+}
+
+int scaleSolid(Solid& workSolid) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  Vec3 low{inf, inf, inf};
+  Vec3 high{-inf, -inf, -inf};
+  for (const Vertex& v : workSolid.vertices) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return 1;
+    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+  }
+  const Vec3 extent = high - low;
+  double largest = extent.x;
+  if (extent.y > largest) largest = extent.y;
+  if (extent.z > largest) largest = extent.z;
+  const double factor = targetSize / largest;
+  if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(factor)) return 1;
+  for (Vertex& v : workSolid.vertices) {
+    v.x *= factor;
+    v.y *= factor;
+    v.z *= factor;
+  }
+  for (Face& face : workSolid.faces) face.d *= factor;
+  return 0;
+}
+
+int reconstructFaces(Solid& workSolid, double snapTolerance) {
+  std::vector<int> successor(2 * workSolid.edges.size(), 0);
+  std::vector<EdgeAngle> around;
+  for (int corner = 0; corner < countList(workSolid.vertices); ++corner) {
+    if (!linkCorner(workSolid, corner, snapTolerance, successor, around)) return 0;
+  }
+  releaseFaces(workSolid.faces);
+  int faceCount = 0;
+  for (std::size_t slot = 0; slot < successor.size(); ++slot) {
+    if (successor[slot] == 0) continue;
+    Face face = traceFace(workSolid, successor, slot);
+    if (!tracedFacePlane(workSolid, face, snapTolerance)) return 0;
+    workSolid.faces.push_back(std::move(face));
+    ++faceCount;
+  }
+  return faceCount;
+}
+
+int prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter) {
+  reportProgress(reporter, true, "Maßstab");
+  centreSolid(workSolid);
+  const int scaled = workSolid.vertices.empty() ? 1 : scaleSolid(workSolid);
+  reportProgress(reporter, false, "Maßstab");
+  if (scaled != 0) return 1;
+  reportProgress(reporter, true, "berechnen...");
+  const int faceCount = reconstructFaces(workSolid, snapTolerance);
+  reportProgress(reporter, false, "berechnen...");
+  const int euler = countList(workSolid.vertices) - countList(workSolid.edges) + faceCount;
+  return faceCount > 0 && euler == 2 ? 0 : 1;
+}

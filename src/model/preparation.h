@@ -1,0 +1,26 @@
+// The preparation of a solid read from a .fig file: centre it on its vertex centroid, scale
+// it to a largest extent of 2.5 and reconstruct its faces from the edge graph.
+#pragma once
+
+#include "model/progress.h"
+#include "model/solid.h"
+
+// The largest extent of a prepared solid's bounding box.
+inline constexpr double targetSize = 2.5;
+
+// Runs the whole preparation on a solid holding the corners and edges just read; reports
+// "Maßstab" and "berechnen..." on the progress line. 0 on success; 1 when the corners give
+// no solid (none, all coinciding, one at the centroid, one without edges), a face is not
+// flat within snapTolerance, or V - E + F is not 2.
+int prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter);
+
+// Moves the solid so that its vertex centroid is the origin and turns every face plane to
+// d >= 0.
+void centreSolid(Solid& solid);
+
+// Scales the solid to a largest extent of 2.5. 0 on success; 1 when it has no extent.
+int scaleSolid(Solid& workSolid);
+
+// Replaces the faces by those traced from the vertices and edges, each ring counter-clockwise
+// seen from outside. Returns the number of faces, or 0 on failure.
+int reconstructFaces(Solid& workSolid, double snapTolerance);
