@@ -1,0 +1,37 @@
+// Text on the raster screen: opaque character cells of the hardware font, placed by the
+// text alignment. Height, expansion and spacing do not change the cells.
+#pragma once
+
+#include <string_view>
+
+#include "devices/framebuffer.h"
+#include "devices/gks.h"
+#include "devices/raster_draw.h"
+#include "devices/raster_font.h"
+
+struct CellGrid {
+  int width = 8;  // pixels; a ninth column stays blank
+  int height = 16;
+  const BitmapFont* font = &font8x16;
+};
+
+// The character cells of a raster: 9 pixels wide on 720 columns, else 8; 8, 14 or 16
+// rows high by the number of rows.
+CellGrid cellGridOf(int rasterX, int rasterY);
+
+// A box of whole pixels: lower left pixel and size.
+struct CellBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The cells of `count` characters written at a point with an alignment: the alignment
+// puts the box edge (or centre, baseline, cap line) on the pixel edge nearest the point.
+CellBox cellBox(const CellGrid& grid, PixelPoint at, std::size_t count, const Gtxalign& align);
+
+// Draws the cells: glyph pixels in the colour on cells of colour 0; colour 0 shows the
+// text inverse, glyph pixels of colour 0 on cells of colour 1.
+void drawCells(Framebuffer& screen, const PixelRect& clip, const CellGrid& grid, const CellBox& box,
+               std::string_view text, int colour);

@@ -1,0 +1,191 @@
+#include "devices/raster_workstation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "devices/gks_transform.h"
+#include "devices/locator.h"
+#include "devices/raster_draw.h"
+#include "devices/raster_string.h"
+#include "devices/raster_text.h"
+
+namespace {
+
+// Colours of the indices the program leaves alone: the sixteen of a colour adapter.
+constexpr std::array<Rgb, 16> defaultPalette = {{{0, 0, 0},
+                                                 {0, 0, 170},
+                                                 {0, 170, 0},
+                                                 {0, 170, 170},
+                                                 {170, 0, 0},
+                                                 {170, 0, 170},
+                                                 {170, 85, 0},
+                                                 {170, 170, 170},
+                                                 {85, 85, 85},
+                                                 {85, 85, 255},
+                                                 {85, 255, 85},
+                                                 {85, 255, 255},
+                                                 {255, 85, 85},
+                                                 {255, 85, 255},
+                                                 {255, 255, 85},
+                                                 {255, 255, 255}}};
+
+std::uint8_t channel(double intensity) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(intensity, 0.0, 1.0) * 255));
+}
+
+class RasterWorkstation final : public Workstation {
+ public:
+  RasterWorkstation(Platform& platform, const ScreenType& type)
+      : platform_(platform),
+        display_(screenDisplaySize(type)),
+        grid_(cellGridOf(type.rasterX, type.rasterY)),
+        wsViewport_{0, display_.deviceX, 0, display_.deviceY} {
+    platform_.screen = makeFramebuffer(type.rasterX, type.rasterY, type.colours);
+    platform_.screen.palette = defaultPalette;
+    updateMapping();
+  }
+
+  void activate(const Glimit&) override {}
+  void deactivate() override {}
+  void selectTransformation(const Glimit&) override {}
+
+  void setWindow(const Glimit& window) override {
+    wsWindow_ = window;
+    updateMapping();
+  }
+
+  void setViewport(const Glimit& viewport) override {
+    wsViewport_ = viewport;
+    updateMapping();
+  }
+
+  void clear(Gclrflag flag) override {
+    if (flag == GCONDITIONALLY && !drawnSinceClear_) return;
+    std::fill(platform_.screen.pixels.begin(), platform_.screen.pixels.end(), 0);
+    drawnSinceClear_ = false;
+    ++platform_.screen.changes;
+  }
+
+  void setColourRep(int index, const Gcobundl& rep) override {
+    if (index < 0 || index >= static_cast<int>(platform_.screen.palette.size())) return;
+    platform_.screen.palette[static_cast<std::size_t>(index)] =
+        Rgb{channel(rep.red), channel(rep.green), channel(rep.blue)};
+    ++platform_.screen.changes;
+  }
+
+  void polyline(std::span<const Gpoint> points, const LineStyle& style,
+                const Glimit& clip) override {
+    drawPolyline(platform_.screen, clipRect(clip), toPixels(points),
+                 LinePen{style.type, lineThickness(style.width), style.colour});
+    drawn();
+  }
+
+  void polymarker(std::span<const Gpoint> points, const MarkerStyle& style,
+                  const Glimit& clip) override {
+    const PixelRect rect = clipRect(clip);
+    for (const Gpoint& p : points) {
+      drawMarker(platform_.screen, rect, toPixel(p), style.type, style.size, style.colour);
+    }
+    drawn();
+  }
+
+  void fillArea(std::span<const Gpoint> points, const FillStyle& style,
+                const Glimit& clip) override {
+    const PixelRect rect = clipRect(clip);
+    std::vector<PixelPoint> corners = toPixels(points);
+    if (style.interior == GSOLID || style.interior == GHATCH) {
+      fillPolygon(platform_.screen, rect, corners, style.interior, style.styleIndex, style.colour);
+    } else {
+      corners.push_back(corners.front());
+      drawPolyline(platform_.screen, rect, corners, LinePen{1, 1, style.colour});
+    }
+    drawn();
+  }
+
+  void text(const Gpoint& at, std::string_view text, const TextStyle& style,
+            const Glimit& clip) override {
+    const CellBox box = cellBox(grid_, toPixel(at), text.size(), style.align);
+    drawCells(platform_.screen, clipRect(clip), grid_, box, text, style.colour);
+    drawn();
+  }
+
+  Gextent textExtent(const Gpoint& at, std::string_view text,
+                     const TextStyle& style) const override {
+    const CellBox box = cellBox(grid_, toPixel(at), text.size(), style.align);
+    const Gpoint lower = toNdc(box.x, box.y);
+    const Gpoint upper = toNdc(box.x + box.width, box.y + box.height);
+    Gextent extent;
+    extent.concat = Gpoint{at.x + (upper.x - lower.x), at.y};
+    extent.corners = {lower, Gpoint{upper.x, lower.y}, upper, Gpoint{lower.x, upper.y}};
+    return extent;
+  }
+
+  std::optional<Gpoint> requestLocator(const LocatorRequest& request) override {
+    return ::requestLocator(platform_, screenLocatorState(platform_), request);
+  }
+
+  std::optional<std::string> requestString(const StringRequest& request) override {
+    const double perMetreX = (display_.rasterX - 1) / display_.deviceX;
+    const double perMetreY = (display_.rasterY - 1) / display_.deviceY;
+    const PixelRect box = pixelRect(
+        platform_.screen,
+        PixelPoint{request.echoArea.xmin * perMetreX, request.echoArea.ymin * perMetreY},
+        PixelPoint{request.echoArea.xmax * perMetreX - 1, request.echoArea.ymax * perMetreY - 1});
+    return editString(platform_, grid_, box, request);
+  }
+
+ private:
+  void updateMapping() { platform_.mapping = rasterMapping(wsWindow_, wsViewport_, display_); }
+
+  void drawn() {
+    drawnSinceClear_ = true;
+    ++platform_.screen.changes;
+  }
+
+  PixelPoint toPixel(Gpoint ndc) const {
+    const ScreenMapping& m = platform_.mapping;
+    return PixelPoint{m.scaleX * ndc.x + m.offsetX, m.scaleY * ndc.y + m.offsetY};
+  }
+
+  std::vector<PixelPoint> toPixels(std::span<const Gpoint> points) const {
+    std::vector<PixelPoint> pixels(points.size());
+    std::transform(points.begin(), points.end(), pixels.begin(),
+                   [this](Gpoint p) { return toPixel(p); });
+    return pixels;
+  }
+
+  Gpoint toNdc(int x, int y) const {
+    const ScreenMapping& m = platform_.mapping;
+    return Gpoint{(x - m.offsetX) / m.scaleX, (y - m.offsetY) / m.scaleY};
+  }
+
+  // The viewport cut to the workstation window, in whole pixels.
+  PixelRect clipRect(const Glimit& viewport) const {
+    const Glimit ndc = intersection(viewport, wsWindow_);
+    return pixelRect(platform_.screen, toPixel(Gpoint{ndc.xmin, ndc.ymin}),
+                     toPixel(Gpoint{ndc.xmax, ndc.ymax}));
+  }
+
+  Platform& platform_;
+  Gdspsize display_;
+  CellGrid grid_;
+  Glimit wsWindow_{0, 1, 0, 1};
+  Glimit wsViewport_;
+  bool drawnSinceClear_ = false;
+};
+
+}  // namespace
+
+ScreenMapping rasterMapping(const Glimit& wsWindow, const Glimit& wsViewport,
+                            const Gdspsize& display) {
+  const UniformMap ws = keepProportions(wsWindow, wsViewport);
+  const double perMetreX = (display.rasterX - 1) / display.deviceX;
+  const double perMetreY = (display.rasterY - 1) / display.deviceY;
+  return ScreenMapping{ws.scale * perMetreX,   ws.scale * perMetreY, ws.offsetX * perMetreX,
+                       ws.offsetY * perMetreY, display.deviceX,      display.deviceY};
+}
+
+std::unique_ptr<Workstation> openRasterWorkstation(Platform& platform, const ScreenType& type) {
+  return std::make_unique<RasterWorkstation>(platform, type);
+}

@@ -1,0 +1,23 @@
+// The screen workstation types: raster, colours and default display size of each.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "devices/gks.h"
+
+struct ScreenType {
+  std::string_view name;
+  int rasterX = 0;
+  int rasterY = 0;
+  int colours = 2;
+  double defaultSizeX = 0;  // display surface, metres
+  double defaultSizeY = 0;
+};
+
+// The description of a screen type name; nullopt for a name no screen has.
+std::optional<ScreenType> findScreenType(std::string_view name);
+
+// The maximum display surface a screen type reports: its raster, and its default size
+// in metres. A measured size of the visible picture, when one is stored, belongs here.
+Gdspsize screenDisplaySize(const ScreenType& type);
