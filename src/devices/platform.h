@@ -104,6 +104,5 @@ void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline = st
 void ringBell(Platform& platform);
 
 // Trace lines.
-void traceText(Platform& platform, int tnr, double x, double y, int colour,
-               std::string_view cp437);
+void traceText(Platform& platform, int tnr, double x, double y, int colour, std::string_view cp437);
 void traceLine(Platform& platform, std::string_view line);

@@ -1,0 +1,108 @@
+#include "devices/script_display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "devices/gks.h"
+#include "devices/png_snapshot.h"
+
+namespace {
+
+constexpr std::uint64_t stallMs = 10 * 60 * 1000;
+
+double throughViewport(double world, double wmin, double wmax, double vmin, double vmax) {
+  return vmin + (vmax - vmin) / (wmax - wmin) * (world - wmin);
+}
+
+std::string lineNamed(const ScriptEvent& event) {
+  return "script line " + std::to_string(event.line);
+}
+
+}  // namespace
+
+void ScriptDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
+  while (!takeEvent(platform, deadline)) {
+    const std::int64_t left = std::int64_t{*deadline} - std::int64_t{now_};
+    if (left <= 0) return;
+    now_ = *deadline;
+    idleMs_ += static_cast<std::uint64_t>(left);
+    if (idleMs_ > stallMs) {
+      throw ScriptStopped{"vistrano: the program did not take " + lineNamed(script_.events[next_]) +
+                          " in ten minutes of waiting"};
+    }
+    return;
+  }
+  idleMs_ = 0;
+}
+
+bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> deadline) {
+  if (releasing_ != 0) {
+    platform.mouse.buttons &= ~releasing_;
+    releasing_ = 0;
+    return true;
+  }
+  while (next_ < script_.events.size() && script_.events[next_].action == ScriptAction::snapshot) {
+    const ScriptEvent& event = script_.events[next_];
+    if (!writePngSnapshot(platform.screen, event.file)) {
+      throw ScriptStopped{"vistrano: " + lineNamed(event) + ": cannot write " + event.file};
+    }
+    advance();
+  }
+  if (next_ == script_.events.size()) throw ShutdownRequest{};
+  const ScriptEvent& event = script_.events[next_];
+  switch (event.action) {
+    case ScriptAction::key:
+      platform.keyboard.push_back(event.key);
+      break;
+    case ScriptAction::wait: {
+      // The wait lets its time pass, in pieces when the program waits with a deadline.
+      std::uint32_t step = event.ms - waited_;
+      if (deadline) {
+        const std::int64_t left = std::int64_t{*deadline} - std::int64_t{now_};
+        step = static_cast<std::uint32_t>(std::clamp<std::int64_t>(left, 0, step));
+      }
+      now_ += step;
+      waited_ += step;
+      if (waited_ < event.ms) return step > 0;
+      break;
+    }
+    case ScriptAction::move:
+    case ScriptAction::click:
+      if (deadline) return false;
+      moveMouse(platform, event);
+      if (event.action == ScriptAction::click) {
+        platform.mouse.buttons |= event.button;
+        releasing_ = event.button;
+      }
+      break;
+    case ScriptAction::snapshot:
+      break;
+  }
+  advance();
+  return true;
+}
+
+void ScriptDisplay::advance() {
+  ++next_;
+  waited_ = 0;
+}
+
+// The mouse goes to the pixel of the world point; its rows count downwards.
+void ScriptDisplay::moveMouse(Platform& platform, const ScriptEvent& event) const {
+  Glimit window, viewport;
+  if (ginqnormtran(event.transform, &window, &viewport) != 0) {
+    throw ScriptStopped{"vistrano: " + lineNamed(event) + ": no transformation " +
+                        std::to_string(event.transform)};
+  }
+  const ScreenMapping& mapping = platform.mapping;
+  const double u =
+      throughViewport(event.point.x, window.xmin, window.xmax, viewport.xmin, viewport.xmax);
+  const double v =
+      throughViewport(event.point.y, window.ymin, window.ymax, viewport.ymin, viewport.ymax);
+  const int column = static_cast<int>(std::trunc(mapping.scaleX * u + mapping.offsetX));
+  const int row = static_cast<int>(std::trunc(mapping.scaleY * v + mapping.offsetY));
+  MouseState& mouse = platform.mouse;
+  mouse.x = std::clamp(column, mouse.xmin, mouse.xmax);
+  mouse.y = std::clamp(platform.screen.height - 1 - row, mouse.ymin, mouse.ymax);
+}
