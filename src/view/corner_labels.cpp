@@ -1,0 +1,103 @@
+#include "view/corner_labels.h"
+
+#include <string>
+#include <vector>
+
+#include "devices/gks.h"
+#include "geometry/plane.h"
+
+namespace {
+
+void centrePicture(Solid& solid) {
+  if (solid.vertices.empty()) return;
+  double x = 0, y = 0;
+  for (const Vertex& v : solid.vertices) x += v.sx, y += v.sy;
+  const auto count = static_cast<double>(solid.vertices.size());
+  for (Vertex& v : solid.vertices) v.sx -= x / count, v.sy -= y / count;
+}
+
+bool reachedByDrawnEdge(const Solid& solid, const Vertex& corner, double tolerance) {
+  for (const Edge& edge : solid.edges) {
+    if (edge.kind == 6) continue;
+    if (pointsEqual(solid.vertices[edge.v1], corner, tolerance) ||
+        pointsEqual(solid.vertices[edge.v2], corner, tolerance)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Alignment that makes the letter extend away from the picture origin.
+Gtxalign awayFromOrigin(const Vertex& v) {
+  if (v.sx > 0 && v.sy > 0) return {GAH_LEFT, GAV_BOTTOM};
+  if (v.sx < 0 && v.sy > 0) return {GAH_RIGHT, GAV_BOTTOM};
+  if (v.sx < 0 && v.sy < 0) return {GAH_RIGHT, GAV_TOP};
+  return {GAH_LEFT, GAV_TOP};
+}
+
+void writeLetter(const Program& program, const Vertex& v, char letter, bool draw) {
+  const LayoutState& layout = program.layout;
+  const bool stereo = program.view.stereoView != 0;
+  // Screen text cells are opaque, so a blank at the same place wipes a letter.
+  const std::string text(1, draw ? letter : ' ');
+  gsettextalign(awayFromOrigin(v));
+  gsettextcolour(draw && stereo ? layout.sectionFillColour : layout.textColour);
+  gtext({v.sx, v.sy}, text);
+  if (!stereo) return;
+  if (draw) gsettextcolour(layout.accentColour);
+  gtext({v.sx2, v.sy}, text);
+}
+
+void restoreTextDefaults(const Program& program) {
+  gsettextcolour(program.layout.textColour);
+  gsetcharexp(0.6);
+  gsetcharheight(0.5);
+  gsettextalign({GAH_CENTRE, GAV_HALF});
+}
+
+// The division digits: every other character of the text, digits separated by blanks.
+std::vector<int> divisionDigits(const std::string& text, bool newestOnly) {
+  std::vector<int> digits;
+  for (std::size_t i = 0; i < text.size(); i += 2) digits.push_back(text[i] - '0');
+  if (newestOnly && !digits.empty()) digits.erase(digits.begin(), digits.end() - 1);
+  return digits;
+}
+
+}  // namespace
+
+void labelCorners(const Program& program, Solid& solid, int firstLetter, bool centre, bool draw) {
+  gsetcharheight(0.05);
+  gsetcharexp(1.0);
+  gsettextcolour(program.layout.textColour);
+  if (centre) centrePicture(solid);
+  int letter = firstLetter;
+  for (const Vertex& v : solid.vertices) {
+    if (reachedByDrawnEdge(solid, v, program.shell.snapTolerance)) {
+      writeLetter(program, v, static_cast<char>(letter), draw);
+    }
+    ++letter;
+  }
+  restoreTextDefaults(program);
+}
+
+void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool newestOnly) {
+  const std::vector<int> digits = divisionDigits(program.settings.divisionDigits, newestOnly);
+  if (digits.empty()) return;
+  gsetmarkercolour(colour);
+  gsetmarkerindex(4);
+  for (Edge& edge : solid.edges) {
+    if (edge.kind == 6) continue;
+    const Vertex& p = solid.vertices[edge.v1];
+    const Vertex& q = solid.vertices[edge.v2];
+    for (const int k : digits) {
+      if (colour != 0 && !newestOnly && edge.marked == 0) continue;
+      edge.marked = 1;
+      std::vector<Gpoint> marks;
+      for (int i = 1; i <= k; ++i) {
+        const double t = static_cast<double>(i) / (k + 1);
+        marks.push_back({p.sx + (q.sx - p.sx) * t, p.sy + (q.sy - p.sy) * t});
+      }
+      if (!marks.empty()) gpolymarker(marks);
+    }
+  }
+}

@@ -1,0 +1,17 @@
+// Letters at the corners of a drawn solid, and division marks on its edges.
+#pragma once
+
+#include "model/solid.h"
+#include "program/program.h"
+
+// Writes (draw) or wipes the corner letters in the current transformation: letter codes
+// count on from firstLetter in vertex order, past "Z" too; a corner that no drawn edge
+// (kind other than 6) reaches is skipped but uses up its letter. Each letter extends
+// away from the picture origin. With centre, the picture positions are first moved so
+// that their mean is the origin (for good). In stereo both images are labelled.
+void labelCorners(const Program& program, Solid& solid, int firstLetter, bool centre, bool draw);
+
+// Markers at the division points of the chosen division digits on every drawn edge
+// (only the newest digit with newestOnly); colour 0 erases. Edges not marked are skipped
+// when drawing every digit; the others become marked.
+void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool newestOnly);

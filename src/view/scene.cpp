@@ -1,0 +1,110 @@
+#include "view/scene.h"
+
+#include <array>
+
+#include "devices/gks.h"
+#include "view/corner_labels.h"
+#include "view/section_drawing.h"
+
+namespace {
+
+bool isSection(const Solid& solid) {
+  return solid.faces.size() == 1;
+}
+
+// Sections are hatched everywhere but in the right-hand view, which shows them by sides.
+bool hatchedIn(const Program& program, const Solid& solid, int view) {
+  return isSection(solid) && program.settings.hatchSection && view != 19;
+}
+
+// The section's letters follow those of the work solid's corners.
+int firstLetterOf(const Program& program, const Solid& solid) {
+  if (&solid != &program.slots.section) return 'A';
+  return 'A' + static_cast<int>(program.slots.workSolid.vertices.size());
+}
+
+// The PostScript mark: a small rectangle in the picture's top right corner.
+void fillWritingMark(const Program& program, int colour) {
+  const double px = program.layout.pixelWidth, py = program.layout.pixelHeight;
+  const std::array<Gpoint, 4> mark = {Gpoint{1 - px, 1 - py},
+                                      {1 - px, 1 - 10 * py},
+                                      {1 - 8 * px, 1 - 10 * py},
+                                      {1 - 8 * px, 1 - py}};
+  gselnormtran(1);
+  gsetfillintstye(GSOLID);
+  gsetfillcolour(colour);
+  gfillarea(mark);
+}
+
+void beginWriting(const Program& program, const Solid& solid, int view) {
+  fillWritingMark(program, program.layout.textColour);
+  const int ws = program.shell.psWorkstation;
+  gactivatews(ws);
+  // A solid begins a new page; its section and the right-hand view join the page in use.
+  if (view != 19 && &solid.edges != &program.slots.section.edges) gclearws(ws, GCONDITIONALLY);
+}
+
+void endWriting(const Program& program, int view) {
+  gdeactivatews(program.shell.psWorkstation);
+  fillWritingMark(program, 0);
+  gselnormtran(view);
+}
+
+// The colour of an edge's first image.
+int firstImageColour(const Program& program, const Edge& edge, int colour) {
+  const LayoutState& layout = program.layout;
+  if (colour == 0) return 0;
+  if (program.view.stereoView) return layout.sectionFillColour;
+  if (!program.slots.netSolid.faces.empty()) {
+    return edge.kind == 7 ? layout.sectionFillColour : layout.inkColour;
+  }
+  return colour;
+}
+
+}  // namespace
+
+void drawSolid(Program& program, Solid& solid, int view) {
+  if (solid.faces.empty()) return;
+  const LayoutState& layout = program.layout;
+  const bool writing = program.shell.psActive != 0 && program.shell.psWorkstation != 0;
+  if (writing) beginWriting(program, solid, view);
+  gselnormtran(view);
+  if (hatchedIn(program, solid, view)) {
+    fillSection(program, solid, layout.sectionFillColour, true);
+  } else {
+    drawEdges(program, solid, isSection(solid) ? layout.sectionFillColour : layout.inkColour);
+  }
+  if (program.settings.showNames) {
+    labelCorners(program, solid, firstLetterOf(program, solid), false, true);
+  }
+  if (writing) endWriting(program, view);
+}
+
+void eraseSolid(Program& program, Solid& solid, int view) {
+  if (solid.faces.empty()) return;
+  gselnormtran(view);
+  if (hatchedIn(program, solid, view)) {
+    fillSection(program, solid, 0, true);
+  } else {
+    drawEdges(program, solid, 0);
+  }
+  if (program.settings.showNames) labelCorners(program, solid, 'A', false, false);
+  gselnormtran(view);
+}
+
+void drawEdges(const Program& program, const Solid& solid, int colour) {
+  const bool stereo = program.view.stereoView != 0;
+  for (const Edge& edge : solid.edges) {
+    if (edge.kind == 6) continue;
+    const Vertex& p = solid.vertices[edge.v1];
+    const Vertex& q = solid.vertices[edge.v2];
+    gsetlineindex(edge.kind);
+    gsetlinecolour(firstImageColour(program, edge, colour));
+    gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}});
+    if (!stereo) continue;
+    gsetlinecolour(colour != 0 ? program.layout.accentColour : 0);
+    gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx2, p.sy}, Gpoint{q.sx2, q.sy}});
+  }
+  gsetlinecolour(colour);
+  gsetlineindex(2);
+}

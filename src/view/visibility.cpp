@@ -1,0 +1,52 @@
+#include "view/visibility.h"
+
+#include "view/projection.h"
+
+bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
+  if (!view.centralView && !view.stereoView) return face.c >= 0;
+  // A point of the face: the first end of its first ring edge, or for a face without
+  // a ring the foot of the normal from the origin.
+  double x = face.a * face.d, y = face.b * face.d, z = face.c * face.d;
+  if (!face.ring.empty()) {
+    const Vertex& v = solid.vertices[solid.edges[face.ring.front()].v1];
+    x = v.x, y = v.y, z = v.z;
+  }
+  return face.a * x + face.b * y + face.c * (z - view.eyeDistance) < 0;
+}
+
+void classifySolidEdges(Solid& solid, const ViewState& view) {
+  for (Edge& edge : solid.edges) edge.kind = static_cast<std::int16_t>(view.hiddenEdgeKind);
+  projectVertices(solid.vertices, view);
+  for (const Face& face : solid.faces) {
+    if (!isFrontFace(face, solid, view)) continue;
+    for (EdgeRef e : face.ring) solid.edges[e].kind = 2;
+  }
+}
+
+void classifySectionSides(Solid& section, const Solid& solid, const ViewState& view,
+                          double tolerance) {
+  const std::int16_t hidden = view.hiddenEdgeKind == 3 ? 7 : 6;
+  for (Edge& side : section.edges) side.kind = hidden;
+  projectVertices(section.vertices, view);
+  for (Edge& side : section.edges) {
+    const Face* face =
+        faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
+    if (face && isFrontFace(*face, solid, view)) side.kind = 2;
+  }
+}
+
+const Face* faceThrough(const Vertex& p, const Vertex& q, const Solid& solid, double tolerance) {
+  const double t = 0.2 * tolerance;
+  for (const Face& face : solid.faces) {
+    double r = face.a * p.x + face.b * p.y + face.c * p.z - face.d;
+    if (-t < r && r < t) {
+      r = face.a * (p.x - q.x) + face.b * (p.y - q.y) + face.c * (p.z - q.z);
+      if (-t < r && r < t) return &face;
+    }
+  }
+  return nullptr;
+}
+
+void showAllSectionSides(Solid& section) {
+  for (Edge& side : section.edges) side.kind = 2;
+}
