@@ -88,6 +88,10 @@ int runProgram(Program& program, const Options& options) {
     restoreStartDrive(program);
     gemergencyclosegks();
     return 0;
+  } catch (const ScriptStopped& stop) {
+    gemergencyclosegks();
+    std::fprintf(stderr, "%s\n", stop.message.c_str());
+    return 2;
   }
   restoreStartDrive(program);
   closeWorkstations(program);

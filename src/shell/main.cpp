@@ -1,0 +1,33 @@
+// Vistrano: reads the command line, chooses the display, and runs the program.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devices/open_display.h"
+#include "devices/platform.h"
+#include "devices/trace.h"
+#include "program/program.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const Options options = parseOptions(args);
+  if (options.help) {
+    printHelp(stdout);
+    return 0;
+  }
+  Platform platform;
+  if (const std::string error = openTrace(platform.trace); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  DisplayChoice choice = openDisplay();
+  if (choice.display == nullptr) {
+    std::fprintf(stderr, "%s\n", choice.error.c_str());
+    return 1;
+  }
+  platform.display = std::move(choice.display);
+  Program program(platform);
+  return runProgram(program, options);
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/layout.h"
+#include "shell/startup.h"
+
+namespace {
+
+Options parse(std::vector<std::string_view> words) {
+  return parseOptions(words);
+}
+
+TEST(Options, WordsAndTheirPlaces) {
+  struct Row {
+    const char* name;
+    std::vector<std::string_view> words;
+    bool help, calibrate, ps, fine;
+  };
+  const std::vector<Row> rows = {
+      {"none", {}, false, false, false, false},
+      {"help /?", {"/?"}, true, false, false, false},
+      {"help -?", {"-?"}, true, false, false, false},
+      {"help ?", {"?"}, true, false, false, false},
+      {"help --help", {"--help"}, true, false, false, false},
+      {"help -h", {"-h"}, true, false, false, false},
+      {"help second is ignored", {"/G", "/?"}, false, false, false, true},
+      {"/A then /P", {"/A", "/P"}, false, true, true, false},
+      {"/P then /A", {"/P", "/A"}, false, false, true, false},
+      {"/a lower case", {"/a"}, false, true, false, false},
+      {"/g", {"/g"}, false, false, false, true},
+      {"/G twice", {"/G", "/G"}, false, false, false, true},
+      {"/p second", {"/g", "/p"}, false, false, true, true},
+      {"third word ignored", {"/G", "x", "/P"}, false, false, false, true},
+      {"unknown words", {"/X", "hello"}, false, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Options o = parse(row.words);
+    EXPECT_EQ(o.help, row.help);
+    EXPECT_EQ(o.calibrate, row.calibrate);
+    EXPECT_EQ(o.psRequested, row.ps);
+    EXPECT_EQ(o.fineSnap, row.fine);
+  }
+}
+
+TEST(Options, HelpTextByteForByte) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  printHelp(file);
+  std::rewind(file);
+  std::string text;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
+  std::fclose(file);
+  const std::string expected =
+      "\n\t/A\tU kunt een andere schermverhouding opgeven.\n"
+      "\t\tDeze wordt bewaard in de file SCHERM.AFM.\n"
+      "\t\tDe volgende keer dat u het programma start wordt de verhouding\n"
+      "\t\tuit deze file gelezen en gebruikt.\n"
+      "\n\t/G\tNormaal trekken hoekpunten en verbindingen een selectie aan.\n"
+      "\t\tNu gebeurt dat niet meer.\n"
+      "\n\t/P\tHet is mogelijk om tekeningen in postscript naar de file\n"
+      "\t\tRE.VA te schrijven.\n"
+      "\t\tTijdens werken met het programma activeer je dit schrijven met\n"
+      "\t\t<Alt> P, uitzetten gaat ook weer met <Alt> P.\n"
+      "\nMeer informatie over deze opties vindt u in de handleiding bij het programma.\n\n";
+  EXPECT_EQ(text, expected);
+}
+
+// A display of 0.24 by 0.18 gives h = 0.75: the prompt area reaches up to 0.365 and the
+// menu bar starts at 0.69875.
+TEST(Layout, ViewportsForAspectThreeQuarters) {
+  const double h = 0.75, px = 1.0 / 640, py = 1.0 / 480;
+  struct Row {
+    int tnr;
+    Glimit window, viewport;
+  };
+  const std::vector<Row> rows = {
+      {1, {-1, 1, -1, 1}, {0.2 + px, 1 - px, py, 0.695 - py}},
+      {2, {-1, 1, -0.22, 0.275}, {0, 0.2, 0.69875, 0.75}},
+      {6, {-1, 1, -0.22, 0.275}, {0.8, 1.0, 0.69875, 0.75}},
+      {7, {-1, 1, -0.22, 0.275}, {0, 0.2, 0.64, 0.695}},
+      {12, {-1, 1, -0.22, 0.275}, {0, 0.2, 0.365, 0.42}},
+      {18, {-0.9, 0.9, -1.8, 1.8}, {0.21, 0.59, 0.02, 0.6811}},
+      {19, {-0.9, 0.9, -1.8, 1.8}, {0.61, 0.99, 0.02, 0.6811}},
+      {20, {-2, 2, 0, 8}, {0, 0.2, 0, 0.365}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tnr);
+    const TransformationLayout t = layoutOf(row.tnr, h, px, py);
+    EXPECT_DOUBLE_EQ(t.window.xmin, row.window.xmin);
+    EXPECT_DOUBLE_EQ(t.window.xmax, row.window.xmax);
+    EXPECT_DOUBLE_EQ(t.window.ymin, row.window.ymin);
+    EXPECT_DOUBLE_EQ(t.window.ymax, row.window.ymax);
+    EXPECT_NEAR(t.viewport.xmin, row.viewport.xmin, 1e-12);
+    EXPECT_NEAR(t.viewport.xmax, row.viewport.xmax, 1e-12);
+    EXPECT_NEAR(t.viewport.ymin, row.viewport.ymin, 1e-12);
+    EXPECT_NEAR(t.viewport.ymax, row.viewport.ymax, 1e-12);
+  }
+}
+
+}  // namespace
