@@ -1,0 +1,165 @@
+// The prompt-area dialogs on the real kernel and screen, driven by a script.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "devices/gks.h"
+#include "devices/platform.h"
+#include "devices/script.h"
+#include "devices/script_display.h"
+#include "program/program.h"
+#include "shell/keys.h"
+#include "shell/layout.h"
+#include "shell/menu.h"
+#include "shell/prompt.h"
+#include "shell/prompt_dialogs.h"
+
+namespace {
+
+class Dialogs : public ::testing::Test {
+ protected:
+  // Opens the screen with the menu built, the mouse present or not as the script says.
+  void start(const std::string& scriptText) {
+    ScriptParse parsed = parseScript(scriptText);
+    ASSERT_EQ(parsed.error, "");
+    const bool mouse = parsed.script.mouse;
+    platform.display = std::make_unique<ScriptDisplay>(std::move(parsed.script));
+    platform.trace.file.reset(std::tmpfile());
+    program = std::make_unique<Program>(platform);
+    errors = openKernel(*program);
+    ASSERT_TRUE(chooseWorkstation(*program));
+    setPictureTransformations(*program);
+    openWorkstations(*program, false);
+    program->prompt.mousePresent = mouse ? 1 : 0;
+    buildMenu(*program);
+  }
+  void TearDown() override { gemergencyclosegks(); }
+
+  // The trace written so far.
+  std::string trace() {
+    std::FILE* file = platform.trace.file.get();
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fseek(file, 0, SEEK_END);
+    return text;
+  }
+
+  Platform platform;
+  std::unique_ptr<Program> program;
+  FilePtr errors;
+};
+
+TEST_F(Dialogs, YesNoByKeys) {
+  struct Row {
+    const char* name;
+    const char* keys;
+    int withUndo;
+    int answer;
+    bool hint;
+  };
+  const Row rows[] = {
+      {"j", "key j\n", 0, 2, false},
+      {"J", "key J\n", 1, 2, false},
+      {"n", "key n\n", 0, 1, false},
+      {"Esc without Undo", "key Esc\n", 0, 0, false},
+      {"u without Undo", "key u\n", 0, 0, false},
+      {"U with Undo", "key U\n", 1, 0, false},
+      {"other key hints", "key x\nkey Return\nkey N\n", 0, 1, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    start(std::string("mouse off\n") + row.keys);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(trace().find("-Druck J / N-") != std::string::npos, row.hint);
+    gemergencyclosegks();
+  }
+}
+
+TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
+  start("mouse off\nkey j\nkey n\n");
+  waitForInput(platform);  // the "j" arrives while the program is busy
+  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), 1);
+}
+
+// Answers on line 6 stand at y 2 to 2.6 of the prompt area, the question at y 3.
+TEST_F(Dialogs, YesNoByMouse) {
+  struct Row {
+    const char* name;
+    const char* clicks;
+    int withUndo;
+    int answer;
+  };
+  const Row rows[] = {
+      {"Ja", "click 20 -1.0 2.2\n", 0, 2},
+      {"Nein", "click 20 0.2 2.2\n", 0, 1},
+      {"right button", "click 20 -1.0 2.2 right\n", 0, 0},
+      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, 0},
+      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, 2},
+      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, 1},
+      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, 1},
+      {"Undo shown", "click 20 1.0 2.2\n", 1, 0},
+      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, 2},
+      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    start(std::string("mouse on\n") + row.clicks);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    gemergencyclosegks();
+  }
+}
+
+TEST_F(Dialogs, OkIsDismissedOnlyByAClickOnIt) {
+  // Line 7: "  Ok" from column 2, y 1 to 1.6.
+  start("mouse on\nclick 20 -1.2 1.3 right\nclick 20 1.5 1.3\nclick 20 -1.2 1.3\n");
+  waitForOk(*program, 7);
+  EXPECT_EQ(program->prompt.pickStatus, GOK);
+  EXPECT_NEAR(program->prompt.pickPoint.x, -1.2, 0.1);
+  EXPECT_NEAR(program->prompt.pickPoint.y, 1.3, 0.1);
+}
+
+TEST_F(Dialogs, OkByAnyKey) {
+  start("mouse off\nkey q\nkey z\n");
+  waitForOk(*program, 7);
+  EXPECT_EQ(readKey(*program), 'z');
+}
+
+TEST_F(Dialogs, TextInput) {
+  struct Row {
+    const char* name;
+    const char* script;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"ninth letter ignored", "type abcdefghi\nkey Return\n", "abcdefgh"},
+      {"digits and _ only later", "type 1_Ab1_\nkey Return\n", "ab1_"},
+      {"backspace", "key Backspace\ntype abc\nkey Backspace\ntype d\nkey Return\n", "abd"},
+      {"Esc gives nothing", "type abc\nkey Esc\n", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    start(std::string("mouse off\n") + row.script);
+    EXPECT_EQ(readPromptText(*program, 4, 8), row.text);
+    gemergencyclosegks();
+  }
+}
+
+TEST(PromptButtons, LimitsBelongToTheButton) {
+  const PromptButton button{1, {{{-1, 2}, {0.5, 2}, {0.5, 2.6}, {-1, 2.6}}}};
+  struct Row {
+    Gpoint point;
+    int inside;
+  };
+  const Row rows[] = {{{-1, 2}, 1},      {{0.5, 2.6}, 1}, {{0, 2.3}, 1},
+                      {{-1.01, 2.3}, 0}, {{0, 2.61}, 0},  {{0.51, 2}, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.point.x << " " << row.point.y);
+    EXPECT_EQ(pointInButton(row.point, button), row.inside);
+  }
+}
+
+}  // namespace
