@@ -1,1 +1,264 @@
+// The preparation: centring, scaling to 2.5, face reconstruction and the Euler check.
+#include "model/preparation.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/face_plane.h"
+#include "model/fig_file.h"
+#include "model/lists.h"
+#include "model/work_file.h"
+#include "solid_checks.h"
+
+namespace {
+
+// A .fig text for the corners and the 1-based edge pairs.
+std::string figText(const std::vector<std::array<double, 3>>& corners,
+                    const std::vector<std::pair<int, int>>& edges) {
+  std::string text = std::to_string(corners.size()) + "\n";
+  for (const auto& [x, y, z] : corners) {
+    text += "P " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
+  }
+  text += std::to_string(edges.size()) + "\n";
+  for (const auto& [first, second] : edges) {
+    text += std::to_string(first) + " " + std::to_string(second) + "\n";
+  }
+  return text;
+}
+
+const std::vector<std::pair<int, int>> cubeEdges{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                                                 {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+
+std::vector<std::array<double, 3>> boxCorners(std::array<double, 3> low,
+                                              std::array<double, 3> high) {
+  const auto [x0, y0, z0] = low;
+  const auto [x1, y1, z1] = high;
+  return {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1},
+          {x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}};
+}
+
+// An upright n-sided prism: the bottom ring of corners, then the top ring.
+std::string prismText(int sides) {
+  std::vector<std::array<double, 3>> corners;
+  std::vector<std::pair<int, int>> edges;
+  for (int level = 0; level < 2; ++level) {
+    for (int k = 0; k < sides; ++k) {
+      const double angle = 2 * std::acos(-1.0) * k / sides;
+      corners.push_back({std::cos(angle), level * 1.5 - 0.75, std::sin(angle)});
+      edges.push_back({level * sides + k + 1, level * sides + (k + 1) % sides + 1});
+    }
+  }
+  for (int k = 1; k <= sides; ++k) edges.push_back({k, k + sides});
+  return figText(corners, edges);
+}
+
+TEST(Preparation, CubeAnywhereGivesSixSquaresAtDistanceOneAndAQuarter) {
+  for (const auto& [low, high] :
+       {std::pair{std::array{-1.0, -1.0, -1.0}, std::array{1.0, 1.0, 1.0}},
+        std::pair{std::array{50.0, -90.0, 10.0}, std::array{54.0, -86.0, 14.0}}}) {
+    SCOPED_TRACE("cube from x = " + std::to_string(low[0]));
+    Solid cube;
+    ASSERT_EQ(readFigText(figText(boxCorners(low, high), cubeEdges), cube, 0.05, nullptr), 0);
+    ASSERT_EQ(cube.faces.size(), 6u);
+    std::vector<std::array<double, 3>> normals;
+    for (const Face& face : cube.faces) {
+      EXPECT_EQ(face.ring.size(), 4u);
+      EXPECT_NEAR(face.d, 1.25, 1e-12);
+      normals.push_back({std::round(face.a), std::round(face.b), std::round(face.c)});
+    }
+    std::sort(normals.begin(), normals.end());
+    EXPECT_EQ(normals, (std::vector<std::array<double, 3>>{
+                           {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}}));
+    expectPreparedFaces(cube, 1e-9);
+  }
+}
+
+TEST(Preparation, TetrahedronGivesFourTriangles) {
+  Solid tetra;
+  ASSERT_EQ(readFigText(figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}},
+                                {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}),
+                        tetra, 0.05, nullptr),
+            0);
+  ASSERT_EQ(tetra.faces.size(), 4u);
+  for (const Face& face : tetra.faces) EXPECT_EQ(face.ring.size(), 3u);
+  EXPECT_EQ(eulerCharacteristic(tetra), 2);
+  expectPreparedFaces(tetra, 1e-9);
+}
+
+TEST(Preparation, SolidsBeyondFortyEdgesLoad) {
+  for (int sides : {14, 40}) {
+    SCOPED_TRACE(std::to_string(sides) + "-sided prism");
+    Solid prism;
+    ASSERT_EQ(readFigText(prismText(sides), prism, 0.01, nullptr), 0);
+    EXPECT_EQ(prism.edges.size(), 3u * sides);
+    EXPECT_EQ(prism.faces.size(), sides + 2u);
+    expectPreparedFaces(prism, 1e-9);
+  }
+}
+
+TEST(Preparation, CornersAndEdgesThatCloseIntoNoPolyhedronFail) {
+  std::vector<std::pair<int, int>> missingOne = cubeEdges;
+  missingOne.erase(missingOne.begin() + 5);
+  const std::vector<std::pair<int, int>> tetraEdges{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+  const std::pair<const char*, std::string> rows[] = {
+      {"cube without one edge", figText(boxCorners({-1, -1, -1}, {1, 1, 1}), missingOne)},
+      {"corner at the centroid",
+       figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, 0, 0}},
+               {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {1, 5}})},
+      {"corner without an edge",
+       figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, 0, 3}}, tetraEdges)},
+      {"all corners coinciding", figText({{2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}}, tetraEdges)},
+  };
+  for (const auto& [name, text] : rows) {
+    SCOPED_TRACE(name);
+    Solid solid;
+    EXPECT_EQ(readFigText(text, solid, 0.05, nullptr), 1);
+    EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
+  }
+}
+
+TEST(Preparation, EdgeListedTwiceTracesTheFacesButFailsEuler) {
+  // The second copy of the edge has the same angle at both corners as the first and is left
+  // out of every ring: 8 - 13 + 6 is not 2.
+  Solid cube;
+  for (const auto& [x, y, z] : boxCorners({-1, -1, -1}, {1, 1, 1}))
+    cube.vertices.push_back({x, y, z});
+  for (const auto& [p, q] : cubeEdges) cube.edges.push_back({p - 1, q - 1, 0, 1});
+  cube.edges.push_back(cube.edges[4]);
+  Solid copy;
+  copySolid(copy, cube, 1);
+  centreSolid(copy);
+  ASSERT_EQ(scaleSolid(copy), 0);
+  EXPECT_EQ(reconstructFaces(copy, 0.05), 6);
+  EXPECT_EQ(prepareFigSolid(cube, 0.05, nullptr), 1);
+}
+
+TEST(Preparation, WarpedFaceLoadsWithTheDefaultToleranceButNotTheFineOne) {
+  std::vector<std::array<double, 3>> corners = boxCorners({-1, -1, -1}, {1, 1, 1});
+  corners[6][1] += 0.024;  // one top corner raised: its faces are off by about 0.03
+  const std::string text = figText(corners, cubeEdges);
+  Solid solid;
+  EXPECT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
+  EXPECT_EQ(solid.faces.size(), 6u);
+  EXPECT_EQ(readFigText(text, solid, 0.01, nullptr), 1);
+}
+
+TEST(Preparation, NeighbourStraightAheadWithinToleranceLiesOnTheTangentAxis) {
+  // The apex (last, so it writes its neighbours' tangent coordinates last) lies exactly on
+  // the z axis after centring; the third and fourth corners are 0.0375 off the tangent v
+  // axis after scaling.
+  const std::string text =
+      figText({{1, 0, 0}, {-1, 0, 0}, {0.03, 1, 0}, {-0.03, -1, 0}, {0, 0, 2}},
+              {{1, 3}, {3, 2}, {2, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}});
+  for (const auto& [tolerance, expectedU] : {std::pair{0.05, 0.0}, std::pair{0.01, 0.0375}}) {
+    SCOPED_TRACE("tolerance " + std::to_string(tolerance));
+    Solid pyramid;
+    ASSERT_EQ(readFigText(text, pyramid, tolerance, nullptr), 0);
+    EXPECT_NEAR(pyramid.vertices[2].sx, expectedU, 1e-12);
+    EXPECT_NEAR(pyramid.vertices[3].sx, -expectedU, 1e-12);
+    EXPECT_NEAR(pyramid.vertices[2].sy, -1.25, 1e-12);
+    expectPreparedFaces(pyramid, 1e-9);
+  }
+}
+
+TEST(Preparation, ScalesTheLargestExtentToExactlyTwoAndAHalf) {
+  Solid box;
+  ASSERT_EQ(readFigText(figText(boxCorners({-100, -30, 5}, {100, 70, 60}), cubeEdges), box, 0.05,
+                        nullptr),
+            0);
+  const auto extent = [&](double Vertex::*axis) {
+    const auto [low, high] =
+        std::minmax_element(box.vertices.begin(), box.vertices.end(),
+                            [&](const Vertex& p, const Vertex& q) { return p.*axis < q.*axis; });
+    return (*high).*axis - (*low).*axis;
+  };
+  EXPECT_DOUBLE_EQ(extent(&Vertex::x), 2.5);
+  EXPECT_DOUBLE_EQ(extent(&Vertex::y), 1.25);
+  EXPECT_DOUBLE_EQ(extent(&Vertex::z), 2.5 * 55 / 200);
+}
+
+TEST(CentreSolid, LeavesACentredSolidAloneAndReorientsPlanesOfAMovedOne) {
+  Solid cube;
+  ASSERT_EQ(
+      readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, nullptr), 0);
+  Solid centred;
+  copySolid(centred, cube, 1);
+  centreSolid(centred);
+  EXPECT_EQ(workFileText(centred, {}, 0), workFileText(cube, {}, 0));
+  for (Vertex& v : centred.vertices) v.x += 3;
+  Face& first = centred.faces.front();
+  first = {-first.a, -first.b, -first.c, -first.d, first.ring};
+  centreSolid(centred);
+  for (std::size_t i = 0; i < cube.vertices.size(); ++i) {
+    EXPECT_EQ(centred.vertices[i].x, cube.vertices[i].x);
+  }
+  EXPECT_EQ(std::tie(first.a, first.b, first.c, first.d),
+            std::tie(cube.faces[0].a, cube.faces[0].b, cube.faces[0].c, cube.faces[0].d));
+}
+
+TEST(Preparation, ReportsItsProgressWordsOnLineEight) {
+  std::vector<std::tuple<int, bool, std::string>> shown;
+  const ProgressReporter record = [&](int line, bool show, std::string_view text) {
+    shown.emplace_back(line, show, std::string(text));
+  };
+  Solid cube;
+  ASSERT_EQ(
+      readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, record), 0);
+  EXPECT_EQ(shown, (std::vector<std::tuple<int, bool, std::string>>{{8, true, "Augenblick"},
+                                                                    {8, false, "Augenblick"},
+                                                                    {8, true, "Maßstab"},
+                                                                    {8, false, "Maßstab"},
+                                                                    {8, true, "berechnen..."},
+                                                                    {8, false, "berechnen..."}}));
+  shown.clear();
+  EXPECT_EQ(readFigFile("/nonexistent/cube.fig", cube, 0.05, record), 1);
+  EXPECT_EQ(shown, (std::vector<std::tuple<int, bool, std::string>>{{8, true, "Augenblick"}}))
+      << "Augenblick stays until the caller clears the prompt area";
+}
+
+// Corners: A, B on a line with M, then C and D: a square face whose first two ring edges
+// are collinear.
+struct FaceFixture {
+  Solid solid{{{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}},
+              {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 3, 0, 1}, {3, 4, 0, 1}, {4, 0, 0, 1}},
+              {}};
+};
+
+TEST(TracedFacePlane, TakesAnotherCornerWhenTheFirstThreeAreCollinear) {
+  FaceFixture fixture;
+  Face face{0, 0, 0, 0, {0, 1, 2, 3, 4}};
+  ASSERT_TRUE(tracedFacePlane(fixture.solid, face, 0.05));
+  EXPECT_EQ(std::tie(face.a, face.b, face.c, face.d), std::make_tuple(0.0, 0.0, 1.0, 1.0));
+}
+
+TEST(TracedFacePlane, FailsWhenAllCornersAreCollinearOrOneIsOffThePlane) {
+  FaceFixture collinear;
+  collinear.solid.vertices[3] = {3, 0.01, 1};
+  collinear.solid.vertices[4] = {4, 0, 1};
+  Face face{0, 0, 0, 0, {0, 1, 2, 3, 4}};
+  EXPECT_FALSE(tracedFacePlane(collinear.solid, face, 0.05));
+  FaceFixture warped;
+  warped.solid.vertices[4].z = 1.05;
+  EXPECT_FALSE(tracedFacePlane(warped.solid, face, 0.05));
+}
+
+TEST(Preparation, CornersInTheMiddleOfEdgesLoad) {
+  // A cube whose four top edges each have a corner at their middle: the top is an octagon
+  // with collinear corners, the sides are pentagons.
+  std::vector<std::array<double, 3>> corners = boxCorners({-1, -1, -1}, {1, 1, 1});
+  corners.insert(corners.end(), {{0, 1, -1}, {1, 1, 0}, {0, 1, 1}, {-1, 1, 0}});
+  const std::vector<std::pair<int, int>> edges{{1, 2},  {2, 3},  {3, 4},  {4, 1},  {5, 9},  {9, 6},
+                                               {6, 10}, {10, 7}, {7, 11}, {11, 8}, {8, 12}, {12, 5},
+                                               {1, 5},  {2, 6},  {3, 7},  {4, 8}};
+  Solid solid;
+  ASSERT_EQ(readFigText(figText(corners, edges), solid, 0.05, nullptr), 0);
+  EXPECT_EQ(solid.faces.size(), 6u);
+  expectPreparedFaces(solid, 1e-9);
+}
+
+}  // namespace

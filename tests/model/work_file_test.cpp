@@ -1,1 +1,204 @@
+// Saved work (.p): exact text, round trips, the optional cut line, malformed files, and
+// writing through a temporary file.
+#include "model/work_file.h"
+
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "model/fig_file.h"
+#include "temp_dir.h"
+
+namespace {
+
+// A triangle in the plane z = 0 and a cut.
+const Solid triangle{{{0, 0, 0}, {1.25, -0.5, 0}, {0, 1, 0}},
+                     {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 0, 0, 0}},
+                     {{0, 0, 1, 0, {0, 1, 2}}}};
+const Solid cut{{}, {}, {{0.6, 0, 0.8, 1, {}}}};
+const std::string triangleText =
+    "3 3 1\n"
+    "0.000000 0.000000 0.000000\n"
+    "1.250000 -0.500000 0.000000\n"
+    "0.000000 1.000000 0.000000\n"
+    "1 2\n"
+    "2 3\n"
+    "3 1\n"
+    "0.000000 0.000000 1.000000 0.000000 1 2 3 -1\n";
+const std::string cutLine = "0.600000 0.000000 0.800000 1.000000 -1\n";
+
+Solid loadedCube() {
+  Solid cube;
+  EXPECT_EQ(readFigFile(VISTRANO_FIGURES_DIR "/cube.fig", cube, 0.05, nullptr), 0);
+  return cube;
+}
+
+TEST(WorkFileText, IsTheFixedPointLayoutWithTheCutOnlyWhenAskedAndPresent) {
+  EXPECT_EQ(workFileText(triangle, cut, 1), triangleText + cutLine);
+  EXPECT_EQ(workFileText(triangle, cut, 0), triangleText);
+  EXPECT_EQ(workFileText(triangle, Solid{}, 1), triangleText);
+}
+
+TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
+  const Solid cube = loadedCube();
+  for (int withCut : {0, 1}) {
+    SCOPED_TRACE("withCut " + std::to_string(withCut));
+    TempDir dir;
+    const auto first = dir.path / "first.p";
+    ASSERT_EQ(writeWorkFile(first, cube, cut, withCut), 0);
+    Solid read, section;
+    ASSERT_EQ(readWorkFile(first, read, section), 0);
+    ASSERT_EQ(read.vertices.size(), cube.vertices.size());
+    for (std::size_t i = 0; i < cube.vertices.size(); ++i) {
+      EXPECT_NEAR(read.vertices[i].x, cube.vertices[i].x, 5e-7);
+      EXPECT_NEAR(read.vertices[i].y, cube.vertices[i].y, 5e-7);
+      EXPECT_NEAR(read.vertices[i].z, cube.vertices[i].z, 5e-7);
+    }
+    ASSERT_EQ(read.edges.size(), cube.edges.size());
+    for (std::size_t i = 0; i < cube.edges.size(); ++i) {
+      EXPECT_EQ(read.edges[i].v1, cube.edges[i].v1);
+      EXPECT_EQ(read.edges[i].v2, cube.edges[i].v2);
+      EXPECT_EQ(read.edges[i].marked, 1);
+    }
+    ASSERT_EQ(read.faces.size(), cube.faces.size());
+    for (std::size_t i = 0; i < cube.faces.size(); ++i) {
+      EXPECT_NEAR(read.faces[i].d, cube.faces[i].d, 5e-7);
+      EXPECT_EQ(read.faces[i].ring, cube.faces[i].ring);
+    }
+    ASSERT_EQ(section.faces.size(), static_cast<std::size_t>(withCut));
+    const auto second = dir.path / "second.p";
+    ASSERT_EQ(writeWorkFile(second, read, section, withCut), 0);
+    EXPECT_EQ(readText(second), readText(first));
+  }
+}
+
+TEST(WorkFile, CutLineIsKeptOnlyWhenItIsFourRealsAndMinusOne) {
+  struct Row {
+    const char* name;
+    std::string tail;
+    bool hasCut;
+  };
+  const Row rows[] = {
+      {"no cut line", "", false},
+      {"ends in -1", cutLine, true},
+      {"ends in 2", "0.6 0 0.8 1 2\n", false},
+      {"no terminator", "0.6 0 0.8 1\n", false},
+      {"three reals", "0.6 0 0.8\n", false},
+      {"not a number", "0.6 zero 0.8 1 -1\n", false},
+      {"line ends CR LF", "0.6 0 0.8 1 -1\r\n", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Solid solid, section;
+    ASSERT_EQ(readWorkText(triangleText + row.tail, solid, section), 0);
+    EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
+    ASSERT_EQ(section.faces.size(), row.hasCut ? 1u : 0u);
+    if (row.hasCut) {
+      EXPECT_EQ(workFileText(solid, section, 1), triangleText + cutLine);
+    }
+  }
+}
+
+TEST(WorkFile, AcceptsCarriageReturnLineEndsAndAnyWhitespace) {
+  std::string crlf;
+  for (char c : triangleText) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& text :
+       {crlf, std::string("3 3 1 0 0 0 1.25 -0.5 0 0 1 0\t1 2 2 3 3 1 0 0 1 0 1 2 3 -1")}) {
+    Solid solid, section;
+    ASSERT_EQ(readWorkText(text, solid, section), 0);
+    EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
+  }
+}
+
+TEST(WorkFile, MalformedFilesFailAndLeaveTheSlotsEmpty) {
+  struct Row {
+    const char* name;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"empty", ""},
+      {"counts not numbers", "three 3 1\n"},
+      {"counts missing", "3 3\n"},
+      {"negative count", "3 -3 1\n"},
+      {"count beyond int", "99999999999 0 0\n"},
+      {"count larger than the data", "2000000000 0 0\n0 0 0\n"},
+      {"truncated vertex", "1 0 0\n0.5 0.5\n"},
+      {"vertex not a number", "1 0 0\n0.5 x 0.5\n"},
+      {"vertex infinite", "1 0 0\n0.5 inf 0.5\n"},
+      {"vertex nan", "1 0 0\nnan 0 0.5\n"},
+      {"edge position 0", "2 1 0\n0 0 0\n1 1 1\n0 2\n"},
+      {"edge position negative", "2 1 0\n0 0 0\n1 1 1\n1 -2\n"},
+      {"edge position beyond", "2 1 0\n0 0 0\n1 1 1\n1 3\n"},
+      {"edge truncated", "2 1 0\n0 0 0\n1 1 1\n1\n"},
+      {"ring without -1", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 1 1"},
+      {"ring entry 0", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 0 -1\n"},
+      {"ring entry beyond", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 2 -1\n"},
+      {"ring entry -2", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 -2 -1\n"},
+      {"plane truncated", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1\n"},
+      {"fewer faces than counted", "3 3 2\n" + triangleText.substr(6)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Solid solid = triangle;
+    Solid section = cut;
+    EXPECT_EQ(readWorkText(row.text, solid, section), 1);
+    EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
+    EXPECT_TRUE(section.faces.empty());
+  }
+}
+
+TEST(WorkFile, MissingFileFails) {
+  TempDir dir;
+  Solid solid = triangle, section;
+  EXPECT_EQ(readWorkFile(dir.path / "none.p", solid, section), 1);
+  EXPECT_TRUE(solid.vertices.empty());
+}
+
+TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  const auto file = dir.path / "work.p";
+  writeText(file, "old\n");
+  ASSERT_EQ(writeWorkFile(file, triangle, cut, 1), 0);
+  EXPECT_EQ(readText(file), triangleText + cutLine);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1);
+}
+
+TEST(WorkFile, AFailedWriteReportsFailureAndLeavesTheTargetUntouched) {
+  TempDir dir;
+  EXPECT_NE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, 0), 0);
+  const auto occupied = dir.path / "work.p";
+  std::filesystem::create_directory(occupied);
+  writeText(occupied / "inside", "kept");
+  EXPECT_NE(writeWorkFile(occupied, triangle, cut, 0), 0);
+  EXPECT_EQ(readText(occupied / "inside"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1)
+      << "no temporary file is left behind";
+}
+
+// A locale whose decimal point is a comma, made for the test when the system has none.
+bool selectCommaLocale(const TempDir& dir) {
+  const auto hasComma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return hasComma();
+  const std::string make =
+      "localedef -i de_DE -f UTF-8 " + (dir.path / "de_DE.UTF-8").string() + " 2>/dev/null";
+  if (std::system(make.c_str()) != 0) return false;
+  setenv("LOCPATH", dir.path.c_str(), 1);
+  const bool selected = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  unsetenv("LOCPATH");
+  return selected && hasComma();
+}
+
+TEST(WorkFile, NumbersUseTheDecimalPointWhateverTheLocale) {
+  TempDir dir;
+  if (!selectCommaLocale(dir)) GTEST_SKIP() << "no locale with a decimal comma";
+  Solid solid, section;
+  const int result = readWorkText(triangleText + cutLine, solid, section);
+  const std::string text = workFileText(solid, section, 1);
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(text, triangleText + cutLine);
+}
+
+}  // namespace
