@@ -156,3 +156,17 @@ std::vector<Vertex> faceCorners(const Solid& solid, const Face& face) {
   }
   return corners;
 }
+
+Solid turned(Solid solid, double aboutX, double aboutY) {
+  auto turn = [&](double& x, double& y, double& z) {
+    const double y1 = y * std::cos(aboutX) - z * std::sin(aboutX);
+    const double z1 = y * std::sin(aboutX) + z * std::cos(aboutX);
+    const double x2 = x * std::cos(aboutY) + z1 * std::sin(aboutY);
+    z = -x * std::sin(aboutY) + z1 * std::cos(aboutY);
+    x = x2;
+    y = y1;
+  };
+  for (Vertex& v : solid.vertices) turn(v.x, v.y, v.z);
+  for (Face& f : solid.faces) turn(f.a, f.b, f.c);
+  return solid;
+}

@@ -14,5 +14,8 @@ Solid prism();         // triangle (1, 0), (-1/2, +-sqrt(3)/2) from z = -1 to 1
 Solid pyramid();       // square base (+-1, +-1, -1), apex (0, 0, 3)
 Solid dodecahedron();  // corners of the cube and of the three golden rectangles
 
+// The solid turned about the x axis, then about the y axis (angles in radians).
+Solid turned(Solid solid, double aboutX, double aboutY);
+
 // The corners of a face in cyclic ring order.
 std::vector<Vertex> faceCorners(const Solid& solid, const Face& face);

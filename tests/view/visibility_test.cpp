@@ -21,21 +21,6 @@ ViewState viewOf(int central, int massiv) {
   return view;
 }
 
-// The solid turned about the x axis, then about the y axis.
-Solid turned(Solid solid, double aboutX, double aboutY) {
-  auto turn = [&](double& x, double& y, double& z) {
-    const double y1 = y * std::cos(aboutX) - z * std::sin(aboutX);
-    const double z1 = y * std::sin(aboutX) + z * std::cos(aboutX);
-    const double x2 = x * std::cos(aboutY) + z1 * std::sin(aboutY);
-    z = -x * std::sin(aboutY) + z1 * std::cos(aboutY);
-    x = x2;
-    y = y1;
-  };
-  for (Vertex& v : solid.vertices) turn(v.x, v.y, v.z);
-  for (Face& f : solid.faces) turn(f.a, f.b, f.c);
-  return solid;
-}
-
 Vertex point(double x, double y, double z) {
   Vertex v;
   v.x = x;

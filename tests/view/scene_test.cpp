@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "scene_fixture.h"
+#include "view/scene.h"
+
+namespace {
+
+struct Mode {
+  const char* name;
+  int central, stereo;
+};
+const Mode modes[] = {{"parallel", 0, 0}, {"central", 1, 0}, {"stereo", 1, 1}};
+
+std::set<int> coloursOf(const std::map<int, int>& counts) {
+  std::set<int> colours;
+  for (const auto& [colour, count] : counts) colours.insert(colour);
+  return colours;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
+  // Something outside the pictures, which neither drawing nor erasing may touch.
+  gselnormtran(0);
+  gsetfillintstye(GSOLID);
+  gsetfillcolour(4);
+  gfillarea(std::vector<Gpoint>{{0, 0}, {0.15, 0}, {0.15, 0.1}, {0, 0.1}});
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  for (const Mode& mode : modes) {
+    for (int hatch : {0, 1}) {
+      for (int massiv : {0, 1}) {
+        for (int names : {0, 1}) {
+          for (int view : {1, 18, 19}) {
+            SCOPED_TRACE(std::string(mode.name) + (hatch ? ", hatched" : "") +
+                         (massiv ? ", Massiv" : "") + (names ? ", letters" : "") + ", view " +
+                         std::to_string(view));
+            program.view.centralView = mode.central;
+            program.view.stereoView = mode.stereo;
+            program.view.hiddenEdgeKind = massiv ? 6 : 3;
+            program.settings.hatchSection = hatch;
+            program.settings.showNames = names;
+            classify();
+            drawSolid(program, program.slots.workSolid, view);
+            drawSolid(program, program.slots.section, view);
+            ASSERT_NE(platform.screen.pixels, before);
+            eraseSolid(program, program.slots.section, view);
+            eraseSolid(program, program.slots.workSolid, view);
+            ASSERT_EQ(platform.screen.pixels, before);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SceneTest, StereoDrawsOnlyInItsTwoColours) {
+  program.settings.showNames = 1;
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    program.view.centralView = mode.central;
+    program.view.stereoView = mode.stereo;
+    classify();
+    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.section, 1);
+    const std::set<int> expected = mode.stereo ? std::set<int>{0, 3, 5} : std::set<int>{0, 1, 2, 3};
+    EXPECT_EQ(coloursOf(colourCounts()), expected);
+    eraseSolid(program, program.slots.section, 1);
+    eraseSolid(program, program.slots.workSolid, 1);
+  }
+}
+
+TEST_F(SceneTest, HatchingFillsTheSectionExceptInTheRightHandView) {
+  classify();
+  for (int view : {1, 18, 19}) {
+    SCOPED_TRACE("view " + std::to_string(view));
+    int sectionPixels[2] = {0, 0};
+    for (int hatch : {0, 1}) {
+      program.settings.hatchSection = hatch;
+      drawSolid(program, program.slots.section, view);
+      sectionPixels[hatch] = colourCounts()[3];
+      eraseSolid(program, program.slots.section, view);
+    }
+    if (view == 19) {
+      EXPECT_EQ(sectionPixels[1], sectionPixels[0]);
+    } else {
+      EXPECT_GT(sectionPixels[1], 2 * sectionPixels[0]);
+    }
+  }
+}
+
+TEST_F(SceneTest, MassivLeavesOutTheHiddenEdgesInBothImages) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    program.view.centralView = mode.central;
+    program.view.stereoView = mode.stereo;
+    int drawn[2] = {0, 0};
+    for (int massiv : {0, 1}) {
+      program.view.hiddenEdgeKind = massiv ? 6 : 3;
+      classify();
+      drawSolid(program, program.slots.workSolid, 1);
+      drawn[massiv] = static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0];
+      eraseSolid(program, program.slots.workSolid, 1);
+    }
+    // Three hidden edges of the turned cube, dashed, in one or two images.
+    EXPECT_LT(drawn[1], drawn[0]);
+    // Without the hidden edges the picture is that of the seen edges alone.
+    Solid seen = program.slots.workSolid;
+    std::erase_if(seen.edges, [](const Edge& e) { return e.kind == 6; });
+    gselnormtran(1);
+    drawEdges(program, seen, 1);
+    EXPECT_EQ(static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0], drawn[1]);
+    drawEdges(program, seen, 0);
+  }
+}
+
+TEST_F(SceneTest, ASolidWithoutFacesDrawsNothing) {
+  Solid empty;
+  empty.vertices = program.slots.workSolid.vertices;
+  empty.edges = program.slots.workSolid.edges;
+  classify();
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  program.settings.showNames = 1;
+  drawSolid(program, empty, 1);
+  EXPECT_EQ(platform.screen.pixels, before);
+}
