@@ -1,0 +1,106 @@
+#include "shell/info.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "devices/cp437.h"
+#include "model/file_io.h"
+#include "program/program.h"
+#include "shell/info_text.h"
+#include "shell/prompt.h"
+#include "shell/prompt_dialogs.h"
+#include "shell/user_files.h"
+#include "view/scene.h"
+
+namespace {
+
+// One short line per prompt line: at most 15 characters.
+constexpr std::array<const char*, 7> copyNotice = {
+    "Vistrano ist", "freie Software", "(MIT-Lizenz).",  "Kopieren und",
+    "Weitergeben",  "sind erlaubt,",  "siehe LICENSE.",
+};
+
+// A: and B: are the directories the environment names; C: is where the program runs.
+std::filesystem::path directoryOfDrive(int drive) {
+  const char* named = drive == 1 ? std::getenv("VISTRANO_DRIVE_A")
+                                 : (drive == 2 ? std::getenv("VISTRANO_DRIVE_B") : nullptr);
+  if (drive == 1 || drive == 2) return named != nullptr ? named : "";
+  std::error_code error;
+  return std::filesystem::current_path(error);
+}
+
+bool driveAnswers(int drive) {
+  const std::filesystem::path dir = directoryOfDrive(drive);
+  return !dir.empty() && driveNotReady(dir) == 0;
+}
+
+void writeInfoLines(const Program& program, const std::vector<std::string>& lines) {
+  gselnormtran(1);
+  gsettextalign({GAH_LEFT, GAV_HALF});
+  gsettextcolour(program.layout.textColour);
+  gsetcharheight(0.1);
+  double y = 0.9;
+  for (const std::string& line : lines) {
+    gtext({-0.95, y}, line);
+    y -= 0.1;
+  }
+  gsettextalign({GAH_CENTRE, GAV_HALF});
+  gsetcharheight(0.5);
+}
+
+void redrawPicture(Program& program) {
+  for (Solid* solid : {&program.slots.workSolid, &program.slots.section}) {
+    if (!solid->edges.empty()) drawSolid(program, *solid, 1);
+  }
+}
+
+}  // namespace
+
+int showInfoText(Program& program) {
+  int savedDrive = 0;
+  if (toStartDrive(program, savedDrive) != 0) {
+    backFromStartDrive(program, savedDrive);
+    return 0;
+  }
+  const auto file = findFileAnyCase(directoryOfDrive(program.shell.startDrive), "info.txt");
+  const auto text = file ? readUserText(*file) : std::nullopt;
+  if (text) writeInfoLines(program, infoLines(*text));
+  backFromStartDrive(program, savedDrive);
+  return text ? 1 : 0;
+}
+
+void infoCommand(Program& program) {
+  clearPicture(program);
+  if (showInfoText(program) == 0) {
+    showPromptLine(program, 2, 1, "The file:");
+    showPromptLine(program, 3, 1, "INFO.TXT");
+    showPromptLine(program, 4, 1, "with info-text");
+    showPromptLine(program, 5, 1, "not found.");
+  }
+  waitForOk(program, 7);
+  clearPromptArea(program, 0);
+  clearPicture(program);
+  redrawPicture(program);
+}
+
+void copyNoticeCommand(Program& program) {
+  for (int line = 1; line <= static_cast<int>(copyNotice.size()); ++line) {
+    showPromptLine(program, line, 1, cp437(copyNotice[line - 1]));
+  }
+  waitForOk(program, 8);
+  clearPromptArea(program, 0);
+  gselnormtran(1);
+}
+
+int toStartDrive(Program& program, int& savedDrive) {
+  savedDrive = program.shell.currentDrive;
+  program.shell.currentDrive = program.shell.startDrive;
+  return driveAnswers(program.shell.startDrive) ? 0 : -1;
+}
+
+void backFromStartDrive(Program& program, int savedDrive) {
+  if (savedDrive != program.shell.startDrive && driveAnswers(savedDrive)) {
+    program.shell.currentDrive = savedDrive;
+  }
+}
