@@ -25,12 +25,12 @@ std::string_view dashPattern(int type) {
   }
 }
 
-bool finite(PixelPoint p) {
+bool finite(RasterPoint p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 // Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing is left.
-bool cutSegment(PixelPoint& a, PixelPoint& b, double xlo, double xhi, double ylo, double yhi) {
+bool cutSegment(RasterPoint& a, RasterPoint& b, double xlo, double xhi, double ylo, double yhi) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   double t0 = 0;
@@ -47,7 +47,7 @@ bool cutSegment(PixelPoint& a, PixelPoint& b, double xlo, double xhi, double ylo
     if (p[i] > 0) t1 = std::min(t1, t);
   }
   if (t0 > t1) return false;
-  const PixelPoint start = a;
+  const RasterPoint start = a;
   a = {start.x + t0 * dx, start.y + t0 * dy};
   b = {start.x + t1 * dx, start.y + t1 * dy};
   return true;
@@ -96,7 +96,7 @@ int pixelOf(double coordinate) {
   return static_cast<int>(std::floor(coordinate + 1e-7));
 }
 
-PixelRect pixelRect(const Framebuffer& screen, PixelPoint lower, PixelPoint upper) {
+PixelRect pixelRect(const Framebuffer& screen, RasterPoint lower, RasterPoint upper) {
   const auto cut = [](double v, int top) { return std::clamp(v, -1.0, static_cast<double>(top)); };
   return PixelRect{pixelOf(cut(lower.x, screen.width)), pixelOf(cut(upper.x, screen.width)),
                    pixelOf(cut(lower.y, screen.height)), pixelOf(cut(upper.y, screen.height))};
@@ -121,12 +121,12 @@ int lineThickness(double widthFactor) {
   return static_cast<int>(std::lround(std::min(widthFactor, 16.0)));
 }
 
-void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const PixelPoint> points,
+void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen) {
   std::size_t step = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    PixelPoint a = points[i - 1];
-    PixelPoint b = points[i];
+    RasterPoint a = points[i - 1];
+    RasterPoint b = points[i];
     if (!finite(a) || !finite(b)) continue;
     if (!cutSegment(a, b, -farMargin, screen.width + farMargin, -farMargin,
                     screen.height + farMargin)) {
@@ -167,7 +167,7 @@ void markerCircle(Framebuffer& screen, const PixelRect& clip, int cx, int cy, in
 
 }  // namespace
 
-void drawMarker(Framebuffer& screen, const PixelRect& clip, PixelPoint at, int type, double size,
+void drawMarker(Framebuffer& screen, const PixelRect& clip, RasterPoint at, int type, double size,
                 int colour) {
   if (!finite(at) || at.x < clip.xlo || at.x >= clip.xhi + 1 || at.y < clip.ylo ||
       at.y >= clip.yhi + 1) {

@@ -8,7 +8,7 @@
 #include "devices/framebuffer.h"
 #include "devices/gks.h"
 
-struct PixelPoint {
+struct RasterPoint {
   double x = 0;
   double y = 0;
 };
@@ -25,7 +25,7 @@ struct PixelRect {
 int pixelOf(double coordinate);
 
 // The rectangle of whole pixels two corners span, cut to the framebuffer.
-PixelRect pixelRect(const Framebuffer& screen, PixelPoint lower, PixelPoint upper);
+PixelRect pixelRect(const Framebuffer& screen, RasterPoint lower, RasterPoint upper);
 
 // The index a screen stores for colour index `colour`: two-colour screens keep 0 or 1,
 // indices a sixteen-colour screen lacks show as index 1.
@@ -44,14 +44,14 @@ struct LinePen {
 int lineThickness(double widthFactor);
 
 // A connected line through the points; the dash pattern runs on across the corners.
-void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const PixelPoint> points,
+void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen);
 
 // Fills the pixels whose centres lie inside the polygon (even-odd rule): solid, or for
 // GHATCH only those on the parallel lines of the hatch style.
-void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const PixelPoint> points,
+void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                  Gflinter interior, int styleIndex, int colour);
 
 // One marker of type 1 to 5 centred on the point; skipped when the centre is clipped.
-void drawMarker(Framebuffer& screen, const PixelRect& clip, PixelPoint at, int type, double size,
+void drawMarker(Framebuffer& screen, const PixelRect& clip, RasterPoint at, int type, double size,
                 int colour);

@@ -25,11 +25,11 @@ bool onHatch(int styleIndex, int x, int y) {
 }
 
 // The x where the polygon's edges cross the horizontal line at y, in order.
-void crossings(std::span<const PixelPoint> points, double y, std::vector<double>& xs) {
+void crossings(std::span<const RasterPoint> points, double y, std::vector<double>& xs) {
   xs.clear();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const PixelPoint a = points[i];
-    const PixelPoint b = points[(i + 1) % points.size()];
+    const RasterPoint a = points[i];
+    const RasterPoint b = points[(i + 1) % points.size()];
     if ((a.y <= y) == (b.y <= y)) continue;
     xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
   }
@@ -44,12 +44,12 @@ int firstPixelRightOf(double x, int lo, int hi) {
 
 }  // namespace
 
-void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const PixelPoint> points,
+void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                  Gflinter interior, int styleIndex, int colour) {
   if (points.size() < 3) return;
   double ymin = points[0].y;
   double ymax = points[0].y;
-  for (const PixelPoint& p : points) {
+  for (const RasterPoint& p : points) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     ymin = std::min(ymin, p.y);
     ymax = std::max(ymax, p.y);

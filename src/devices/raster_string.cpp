@@ -11,7 +11,7 @@ constexpr std::uint8_t escapeKey = 27;
 constexpr int echoColour = 1;
 
 void blankBox(Framebuffer& screen, const PixelRect& box) {
-  const std::vector<PixelPoint> corners = {
+  const std::vector<RasterPoint> corners = {
       {static_cast<double>(box.xlo), static_cast<double>(box.ylo)},
       {static_cast<double>(box.xhi + 1), static_cast<double>(box.ylo)},
       {static_cast<double>(box.xhi + 1), static_cast<double>(box.yhi + 1)},

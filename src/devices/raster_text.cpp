@@ -49,7 +49,7 @@ CellGrid cellGridOf(int rasterX, int rasterY) {
   return grid;
 }
 
-CellBox cellBox(const CellGrid& grid, PixelPoint at, std::size_t count, const Gtxalign& align) {
+CellBox cellBox(const CellGrid& grid, RasterPoint at, std::size_t count, const Gtxalign& align) {
   if (!std::isfinite(at.x) || !std::isfinite(at.y)) return CellBox{};
   const int width = static_cast<int>(std::min<std::size_t>(count, 4096)) * grid.width;
   const double limit = 1 << 20;

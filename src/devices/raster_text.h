@@ -29,7 +29,7 @@ struct CellBox {
 
 // The cells of `count` characters written at a point with an alignment: the alignment
 // puts the box edge (or centre, baseline, cap line) on the pixel edge nearest the point.
-CellBox cellBox(const CellGrid& grid, PixelPoint at, std::size_t count, const Gtxalign& align);
+CellBox cellBox(const CellGrid& grid, RasterPoint at, std::size_t count, const Gtxalign& align);
 
 // Draws the cells: glyph pixels in the colour on cells of colour 0; colour 0 shows the
 // text inverse, glyph pixels of colour 0 on cells of colour 1.

@@ -93,7 +93,7 @@ class RasterWorkstation final : public Workstation {
   void fillArea(std::span<const Gpoint> points, const FillStyle& style,
                 const Glimit& clip) override {
     const PixelRect rect = clipRect(clip);
-    std::vector<PixelPoint> corners = toPixels(points);
+    std::vector<RasterPoint> corners = toPixels(points);
     if (style.interior == GSOLID || style.interior == GHATCH) {
       fillPolygon(platform_.screen, rect, corners, style.interior, style.styleIndex, style.colour);
     } else {
@@ -130,8 +130,8 @@ class RasterWorkstation final : public Workstation {
     const double perMetreY = (display_.rasterY - 1) / display_.deviceY;
     const PixelRect box = pixelRect(
         platform_.screen,
-        PixelPoint{request.echoArea.xmin * perMetreX, request.echoArea.ymin * perMetreY},
-        PixelPoint{request.echoArea.xmax * perMetreX - 1, request.echoArea.ymax * perMetreY - 1});
+        RasterPoint{request.echoArea.xmin * perMetreX, request.echoArea.ymin * perMetreY},
+        RasterPoint{request.echoArea.xmax * perMetreX - 1, request.echoArea.ymax * perMetreY - 1});
     return editString(platform_, grid_, box, request);
   }
 
@@ -143,13 +143,13 @@ class RasterWorkstation final : public Workstation {
     ++platform_.screen.changes;
   }
 
-  PixelPoint toPixel(Gpoint ndc) const {
+  RasterPoint toPixel(Gpoint ndc) const {
     const ScreenMapping& m = platform_.mapping;
-    return PixelPoint{m.scaleX * ndc.x + m.offsetX, m.scaleY * ndc.y + m.offsetY};
+    return RasterPoint{m.scaleX * ndc.x + m.offsetX, m.scaleY * ndc.y + m.offsetY};
   }
 
-  std::vector<PixelPoint> toPixels(std::span<const Gpoint> points) const {
-    std::vector<PixelPoint> pixels(points.size());
+  std::vector<RasterPoint> toPixels(std::span<const Gpoint> points) const {
+    std::vector<RasterPoint> pixels(points.size());
     std::transform(points.begin(), points.end(), pixels.begin(),
                    [this](Gpoint p) { return toPixel(p); });
     return pixels;
