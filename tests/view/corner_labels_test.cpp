@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scene_fixture.h"
+#include "view/corner_labels.h"
+#include "view/scene.h"
+
+namespace {
+
+Vertex at(double sx, double sy) {
+  Vertex v;
+  v.x = sx;
+  v.y = sy;
+  v.sx = sx;
+  v.sy = sy;
+  return v;
+}
+
+// A closed chain of picture points, every edge seen.
+Solid chain(const std::vector<Vertex>& corners) {
+  Solid solid;
+  solid.vertices = corners;
+  const int n = static_cast<int>(corners.size());
+  for (int i = 0; i < n; ++i) solid.edges.push_back(Edge{i, (i + 1) % n, 2, 1});
+  return solid;
+}
+
+struct TracedText {
+  int colour;
+  std::string text;
+};
+
+// The texts of the trace's text lines: text T X Y C "...".
+std::vector<TracedText> tracedTexts(const std::vector<std::string>& lines) {
+  std::vector<TracedText> texts;
+  for (const std::string& line : lines) {
+    int tnr = 0, colour = 0;
+    double x = 0, y = 0;
+    if (std::sscanf(line.c_str(), "text %d %lf %lf %d", &tnr, &x, &y, &colour) != 4) continue;
+    const auto open = line.find('"');
+    texts.push_back({colour, line.substr(open + 1, line.size() - open - 2)});
+  }
+  return texts;
+}
+
+std::vector<std::string> textsOf(const std::vector<TracedText>& traced) {
+  std::vector<std::string> texts;
+  for (const TracedText& t : traced) texts.push_back(t.text);
+  return texts;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
+  struct Row {
+    const char* name;
+    double sx, sy;
+    int dx, dy;  // the side the letter lies on: +1 right or up, -1 left or down
+  };
+  const std::vector<Row> rows = {
+      {"upper right", 0.5, 0.5, 1, 1},    {"upper left", -0.5, 0.5, -1, 1},
+      {"lower left", -0.5, -0.5, -1, -1}, {"lower right", 0.5, -0.5, 1, -1},
+      {"on the x axis", 0.5, 0, 1, -1},   {"on the y axis", 0, 0.5, 1, -1},
+  };
+  std::vector<Vertex> corners;
+  for (const Row& row : rows) corners.push_back(at(row.sx, row.sy));
+  Solid solid = chain(corners);
+  gselnormtran(1);
+  labelCorners(program, solid, 'A', false, true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto [cx, cy] = pixelOf(row.sx, row.sy);
+    int letterPixels = 0, wrongSide = 0;
+    for (int x = cx - 20; x <= cx + 20; ++x) {
+      for (int y = cy - 20; y <= cy + 20; ++y) {
+        if (pixel(x, y) != 2) continue;
+        ++letterPixels;
+        if ((x - cx) * row.dx < -1 || (y - cy) * row.dy < -1) ++wrongSide;
+      }
+    }
+    EXPECT_GT(letterPixels, 5);
+    EXPECT_EQ(wrongSide, 0);
+  }
+}
+
+TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
+  std::vector<Vertex> corners;
+  for (int i = 0; i < 30; ++i) {
+    const double angle = 2 * std::acos(-1.0) * i / 30;
+    corners.push_back(at(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
+  }
+  Solid solid = chain(corners);
+  solid.edges[1].kind = 6;  // the third corner has no drawn edge
+  solid.edges[2].kind = 6;
+  gselnormtran(1);
+  labelCorners(program, solid, 'A', false, true);
+  std::vector<std::string> expected;
+  for (char c = 'A'; c <= '^'; ++c) {
+    if (c == 'C') continue;
+    expected.push_back(c == '\\' ? "\\\\" : std::string(1, c));
+  }
+  EXPECT_EQ(textsOf(tracedTexts(traceLines())), expected);
+}
+
+TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
+  program.settings.showNames = 1;
+  classify();
+  drawSolid(program, program.slots.section, 1);
+  Solid copy = program.slots.section;
+  drawSolid(program, copy, 1);
+  const std::vector<std::string> texts = textsOf(tracedTexts(traceLines()));
+  const std::size_t n = program.slots.section.vertices.size();
+  ASSERT_EQ(texts.size(), 2 * n);
+  EXPECT_EQ(texts.front(), "I");  // the cube has eight corners
+  EXPECT_EQ(texts[n], "A");
+}
+
+TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
+  program.view.centralView = 1;
+  program.view.stereoView = 1;
+  program.settings.showNames = 1;
+  classify();
+  drawSolid(program, program.slots.workSolid, 1);
+  eraseSolid(program, program.slots.workSolid, 1);
+  const std::vector<TracedText> traced = tracedTexts(traceLines());
+  ASSERT_EQ(traced.size(), 4 * program.slots.workSolid.vertices.size());
+  for (std::size_t i = 0; i < 16; i += 2) {
+    EXPECT_EQ(traced[i].colour, 3);
+    EXPECT_EQ(traced[i + 1].colour, 5);
+    EXPECT_EQ(traced[i].text, traced[i + 1].text);
+  }
+  for (std::size_t i = 16; i < traced.size(); ++i) {
+    EXPECT_EQ(traced[i].colour, 2);
+    EXPECT_EQ(traced[i].text, " ");
+  }
+}
+
+TEST_F(SceneTest, CentringMovesTheMeanPicturePositionToTheOrigin) {
+  Solid solid = chain({at(0.2, 0.1), at(0.6, 0.1), at(0.4, 0.7)});
+  gselnormtran(1);
+  labelCorners(program, solid, 'A', true, true);
+  EXPECT_NEAR(solid.vertices[0].sx, -0.2, 1e-15);
+  EXPECT_NEAR(solid.vertices[0].sy, -0.2, 1e-15);
+  EXPECT_NEAR(solid.vertices[2].sy, 0.4, 1e-15);
+}
+
+TEST_F(SceneTest, DivisionMarksSitAtTheFractionsOfEachDigit) {
+  struct Row {
+    const char* digits;
+    std::vector<double> marked, unmarked;  // fractions along the edge
+  };
+  const std::vector<Row> rows = {
+      {"1", {0.5}, {1.0 / 3, 2.0 / 3}},
+      {"2", {1.0 / 3, 2.0 / 3}, {0.5}},
+      {"2 1", {1.0 / 3, 0.5, 2.0 / 3}, {0.25}},
+  };
+  Solid solid;
+  solid.vertices = {at(-0.6, 0), at(0.6, 0)};
+  solid.edges = {Edge{0, 1, 2, 1}};
+  gselnormtran(1);
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  auto drawnNear = [&](double t) {
+    const auto [cx, cy] = pixelOf(-0.6 + 1.2 * t, 0);
+    int count = 0;
+    for (int x = cx - 5; x <= cx + 5; ++x)
+      for (int y = cy - 5; y <= cy + 5; ++y) count += pixel(x, y) == 1;
+    return count;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.digits);
+    program.settings.divisionDigits = row.digits;
+    drawDivisionMarks(program, solid, 1, false);
+    for (double t : row.marked) EXPECT_GT(drawnNear(t), 0) << t;
+    for (double t : row.unmarked) EXPECT_EQ(drawnNear(t), 0) << t;
+    drawDivisionMarks(program, solid, 0, false);
+    EXPECT_EQ(platform.screen.pixels, before);
+  }
+}
+
+TEST_F(SceneTest, DivisionMarksSkipUnmarkedEdgesUnlessNewestOnly) {
+  Solid& solid = program.slots.workSolid;
+  classify();
+  for (Edge& edge : solid.edges) edge.marked = 0;
+  program.settings.divisionDigits = "3 1";
+  gselnormtran(1);
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  drawDivisionMarks(program, solid, 1, false);
+  EXPECT_EQ(platform.screen.pixels, before);
+  EXPECT_TRUE(std::all_of(solid.edges.begin(), solid.edges.end(),
+                          [](const Edge& e) { return e.marked == 0; }));
+
+  program.view.hiddenEdgeKind = 6;
+  classify();
+  drawDivisionMarks(program, solid, 1, true);
+  EXPECT_NE(platform.screen.pixels, before);
+  for (const Edge& edge : solid.edges) EXPECT_EQ(edge.marked, edge.kind == 6 ? 0 : 1);
+  drawDivisionMarks(program, solid, 0, true);
+  EXPECT_EQ(platform.screen.pixels, before);
+}
