@@ -17,6 +17,14 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// The text sizes the last FS was written for.
+struct FontSize {
+  double height = 0;
+  double width = 0;
+  double expansion = 0;
+  bool operator==(const FontSize&) const = default;
+};
+
 // Position of a line type in the prolog's LineTypes; types it lacks draw solid.
 int lineTypeSlot(int type) {
   return type >= 1 && type <= 4 ? type - 1 : 0;
@@ -102,7 +110,7 @@ class PostScriptWorkstation final : public Workstation {
 
   void text(const Gpoint& at, std::string_view text, const TextStyle& style,
             const Glimit&) override {
-    setFont(psFontScale(style));
+    setFont(style);
     setColour(style.colour);
     write(psString(text) + psPointLine(psTextStart(at, text.size(), style), "M S"));
     pageUsed_ = true;
@@ -160,10 +168,12 @@ class PostScriptWorkstation final : public Workstation {
     lineTypeSlot_ = slot;
   }
 
-  void setFont(const FontScale& scale) {
-    if (font_ == scale) return;
+  void setFont(const TextStyle& style) {
+    const FontSize size{style.height, style.width, style.expansion};
+    if (font_ == size) return;
+    const FontScale scale = psFontScale(style);
     write(psNumber(scale.x) + " " + psNumber(scale.y) + " FS\n");
-    font_ = scale;
+    font_ = size;
   }
 
   // The path so far is consumed by the hatching procedure, defined in the file once.
@@ -185,7 +195,7 @@ class PostScriptWorkstation final : public Workstation {
   int lastColour_ = -1;
   double lineWidth_ = 1.0;
   int lineTypeSlot_ = 0;
-  std::optional<FontScale> font_;
+  std::optional<FontSize> font_;  // none until the first text
   std::array<bool, 4> hatchWritten_{};
 };
 

@@ -26,7 +26,6 @@ PageTransform psPageTransform(const Glimit& wsWindow, const Glimit& wsViewport);
 struct FontScale {
   double x = 0;
   double y = 0;
-  bool operator==(const FontScale&) const = default;
 };
 FontScale psFontScale(const TextStyle& style);
 
