@@ -4,17 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "geometry/section.h"
+#include "model/fig_file.h"
 #include "polyhedra.h"
 
 namespace {
 
 constexpr double tolerance = 0.05;
-constexpr double eps = 1e-9;
+// Corners of the sample solids are given to six decimals, so their faces are flat only
+// to about 1e-6.
+constexpr double eps = 1e-5;
 
 struct V3 {
   double x, y, z;
@@ -93,14 +96,14 @@ double distanceToSegment(V3 p, V3 a, V3 b) {
 
 struct PlaneRow {
   std::string name;
-  std::function<Solid()> solid;
+  Solid solid;
   V3 normal;  // any length; the row's plane is normal . p = d
   double d;
 };
 
 void checkSection(const PlaneRow& row) {
   SCOPED_TRACE(row.name);
-  const Solid solid = row.solid();
+  const Solid& solid = row.solid;
   const double k = 1 / length(row.normal);
   V3 n = k * row.normal;
   double d = k * row.d;
@@ -125,7 +128,7 @@ void checkSection(const PlaneRow& row) {
         std::any_of(corners.begin(), corners.end(), [&](V3 c) { return length(c - e) < 1e-9; }))
         << "missing corner " << e.x << " " << e.y << " " << e.z;
   }
-  EXPECT_NEAR(polygonArea(corners, n), expectedArea, 1e-9);
+  EXPECT_NEAR(polygonArea(corners, n), expectedArea, 1e-6);
 
   const Face& plane = section.faces.front();
   ASSERT_EQ(plane.ring.size(), corners.size());
@@ -133,7 +136,7 @@ void checkSection(const PlaneRow& row) {
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Edge& cut = solid.edges[plane.ring[i]];
     EXPECT_LT(distanceToSegment(corners[i], at(solid.vertices[cut.v1]), at(solid.vertices[cut.v2])),
-              1e-9)
+              1e-6)
         << "corner " << i << " is not on its ring edge";
     EXPECT_EQ(section.edges[i].v1, static_cast<int>(i));
     EXPECT_EQ(section.edges[i].v2, static_cast<int>((i + 1) % corners.size()));
@@ -144,7 +147,9 @@ void checkSection(const PlaneRow& row) {
 }  // namespace
 
 TEST(Section, MatchesTheClippedFacesForATableOfPlanes) {
-  const Face face = dodecahedron().faces[3];
+  const Solid cube = ::cube(), prism = ::prism(), pyramid = ::pyramid();
+  const Solid dodecahedron = ::dodecahedron();
+  const Face face = dodecahedron.faces[3];
   const double phi = (1 + std::sqrt(5.0)) / 2;
   const std::vector<PlaneRow> rows = {
       {"cube: horizontal square", cube, {0, 0, 1}, 0.5},
@@ -175,4 +180,50 @@ TEST(Section, MatchesTheClippedFacesForATableOfPlanes) {
       {"dodecahedron: touching along an edge", dodecahedron, {0, 0, 1}, phi},
   };
   for (const PlaneRow& row : rows) checkSection(row);
+}
+
+namespace {
+
+// Planes through corners, along an edge, on a face, touching and missing, made from the
+// solid's own corners.
+std::vector<PlaneRow> planesThrough(const std::string& name, const Solid& solid) {
+  double top = 0;
+  for (const Vertex& v : solid.vertices) top = std::max(top, v.z);
+  const V3 first = at(solid.vertices.front());
+  const V3 oblique{1, 2, 3};
+  double highest = dot(oblique, first);
+  for (const Vertex& v : solid.vertices) highest = std::max(highest, dot(oblique, at(v)));
+  const Edge& edge = solid.edges.front();
+  const V3 alongEdge = cross(at(solid.vertices[edge.v1]), at(solid.vertices[edge.v2]));
+  const std::size_t n = solid.vertices.size();
+  const V3 a = at(solid.vertices[n / 3]), b = at(solid.vertices[2 * n / 3]);
+  const V3 throughThree = cross(a - first, b - first);
+  const Face& face = solid.faces.front();
+  std::vector<PlaneRow> rows = {
+      {name + ": horizontal through the centre", solid, {0, 0, 1}, 0},
+      {name + ": horizontal at a third of the height", solid, {0, 0, 1}, top / 3},
+      {name + ": oblique through a corner", solid, oblique, dot(oblique, first)},
+      {name + ": on a face", solid, {face.a, face.b, face.c}, face.d},
+      {name + ": touching a corner", solid, oblique, highest},
+      {name + ": missing", solid, {0, 0, 1}, top + 1},
+  };
+  if (length(alongEdge) > 1e-3) {
+    rows.push_back({name + ": along an edge through the centre", solid, alongEdge, 0});
+  }
+  if (length(throughThree) > 1e-3) {
+    rows.push_back(
+        {name + ": through three corners", solid, throughThree, dot(throughThree, first)});
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
+  for (const char* file : {"cube.fig", "prism3.fig", "pyramid4.fig", "dodeca.fig"}) {
+    SCOPED_TRACE(file);
+    Solid solid;
+    ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_FIGURES) / file, solid, tolerance, {}), 0);
+    for (const PlaneRow& row : planesThrough(file, solid)) checkSection(row);
+  }
 }
