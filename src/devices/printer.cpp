@@ -1,28 +1,22 @@
 #include "devices/printer.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "devices/platform.h"
+#include "devices/png_snapshot.h"
 
 extern char** environ;
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 struct SpawnActions {
   SpawnActions() { posix_spawn_file_actions_init(&actions); }
@@ -95,35 +89,6 @@ int runProgram(std::vector<std::string> args, int outFd, int closeFd) {
   return WEXITSTATUS(status);
 }
 
-bool writePng(std::FILE* file, const Framebuffer& screen) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  std::vector<png_byte> row(static_cast<std::size_t>(screen.width) * 3);
-  bool written = false;
-  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(screen.width),
-                 static_cast<png_uint_32>(screen.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < screen.height; ++y) {
-      for (int x = 0; x < screen.width; ++x) {
-        const auto index = screen.pixels[static_cast<std::size_t>(y * screen.width + x)];
-        const Rgb colour = shownColour(screen, index);
-        row[static_cast<std::size_t>(x) * 3] = colour.r;
-        row[static_cast<std::size_t>(x) * 3 + 1] = colour.g;
-        row[static_cast<std::size_t>(x) * 3 + 2] = colour.b;
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    written = true;
-  }
-  png_destroy_write_struct(&png, &info);
-  return written;
-}
-
 std::string hardcopyName(int number) {
   char name[32];
   std::snprintf(name, sizeof name, "druck-%03d.png", number);
@@ -151,22 +116,15 @@ std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
   constexpr int maxNumber = 9999;
   for (int number = 1; number <= maxNumber; ++number) {
     const std::filesystem::path path = dir / hardcopyName(number);
+    // Creating the file exclusively claims the name, so no file is ever replaced.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return std::nullopt;
-    }
-    FilePtr file(::fdopen(fd, "wb"));
-    if (file == nullptr) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    const bool written = writePng(file.get(), screen);
-    if (std::fclose(file.release()) != 0 || !written) {
-      std::filesystem::remove(path);
-      return std::nullopt;
-    }
-    return path;
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return std::nullopt;
+    ::close(fd);
+    if (writePngSnapshot(screen, path.string())) return path;
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return std::nullopt;
   }
   return std::nullopt;
 }
