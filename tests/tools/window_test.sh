@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: the screen layout appears after the title screen, the
+# keyboard reaches the menu, and the program ends with exit code 0 when its window is
+# closed or when Körper > Beenden is answered with "j".
+# Usage: window_test.sh VISTRANO CLOSE_WINDOW  (run inside xvfb-run)
+set -euo pipefail
+program=$1
+close_window=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+# The system's display libraries (libdbus, the X11 drivers SDL loads) keep allocations
+# past exit; our own code's leaks are checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+start() {
+  VISTRANO_MOUSE=off "$program" &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --name '^Vistrano$' | head -n 1) || fail "no window"
+  xdotool windowfocus --sync "$wid"
+  sleep 0.5
+}
+
+# Waits for the program to end; prints its exit code.
+finish() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "program still running"; }
+  wait "$pid"
+}
+
+# Number of pixels of the window in the given colour.
+count_colour() {
+  xwd -id "$wid" -silent | convert xwd:- -fill black +opaque "$1" -fill white -opaque "$1" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# 1. Layout, then closing the window.
+start
+xdotool key space
+sleep 1
+orange=$(count_colour 'rgb(255,102,0)')
+blue=$(count_colour 'rgb(0,0,255)')
+echo "orange pixels: $orange, blue pixels: $blue"
+[ "$orange" -gt 2000 ] || fail "no frames of the screen layout"
+[ "$blue" -gt 500 ] || fail "no menu texts"
+"$close_window" Vistrano || fail "cannot ask the window to close"
+finish || fail "exit code $? after closing the window"
+
+# 2. Körper > Beenden with the keyboard, answered "j".
+start
+xdotool key space
+sleep 0.5
+xdotool key b
+sleep 0.5
+xdotool key j
+finish || fail "exit code $? after Beenden"
+echo "window test passed"
