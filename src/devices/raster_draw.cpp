@@ -65,9 +65,9 @@ void plotAcross(Framebuffer& screen, const PixelRect& clip, int x, int y, bool x
   }
 }
 
-// Bresenham from pixel (x0, y0) to (x1, y1); `step` counts the steps of the pattern.
+// Bresenham from pixel (x0, y0) to (x1, y1); `phase` is the place in the dash pattern.
 void drawSegment(Framebuffer& screen, const PixelRect& clip, int x0, int y0, int x1, int y1,
-                 const LinePen& pen, std::size_t& step) {
+                 const LinePen& pen, std::size_t& phase) {
   const std::string_view pattern = dashPattern(pen.type);
   const int dx = std::abs(x1 - x0);
   const int dy = -std::abs(y1 - y0);
@@ -76,7 +76,8 @@ void drawSegment(Framebuffer& screen, const PixelRect& clip, int x0, int y0, int
   const bool xMajor = dx >= -dy;
   int error = dx + dy;
   while (true) {
-    if (pattern[step++ % pattern.size()] == '1') plotAcross(screen, clip, x0, y0, xMajor, pen);
+    if (pattern[phase] == '1') plotAcross(screen, clip, x0, y0, xMajor, pen);
+    if (++phase == pattern.size()) phase = 0;
     if (x0 == x1 && y0 == y1) return;
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -123,7 +124,8 @@ int lineThickness(double widthFactor) {
 
 void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen) {
-  std::size_t step = 0;
+  const std::size_t patternLength = dashPattern(pen.type).size();
+  std::size_t phase = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
     RasterPoint a = points[i - 1];
     RasterPoint b = points[i];
@@ -132,8 +134,8 @@ void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const Ra
                     screen.height + farMargin)) {
       continue;
     }
-    drawSegment(screen, clip, pixelOf(a.x), pixelOf(a.y), pixelOf(b.x), pixelOf(b.y), pen, step);
-    if (i + 1 < points.size()) --step;  // the corner pixel belongs to both segments
+    drawSegment(screen, clip, pixelOf(a.x), pixelOf(a.y), pixelOf(b.x), pixelOf(b.y), pen, phase);
+    phase = (phase + patternLength - 1) % patternLength;  // the corner belongs to both segments
   }
 }
 
@@ -141,8 +143,8 @@ namespace {
 
 void markerLine(Framebuffer& screen, const PixelRect& clip, int x0, int y0, int x1, int y1,
                 int colour) {
-  std::size_t step = 0;
-  drawSegment(screen, clip, x0, y0, x1, y1, LinePen{1, 1, colour}, step);
+  std::size_t phase = 0;
+  drawSegment(screen, clip, x0, y0, x1, y1, LinePen{1, 1, colour}, phase);
 }
 
 // Midpoint circle of radius r around (cx, cy).
