@@ -1,0 +1,183 @@
+// Info, Kopieren and Drucken as the user meets them: the program run headless from a
+// script, checked through its trace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int countLines(const ProgramRun& run, const std::string& text) {
+  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(), [&](const auto& line) {
+    return line.find(text) != std::string::npos;
+  }));
+}
+
+void expectLinesInOrder(const ProgramRun& run, std::initializer_list<std::string> texts) {
+  auto at = run.trace.begin();
+  for (const std::string& text : texts) {
+    at = std::find_if(at, run.trace.end(),
+                      [&](const auto& line) { return line.find(text) != std::string::npos; });
+    ASSERT_NE(at, run.trace.end()) << text;
+    ++at;
+  }
+}
+
+// The lines Info wrote into the picture, in order.
+std::vector<std::string> infoShown(const ProgramRun& run) {
+  std::vector<std::string> texts;
+  for (const std::string& line : traceWith(run, "text 1 -0.95 ")) {
+    const auto quote = line.find('"');
+    texts.push_back(line.substr(quote + 1, line.size() - quote - 2));
+  }
+  return texts;
+}
+
+ProgramRun runInfo(const std::string& fileName, const std::string& content) {
+  ProgramSetup setup;
+  setup.workDir = freshDirectory("info");
+  if (!fileName.empty()) std::ofstream(setup.workDir / fileName, std::ios::binary) << content;
+  setup.script = "mouse off\nkey Space\nkey Left\nkey Return\nkey x\n";
+  ProgramRun run = runProgram(setup);
+  fs::remove_all(setup.workDir);
+  return run;
+}
+
+std::string numberedLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "Zeile " + std::to_string(i) + "\n";
+  return text;
+}
+
+TEST(Info, ShowsNineteenLines) {
+  const ProgramRun run = runInfo("info.txt", numberedLines(25));
+  const std::vector<std::string> shown = infoShown(run);
+  ASSERT_EQ(shown.size(), 19u);
+  EXPECT_EQ(shown.front(), "Zeile 1");
+  EXPECT_EQ(shown.back(), "Zeile 19");
+  EXPECT_EQ(traceWith(run, "text 1 -0.95 -0.9 2 \"Zeile 19\"").size(), 1u);
+  EXPECT_EQ(countLines(run, "not found."), 0);
+  EXPECT_EQ(countLines(run, "\"Verlassen:   \""), 1);
+}
+
+TEST(Info, LongLineWrapsAndUtf8IsRead) {
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += static_cast<char>('a' + i % 26);
+  const ProgramRun run = runInfo("INFO.TXT", hundred + "\nGrößen\nohne Zeilenende");
+  const std::vector<std::string> expected = {hundred.substr(0, 70), hundred.substr(71), "Größen"};
+  EXPECT_EQ(infoShown(run), expected);
+}
+
+TEST(Info, EmptyFileShowsNothingButCountsAsShown) {
+  const ProgramRun run = runInfo("info.txt", "");
+  EXPECT_TRUE(infoShown(run).empty());
+  EXPECT_EQ(countLines(run, "not found."), 0);
+  EXPECT_EQ(countLines(run, "\"Verlassen:   \""), 1);
+}
+
+TEST(Info, MissingFileIsReported) {
+  const ProgramRun run = runInfo("", "");
+  EXPECT_TRUE(infoShown(run).empty());
+  expectLinesInOrder(run, {"text 20 -1.8 6 2 \"The file:\"", "text 20 -1.8 5 2 \"INFO.TXT\"",
+                           "text 20 -1.8 4 2 \"with info-text\"", "text 20 -1.8 3 2 \"not found.\"",
+                           "\"Verlassen:   \""});
+}
+
+TEST(Info, CopyNoticeFitsThePromptColumn) {
+  ProgramSetup setup;
+  setup.script = "mouse off\nkey Space\nkey Left\nkey K\nkey x\n";
+  const ProgramRun run = runProgram(setup);
+  const auto lines = traceWith(run, "text 20 -1.8 ");
+  ASSERT_GE(lines.size(), 8u);
+  for (int line = 1; line <= 7; ++line) {
+    const std::string head = "text 20 -1.8 " + std::to_string(8 - line) + " 2 \"";
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const auto& l) { return l.rfind(head, 0) == 0; });
+    ASSERT_NE(found, lines.end()) << "line " << line;
+    EXPECT_LE(found->size() - head.size() - 1, 15u) << *found;
+  }
+  EXPECT_EQ(countLines(run, "text 20 -1.8 0 2 \"Verlassen:   \""), 1);
+}
+
+// Stand-in print commands: lpstat answers as a print system with or without a default
+// destination; lp notes the files it was given.
+struct PrintSetup {
+  explicit PrintSetup(bool ready) : dir(freshDirectory("print")) {
+    fs::create_directories(dir / "bin");
+    command("lpstat", ready ? "echo 'system default destination: buero'"
+                            : "echo 'no system default destination'");
+    command("lp", "echo \"$@\" >> " + (dir / "lp.txt").string());
+    fs::create_directories(dir / "work");
+  }
+  ~PrintSetup() { fs::remove_all(dir); }
+  void command(const std::string& name, const std::string& body) const {
+    std::ofstream(dir / "bin" / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(dir / "bin" / name, fs::perms::owner_all);
+  }
+  ProgramRun run(const std::string& script) const {
+    ProgramSetup setup;
+    setup.script = script;
+    setup.workDir = dir / "work";
+    setup.env["PATH"] = (dir / "bin").string();
+    return runProgram(setup);
+  }
+  std::string lpCalls() const {
+    std::ifstream in(dir / "lp.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  fs::path dir;
+};
+
+TEST(Print, ReadyPrinterPrintsAtOnce) {
+  const PrintSetup print(true);
+  const ProgramRun run = print.run("mouse off\nkey Space\nkey D\n");
+  EXPECT_EQ(countLines(run, "Drucker nicht"), 0);
+  EXPECT_EQ(countLines(run, "bell"), 1);
+  EXPECT_EQ(countLines(run, "print druck-001.png"), 1);
+  EXPECT_TRUE(fs::exists(print.dir / "work" / "druck-001.png"));
+  EXPECT_EQ(print.lpCalls(), (print.dir / "work" / "druck-001.png").string() + "\n");
+}
+
+TEST(Print, PrinterNotReadyAsksFirst) {
+  struct Row {
+    const char* name;
+    const char* script;
+    bool printed;
+  };
+  // The answers stand on prompt line 5 (y 3): "Ja " from x -2, "    Nein " from -1,
+  // "          Undo" from 0.5.
+  const Row rows[] = {
+      {"Nein", "mouse off\nkey Space\nkey D\nkey n\n", false},
+      {"Esc", "mouse off\nkey Space\nkey D\nkey Esc\n", false},
+      {"Undo key", "mouse off\nkey Space\nkey D\nkey u\n", false},
+      {"Ja", "mouse off\nkey Space\nkey D\nkey j\n", true},
+      {"right button", "mouse on\nkey Space\nclick 9 0 0\nclick 20 -1.5 3.2 right\n", false},
+      {"Nein clicked", "mouse on\nkey Space\nclick 9 0 0\nclick 20 -0.5 3.2\n", false},
+      {"Undo clicked", "mouse on\nkey Space\nclick 9 0 0\nclick 20 1.0 3.2\n", false},
+      {"Ja clicked", "mouse on\nkey Space\nclick 9 0 0\nclick 20 -1.5 3.2\n", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PrintSetup print(false);
+    const ProgramRun run = print.run(row.script);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(countLines(run, "text 20 -1.8 7 2 \"Drucker nicht\""), 1);
+    EXPECT_EQ(countLines(run, "text 20 -1.8 6 2 \"betriebsbereit.\""), 1);
+    EXPECT_EQ(countLines(run, "text 20 -1.8 4 0 \" Doch drucken? \""), 1);
+    EXPECT_EQ(countLines(run, "bell"), row.printed ? 2 : 1);
+    EXPECT_EQ(countLines(run, "print druck-001.png"), row.printed ? 1 : 0);
+    EXPECT_EQ(fs::exists(print.dir / "work" / "druck-001.png"), row.printed);
+    EXPECT_EQ(print.lpCalls(), "");  // nothing is sent to a printer that is not ready
+  }
+}
+
+}  // namespace
