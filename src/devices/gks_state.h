@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/gks.h"
+#include "devices/screen_size_file.h"
 #include "devices/workstation.h"
 
 inline constexpr int transformationCount = 21;  // 0 (fixed) to 20
@@ -75,6 +76,7 @@ struct KernelState {
   int current = 0;
   std::vector<int> priorities;
   Attributes attributes;
+  ScreenSizeMemory screenSizes;  // scherm.afm as the screen descriptions read it
 };
 
 // The one state list of the kernel.

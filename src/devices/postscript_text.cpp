@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "devices/number_text.h"
+
 namespace {
 
 bool printableAscii(unsigned char c) {
@@ -12,10 +14,7 @@ bool printableAscii(unsigned char c) {
 }  // namespace
 
 std::string psNumber(double value) {
-  std::array<char, 400> buffer{};  // room for the largest double in fixed notation
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, 6);
-  return std::string(buffer.data(), result.ptr);
+  return fixedDecimals(value, 6);
 }
 
 std::string psInteger(int value) {

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "devices/gks_state.h"
+#include "devices/screen_size_file.h"
+
 namespace {
 
 // Each type in the graphics mode of the adapter it was made for.
@@ -23,5 +26,10 @@ std::optional<ScreenType> findScreenType(std::string_view name) {
 }
 
 Gdspsize screenDisplaySize(const ScreenType& type) {
-  return Gdspsize{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
+  Gdspsize size{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
+  if (const auto measured = describedScreenSize(type.name, kernelState().screenSizes, ".")) {
+    size.deviceX = measured->width;
+    size.deviceY = measured->height;
+  }
+  return size;
 }

@@ -1,0 +1,89 @@
+#include "devices/screen_size_file.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "devices/number_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view fileName = "scherm.afm";
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// An exact match first, then any spelling of the name's case.
+std::optional<fs::path> findAnyCase(const fs::path& dir, std::string_view name) {
+  std::error_code error;
+  if (fs::is_regular_file(dir / name, error)) return dir / name;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+    if (sameIgnoringCase(entry.path().filename().string(), name) && entry.is_regular_file(error)) {
+      return entry.path();
+    }
+  }
+  return std::nullopt;
+}
+
+// "%lf": white space, then the longest number in the C locale; nullopt when none starts there.
+std::optional<double> scanNumber(const char*& at, const char* end) {
+  while (at != end && std::isspace(static_cast<unsigned char>(*at))) ++at;
+  const char* start = at != end && *at == '+' ? at + 1 : at;
+  double value = 0;
+  const auto [next, error] = std::from_chars(start, end, value);
+  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  at = next;
+  return value;
+}
+
+}  // namespace
+
+std::optional<ScreenSize> readScreenSize(const fs::path& dir) {
+  const auto file = findAnyCase(dir, fileName);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  const auto width = scanNumber(at, end);
+  const auto height = width ? scanNumber(at, end) : std::nullopt;
+  if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+  return ScreenSize{*width, *height};
+}
+
+bool writeScreenSize(const fs::path& dir, const ScreenSize& size) {
+  const fs::path temporary = dir / (std::string(fileName) + ".tmp");
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out << fixedDecimals(size.width, 6) << ' ' << fixedDecimals(size.height, 6) << '\n';
+  out.close();
+  std::error_code error;
+  if (out) fs::rename(temporary, dir / fileName, error);
+  if (out && !error) return true;
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  return false;
+}
+
+std::optional<ScreenSize> describedScreenSize(std::string_view typeName, ScreenSizeMemory& memory,
+                                              const fs::path& dir) {
+  if (typeName == "hercules") return readScreenSize(dir);
+  if (!memory.familyRead) {
+    memory.family = readScreenSize(dir);
+    memory.familyRead = true;
+  }
+  return memory.family;
+}

@@ -1,0 +1,32 @@
+// scherm.afm: the measured width and height (metres) of the visible screen picture, which
+// the screen types report as their display size.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+struct ScreenSize {
+  double width = 0;
+  double height = 0;
+};
+
+// The file in dir, found without regard to the case of its name: both numbers, when two
+// numbers separated by white space start the file and both are greater than 0.
+std::optional<ScreenSize> readScreenSize(const std::filesystem::path& dir);
+
+// Writes "%lf %lf\n" in the C locale into a temporary file beside it and renames it into
+// place; false when the file could not be written.
+bool writeScreenSize(const std::filesystem::path& dir, const ScreenSize& size);
+
+// What the screen descriptions keep of the file while the kernel is open.
+struct ScreenSizeMemory {
+  bool familyRead = false;
+  std::optional<ScreenSize> family;
+};
+
+// The file's size as the description of a screen type reads it: "hercules" every time it
+// is asked, the description shared by the other types once, so that the first of them
+// set up fixes it for the run.
+std::optional<ScreenSize> describedScreenSize(std::string_view typeName, ScreenSizeMemory& memory,
+                                              const std::filesystem::path& dir);
