@@ -7,3 +7,4 @@ cmake --build build-test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+./fuzz/run.sh

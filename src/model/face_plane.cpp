@@ -56,6 +56,7 @@ bool tracedFacePlane(const Solid& solid, Face& face, double snapTolerance) {
   face.b = sign * unit.y;
   face.c = sign * unit.z;
   face.d = sign * d;
+  if (face.d < snapTolerance) return false;  // through the centroid: the corners are flat
   for (std::size_t entry = 0; entry < face.ring.size(); ++entry) {
     const Edge& edge = ringEdge(solid, face, entry);
     for (int end : {edge.v1, edge.v2}) {

@@ -112,6 +112,8 @@ TEST(Preparation, CornersAndEdgesThatCloseIntoNoPolyhedronFail) {
                {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {1, 5}})},
       {"corner without an edge",
        figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, 0, 3}}, tetraEdges)},
+      {"flat square",
+       figText({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}}, {{1, 3}, {3, 2}, {2, 4}, {4, 1}})},
       {"all corners coinciding", figText({{2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}}, tetraEdges)},
   };
   for (const auto& [name, text] : rows) {
