@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scene_fixture.h"
+#include "view/scene.h"
+
+namespace {
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
+  struct Step {
+    bool section;
+    int view;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Step> steps;
+    int pages;
+  };
+  const std::vector<Row> rows = {
+      {"nothing drawn", {}, 1},
+      {"a solid", {{false, 1}}, 1},
+      {"a solid twice", {{false, 1}, {false, 1}}, 2},
+      {"a solid and its section", {{false, 1}, {true, 1}}, 1},
+      {"a section alone, then a solid", {{true, 1}, {false, 1}}, 2},
+      {"left and right views", {{false, 18}, {false, 19}, {true, 19}}, 1},
+      {"two pairs of views", {{false, 18}, {false, 19}, {false, 18}, {false, 19}}, 2},
+  };
+  program.settings.showNames = 1;
+  classify();
+  const std::vector<std::uint8_t> blank = platform.screen.pixels;
+  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.section, 1);
+  const std::vector<std::uint8_t> withoutWriting = platform.screen.pixels;
+  eraseSolid(program, program.slots.section, 1);
+  eraseSolid(program, program.slots.workSolid, 1);
+
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vistrano_view_" + std::to_string(::getpid()) + ".va");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gopenws(2, path.string(), "postscript");
+    gsetwswindow(2, {0, 1, 0, 1});
+    program.shell.psWorkstation = 2;
+    program.shell.psActive = 1;
+    for (const Step& step : row.steps) {
+      drawSolid(program, step.section ? program.slots.section : program.slots.workSolid, step.view);
+    }
+    gclosews(2);
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(count(text.str(), "copypage erasepage"), row.pages);
+    if (!row.steps.empty()) {
+      EXPECT_NE(text.str().find("(A)"), std::string::npos);
+    }
+    // The screen shows the drawing as without writing: the writing mark is gone again.
+    if (std::string(row.name) == "a solid and its section") {
+      EXPECT_EQ(platform.screen.pixels, withoutWriting);
+    }
+    eraseSolid(program, program.slots.section, 1);
+    eraseSolid(program, program.slots.workSolid, 1);
+    for (int view : {18, 19}) {
+      eraseSolid(program, program.slots.section, view);
+      eraseSolid(program, program.slots.workSolid, view);
+    }
+    EXPECT_EQ(platform.screen.pixels, blank);
+  }
+  std::filesystem::remove(path);
+}
