@@ -148,6 +148,20 @@ TEST_F(Dialogs, TextInput) {
   }
 }
 
+TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
+  start("mouse off\n");
+  const auto& zentral = program->menu.menuTexts[2][4];
+  setEntryMark(*program, 3, 4, 1, 1);  // Ansicht is not shown: the text changes quietly
+  EXPECT_EQ(zentral[9], static_cast<char>(237));
+  EXPECT_EQ(trace().find("Zentral"), std::string::npos);
+  program->shell.currentMenu = 3;
+  setEntryMark(*program, 3, 4, 0, 0);
+  EXPECT_EQ(zentral[9], 'o');
+  EXPECT_EQ(trace().find("Zentral"), std::string::npos);
+  setEntryMark(*program, 3, 4, 1, 1);
+  EXPECT_NE(trace().find("text 10 -0.7 0 2 \"Zentral  φ\""), std::string::npos);
+}
+
 TEST(PromptButtons, LimitsBelongToTheButton) {
   const PromptButton button{1, {{{-1, 2}, {0.5, 2}, {0.5, 2.6}, {-1, 2.6}}}};
   struct Row {
