@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "devices/drives.h"
 #include "devices/gks.h"
 #include "devices/platform.h"
 #include "model/solid.h"
@@ -96,6 +99,21 @@ struct SolidSlots {
   Solid section;
   Solid sectionBackup;
   Solid netSolid;
+  int undoSolidStale = 0;  // set by a split, cleared by loading and by Undo
+};
+
+// One name of the load list: the 12 characters shown, and the file it stands for.
+struct FileEntry {
+  std::string shown;               // code page 437, blank-padded to 12
+  std::filesystem::path fileName;  // the file in the current drive's directory
+};
+
+// The drives and the file list of the load and save dialogs.
+struct FileDialogState {
+  Drives drives = startDrives();
+  std::array<int, 3> driveAvailable{};  // per drive, 1 when it could be made current
+  std::vector<FileEntry> fileList;       // the .p files, then the .fig files
+  int firstVisible = 1;                  // 1-based index of the name on prompt line 1
 };
 
 struct Program {
@@ -109,4 +127,5 @@ struct Program {
   PromptState prompt;
   MenuState menu;
   SolidSlots slots;
+  FileDialogState fileDialog;
 };

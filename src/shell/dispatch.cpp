@@ -4,8 +4,10 @@
 
 #include "program/program.h"
 #include "shell/info.h"
+#include "shell/load_command.h"
 #include "shell/print.h"
 #include "shell/quit_command.h"
+#include "shell/save_command.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ using Command = void (*)(Program&);
 
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
-    {nullptr, nullptr, printScreen, quitCommand, nullptr, nullptr},
+    {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devices/drives.h"
 #include "devices/gks.h"
 #include "devices/platform.h"
 #include "program/program.h"
@@ -34,10 +35,11 @@ void readSwitch(std::string_view word, Options& options) {
   if (word == "/p" || word == "/P") options.psRequested = true;
 }
 
+// The process's current directory goes back to the start drive's directory.
 void restoreStartDrive(Program& program) {
-  if (program.shell.currentDrive != program.shell.startDrive) {
-    program.shell.currentDrive = program.shell.startDrive;
-  }
+  Drives& drives = program.fileDialog.drives;
+  if (drives.current != program.shell.startDrive) makeDriveCurrent(drives, program.shell.startDrive);
+  program.shell.currentDrive = program.shell.startDrive;
 }
 
 // Title screen, then either the calibration or the menu and the main loop.

@@ -10,6 +10,7 @@
 #include "devices/gks.h"
 #include "devices/screen_size_file.h"
 #include "kernel_fixture.h"
+#include "scoped_directory.h"
 
 namespace {
 
@@ -98,26 +99,13 @@ TEST(ScreenSizeFile, WritesOneLineInPlace) {
 // The kernel reads the file in the current directory.
 class MeasuredScreen : public KernelTest {
  protected:
-  void SetUp() override {
-    start_ = fs::current_path();
-    dir_ = freshDir(testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::current_path(dir_);
-    KernelTest::SetUp();
-  }
-  void TearDown() override {
-    KernelTest::TearDown();
-    fs::current_path(start_);
-    fs::remove_all(dir_);
-  }
+  ScopedDirectory dir{testing::UnitTest::GetInstance()->current_test_info()->name()};
 
   static Gdspsize displayOf(const char* type) {
     Gdspsize size;
     EXPECT_EQ(ginqmaxdssize(type, &size), 0);
     return size;
   }
-
- private:
-  fs::path start_, dir_;
 };
 
 TEST_F(MeasuredScreen, EveryScreenTypeReportsTheFile) {

@@ -1,0 +1,99 @@
+#include "shell/drive_box.h"
+
+#include <array>
+#include <string_view>
+
+#include "devices/drives.h"
+#include "model/file_io.h"
+#include "program/program.h"
+#include "shell/file_list.h"
+
+namespace {
+
+constexpr double markerBottom = -0.1925;
+constexpr double markerTop = 0.22;
+
+double markerLeft(int drive) {
+  return 0.2 * (3 * (drive - 1) - 4);
+}
+double markerRight(int drive) {
+  return 0.2 * (3 * (drive - 1) - 2);
+}
+
+// The frame around a drive's letter; drives after C: fall outside the box.
+void drawMarker(int drive, int colour) {
+  const double left = markerLeft(drive), right = markerRight(drive);
+  gselnormtran(driveBoxTransformation);
+  gsetfillintstye(GHOLLOW);
+  gsetfillcolour(colour);
+  gfillarea(std::array<Gpoint, 4>{
+      {{left, markerBottom}, {right, markerBottom}, {right, markerTop}, {left, markerTop}}});
+}
+
+void writeLetter(const Program& program, int drive) {
+  constexpr std::string_view letters = "ABC";
+  gselnormtran(driveBoxTransformation);
+  gsettextcolour(program.layout.textColour);
+  gtext({-0.6 + 0.6 * (drive - 1), 0}, letters.substr(static_cast<std::size_t>(drive - 1), 1));
+}
+
+bool availableDrive(const Program& program, int drive) {
+  return drive >= 1 && drive <= 3 &&
+         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)] == 1;
+}
+
+}  // namespace
+
+void showDriveLetters(Program& program) {
+  FileDialogState& dialog = program.fileDialog;
+  const int recorded = dialog.drives.current;
+  program.shell.currentDrive = recorded;
+  for (int drive = 1; drive <= 3; ++drive) {
+    const bool available = makeDriveCurrent(dialog.drives, drive);
+    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available ? 1 : 0;
+    if (available) writeLetter(program, drive);
+  }
+  makeDriveCurrent(dialog.drives, recorded);
+  drawMarker(program.shell.currentDrive, program.layout.inkColour);
+}
+
+int selectDrive(Program& program, int drive, int refresh) {
+  ShellState& shell = program.shell;
+  const int old = shell.currentDrive;
+  if (old >= 1 && old <= 3) drawMarker(old, 0);
+  const bool ready = drive != old && availableDrive(program, drive) &&
+                     driveNotReady(driveDirectory(program.fileDialog.drives, drive)) == 0 &&
+                     makeDriveCurrent(program.fileDialog.drives, drive);
+  if (!ready) {
+    drawMarker(old, program.layout.inkColour);
+    return 1;
+  }
+  shell.currentDrive = drive;
+  drawMarker(drive, program.layout.inkColour);
+  if (refresh != 0) {
+    readFileList(program);
+    showFileList(program);
+  }
+  return 0;
+}
+
+int driveAt(const Gpoint& point) {
+  for (int drive = 1; drive <= 3; ++drive) {
+    if (markerLeft(drive) <= point.x && point.x <= markerRight(drive) && markerBottom <= point.y &&
+        point.y <= markerTop) {
+      return drive;
+    }
+  }
+  return 0;
+}
+
+void clearDriveBox(Program& program) {
+  gselnormtran(driveBoxTransformation);
+  gsetfillintstye(GSOLID);
+  gsetfillcolour(0);
+  gfillarea(std::array<Gpoint, 4>{{{-1, -0.22}, {1, -0.22}, {1, 0.275}, {-1, 0.275}}});
+  gsetlineindex(2);
+  gsetlinecolour(program.layout.frameColour);
+  gpolyline(std::array<Gpoint, 2>{{{1, -0.22}, {1, 0.275}}});
+  gselnormtran(1);
+}

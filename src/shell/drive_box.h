@@ -1,0 +1,24 @@
+// The drive letters A:, B: and C: in entry box 6 (transformation 12) while the load and
+// save dialogs run, with a frame around the current drive.
+#pragma once
+
+#include "devices/gks.h"
+
+struct Program;
+
+inline constexpr int driveBoxTransformation = 12;
+
+// Records the drive that is current now as currentDrive, writes the letters of the
+// drives that can be made current and frames the current one.
+void showDriveLetters(Program& program);
+
+// Makes drive (1 to 3) current. With refresh != 0 the file list is read and shown again.
+// 0 when the drive was changed; 1 when it is the current drive already, unavailable or
+// not ready (the old drive and its frame stay).
+int selectDrive(Program& program, int drive, int refresh);
+
+// The drive whose frame holds the point of transformation 12, or 0.
+int driveAt(const Gpoint& point);
+
+// Empties entry box 6 and redraws its right edge; leaves transformation 1 selected.
+void clearDriveBox(Program& program);

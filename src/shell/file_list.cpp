@@ -1,0 +1,340 @@
+#include "shell/file_list.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "devices/cp437.h"
+#include "devices/drives.h"
+#include "model/file_io.h"
+#include "program/program.h"
+#include "shell/drive_box.h"
+#include "shell/keys.h"
+#include "shell/prompt.h"
+
+namespace {
+
+constexpr std::string_view lineBlanks = "            ";       // 12
+constexpr std::string_view scrollBlanks = "               ";  // 15
+constexpr int scrollColumn = 13;
+constexpr double scrollLeft = 1.25, scrollRight = 1.95, scrollMiddle = 1.6;
+constexpr double thumbBoxHeight = 0.75;
+
+int fileCount(const Program& program) {
+  return static_cast<int>(program.fileDialog.fileList.size());
+}
+
+// The text a file stands under: code page 437, cut or padded to 12 characters.
+std::string shownText(const std::string& name) {
+  std::string text = cp437(name).substr(0, lineBlanks.size());
+  text.resize(lineBlanks.size(), ' ');
+  return text;
+}
+
+void addFiles(FileDialogState& dialog, const std::filesystem::path& directory,
+              const std::string& ext, bool withExtension) {
+  for (const std::string& name : filesWithExtension(directory, ext)) {
+    const std::filesystem::path file = directory / name;
+    const std::string shown = withExtension ? name : file.stem().string();
+    dialog.fileList.push_back({shownText(shown), file});
+  }
+}
+
+using Corners = std::array<Gpoint, 4>;
+
+Corners rectangle(double left, double bottom, double right, double top) {
+  return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+}
+
+void fillRectangle(const Corners& corners, Gflinter interior, int colour) {
+  gselnormtran(promptTransformation);
+  gsetfillintstye(interior);
+  gsetfillcolour(colour);
+  gfillarea(corners);
+}
+
+void drawLine(std::initializer_list<Gpoint> points, int colour) {
+  gselnormtran(promptTransformation);
+  gsetlineindex(2);
+  gsetlinecolour(colour);
+  gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
+}
+
+bool holds(double bottom, double top, const Gpoint& point) {
+  return scrollLeft <= point.x && point.x <= scrollRight && bottom <= point.y && point.y <= top;
+}
+
+// ---- Keyboard form -------------------------------------------------------------------
+
+void drawListFrame(const Program& program) {
+  fillRectangle(rectangle(-2, 1.8, 2, 8), GHOLLOW, program.layout.frameColour);
+}
+
+void drawCursor(Program& program, int line) {
+  promptButton(program, line, 0, 1, lineBlanks, 0, 0);
+}
+
+// Removing the cursor leaves the list frame whole: its left side is drawn again.
+void removeCursor(Program& program, int line) {
+  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+  drawLine({frame.corners[0], frame.corners[3]}, program.layout.frameColour);
+}
+
+// The cursor line and the first visible name, changed by one key of the keyboard form.
+struct ListPosition {
+  int line = 1;
+  int firstVisible = 1;
+};
+
+ListPosition down(ListPosition at, int count) {
+  if (at.line < visibleLines && at.line < count) return {at.line + 1, at.firstVisible};
+  if (at.firstVisible + at.line - 1 < count) return {at.line, at.firstVisible + 1};
+  return {1, 1};
+}
+
+ListPosition up(ListPosition at, int count) {
+  if (at.line > 1) return {at.line - 1, at.firstVisible};
+  if (at.firstVisible >= 2) return {1, at.firstVisible - 1};
+  if (count > visibleLines) return {visibleLines, count - visibleLines + 1};
+  return {std::max(count, 1), 1};
+}
+
+ListPosition moved(int key, ListPosition at, int count, int last) {
+  switch (key) {
+    case key::down:
+      return down(at, count);
+    case key::up:
+      return up(at, count);
+    case key::pageUp:
+      return {at.line, std::max(1, at.firstVisible - visibleLines)};
+    case key::pageDown:
+      if (at.firstVisible >= last) return at;
+      return {at.line, std::min(last, at.firstVisible + visibleLines)};
+    case key::home:
+      return {1, 1};
+    case key::end:
+      return {std::clamp(count, 1, visibleLines), std::max(last, 1)};
+    default:
+      return at;
+  }
+}
+
+int driveOfKey(int key) {
+  if (key >= 'A' && key <= 'C') return key - 'A' + 1;
+  if (key >= 'a' && key <= 'c') return key - 'a' + 1;
+  return 0;
+}
+
+// After a drive change the new list is shown from its top, the cursor on line 1.
+void changeDrive(Program& program, int drive, ListPosition& at) {
+  removeCursor(program, at.line);
+  if (selectDrive(program, drive, 1) == 0) {
+    at = {};
+    drawKeyboardDecorations(program);
+  }
+  drawCursor(program, at.line);
+}
+
+void moveCursor(Program& program, int key, ListPosition& at) {
+  FileDialogState& dialog = program.fileDialog;
+  const ListPosition next = moved(key, at, fileCount(program), lastFirstVisible(program));
+  if (key == key::home || key == key::end || key == key::pageUp || key == key::pageDown ||
+      next.firstVisible != at.firstVisible) {
+    dialog.firstVisible = next.firstVisible;
+    showFileList(program);
+  }
+  if (next.line != at.line) {
+    removeCursor(program, at.line);
+    drawCursor(program, next.line);
+  }
+  at = next;
+}
+
+int chooseByKeys(Program& program) {
+  ListPosition at{1, program.fileDialog.firstVisible};
+  drawCursor(program, at.line);
+  for (;;) {
+    const int key = flushAndReadKey(program);
+    if (const int drive = driveOfKey(key); drive != 0) {
+      changeDrive(program, drive, at);
+    } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
+      removeCursor(program, at.line);
+      return 0;
+    } else if (key == key::enter) {
+      return at.line;
+    } else {
+      moveCursor(program, key, at);
+    }
+    drawListFrame(program);
+  }
+}
+
+// ---- Mouse form ----------------------------------------------------------------------
+
+// The scroll column: a button at each end and the track between them, where the thumb
+// (two boxes, one name back and one name on) stands for the window's place in the list.
+struct ScrollBar {
+  PromptButton top;     // its lower edge raised by 0.25
+  PromptButton bottom;  // its upper edge lowered by 0.25
+  double trackTop() const { return top.corners[0].y; }
+  double trackBottom() const { return bottom.corners[2].y; }
+};
+
+ScrollBar makeScrollBar(Program& program) {
+  ScrollBar bar{promptButton(program, 1, scrollColumn, 0, scrollBlanks, 0, 0),
+                promptButton(program, visibleLines, scrollColumn, 0, scrollBlanks, 0, 0)};
+  bar.top.corners[0].y += 0.25;
+  bar.top.corners[1].y += 0.25;
+  bar.bottom.corners[2].y -= 0.25;
+  bar.bottom.corners[3].y -= 0.25;
+  return bar;
+}
+
+double thumbTop(const Program& program, const ScrollBar& bar) {
+  const int last = lastFirstVisible(program);
+  const double travel = bar.trackTop() - bar.trackBottom() - 2 * thumbBoxHeight;
+  if (last <= 1) return bar.trackTop();
+  return bar.trackTop() - travel * (program.fileDialog.firstVisible - 1) / (last - 1);
+}
+
+void drawThumb(const Program& program, double top, bool shown) {
+  constexpr std::array<std::string_view, 2> triangles = {"\x1e", "\x1f"};
+  for (int box = 0; box < 2; ++box) {
+    const double boxTop = top - box * thumbBoxHeight;
+    const Corners corners = rectangle(scrollLeft, boxTop - thumbBoxHeight, scrollRight, boxTop);
+    fillRectangle(corners, GSOLID, 0);
+    fillRectangle(corners, GHOLLOW, shown ? program.layout.inkColour : 0);
+    if (shown) {
+      gsettextcolour(program.layout.textColour);
+      gtext({scrollMiddle, boxTop - thumbBoxHeight / 2}, triangles[static_cast<std::size_t>(box)]);
+    }
+  }
+}
+
+// The track line, the thumb over it, and the buttons at its ends.
+void drawScrollBar(const Program& program, const ScrollBar& bar, double thumb) {
+  const int ink = program.layout.inkColour;
+  drawLine({{scrollMiddle, bar.trackTop()}, {scrollMiddle, bar.trackBottom()}}, ink);
+  drawThumb(program, thumb, true);
+  fillRectangle(bar.top.corners, GHOLLOW, ink);
+  fillRectangle(bar.bottom.corners, GHOLLOW, ink);
+}
+
+// Moves the thumb from where it stood to where firstVisible puts it.
+void moveThumb(Program& program, const ScrollBar& bar, double oldThumb) {
+  drawThumb(program, oldThumb, false);
+  drawScrollBar(program, bar, thumbTop(program, bar));
+}
+
+std::array<PromptButton, visibleLines> setUpMouseForm(Program& program, const ScrollBar& bar) {
+  std::array<PromptButton, visibleLines> lines;
+  for (int line = 1; line <= visibleLines; ++line) {
+    lines[static_cast<std::size_t>(line - 1)] = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+  }
+  drawLine({{2, 8}, {-2, 8}, {-2, 1.8}, {2, 1.8}}, program.layout.inkColour);
+  drawScrollBar(program, bar, thumbTop(program, bar));
+  return lines;
+}
+
+// The first visible name a click in the scroll column asks for; nothing outside it.
+std::optional<int> scrollTarget(const Program& program, const ScrollBar& bar, const Gpoint& p) {
+  const int first = program.fileDialog.firstVisible;
+  const int last = lastFirstVisible(program);
+  const double thumb = thumbTop(program, bar);
+  const double thumbMiddle = thumb - thumbBoxHeight, thumbBottom = thumb - 2 * thumbBoxHeight;
+  if (holds(thumbMiddle, thumb, p)) return first >= 2 ? first - 1 : first;
+  if (holds(thumbBottom, thumbMiddle, p)) return first < last ? first + 1 : first;
+  if (holds(thumb, bar.trackTop(), p)) return std::max(1, first - visibleLines);
+  if (holds(bar.trackBottom(), thumbBottom, p)) return std::min(last, first + visibleLines);
+  if (pointInButton(p, bar.top)) return 1;
+  if (pointInButton(p, bar.bottom)) return last;
+  return std::nullopt;
+}
+
+void scrollTo(Program& program, const ScrollBar& bar, int first) {
+  if (first == program.fileDialog.firstVisible) return;
+  const double oldThumb = thumbTop(program, bar);
+  program.fileDialog.firstVisible = first;
+  moveThumb(program, bar, oldThumb);
+  showFileList(program);
+}
+
+// A click on a drive's letter; the next request starts from the prompt area again.
+void clickDrive(Program& program, const ScrollBar& bar) {
+  if (const int drive = driveAt(program.prompt.pickPoint); drive != 0) {
+    const double oldThumb = thumbTop(program, bar);
+    if (selectDrive(program, drive, 1) == 0) moveThumb(program, bar, oldThumb);
+  }
+  program.prompt.pickTransform = promptTransformation;
+  program.prompt.pickPoint = {0, 4};
+}
+
+int lineAt(const Program& program, const std::array<PromptButton, visibleLines>& lines,
+           const Gpoint& p) {
+  const int shown = std::min(visibleLines, fileCount(program));
+  for (int line = 1; line <= shown; ++line) {
+    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)]) != 0) return line;
+  }
+  return 0;
+}
+
+int chooseByMouse(Program& program) {
+  const ScrollBar bar = makeScrollBar(program);
+  const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
+  for (;;) {
+    requestPromptPoint(program, 1);
+    const PromptState& pick = program.prompt;
+    if (pick.pickStatus == GNONE) return 0;
+    if (pick.pickTransform == driveBoxTransformation) {
+      clickDrive(program, bar);
+      continue;
+    }
+    if (fileCount(program) > visibleLines) {
+      if (const auto first = scrollTarget(program, bar, pick.pickPoint)) {
+        scrollTo(program, bar, *first);
+        continue;
+      }
+    }
+    if (const int line = lineAt(program, lines, pick.pickPoint); line != 0) return line;
+  }
+}
+
+}  // namespace
+
+void readFileList(Program& program) {
+  FileDialogState& dialog = program.fileDialog;
+  dialog.fileList.clear();
+  dialog.firstVisible = 1;
+  const std::filesystem::path directory = driveDirectory(dialog.drives, program.shell.currentDrive);
+  if (directory.empty() || driveNotReady(directory) != 0) return;
+  addFiles(dialog, directory, ".p", false);
+  addFiles(dialog, directory, ".fig", true);
+}
+
+void showFileList(Program& program) {
+  const FileDialogState& dialog = program.fileDialog;
+  for (int line = 1; line <= visibleLines; ++line) {
+    const int index = dialog.firstVisible + line - 2;
+    const bool named = index >= 0 && index < fileCount(program);
+    showPromptLine(program, line, 1,
+                   named ? std::string_view(dialog.fileList[static_cast<std::size_t>(index)].shown)
+                         : lineBlanks);
+  }
+}
+
+int lastFirstVisible(const Program& program) {
+  return fileCount(program) - visibleLines + 1;
+}
+
+void drawKeyboardDecorations(Program& program) {
+  drawListFrame(program);
+  showArrow(program, 4, 1, 1, lineBlanks);
+  showArrow(program, 5, visibleLines, 1, lineBlanks);
+  promptButton(program, 1, scrollColumn, 1, scrollBlanks, 0, 0);
+  promptButton(program, visibleLines, scrollColumn, 1, scrollBlanks, 0, 0);
+}
+
+int chooseFile(Program& program) {
+  return program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
+}

@@ -1,0 +1,102 @@
+#include "shell/load_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "devices/cp437.h"
+#include "model/fig_file.h"
+#include "model/lists.h"
+#include "model/work_file.h"
+#include "program/program.h"
+#include "shell/drive_box.h"
+#include "shell/file_list.h"
+#include "shell/prompt.h"
+#include "shell/prompt_dialogs.h"
+#include "view/scene.h"
+#include "view/section_update.h"
+#include "view/visibility.h"
+
+namespace {
+
+constexpr std::string_view lineBlanks = "            ";
+
+// The current work is given up before a file is chosen, also when the choice is cancelled.
+void releaseWork(Program& program) {
+  SolidSlots& slots = program.slots;
+  if (!slots.workSolid.vertices.empty()) clearPicture(program);
+  for (Solid* solid : {&slots.workSolid, &slots.solidBackup, &slots.undoSolid, &slots.section,
+                       &slots.sectionBackup}) {
+    releaseSolid(*solid);
+  }
+}
+
+bool isFigureFile(const std::filesystem::path& fileName) {
+  std::string ext = fileName.extension().string();
+  std::ranges::transform(ext, ext.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".fig";
+}
+
+// 0 when the file was read into the work solid (and its stored cut into the section).
+int readChosenFile(Program& program, const std::filesystem::path& fileName) {
+  SolidSlots& slots = program.slots;
+  if (!isFigureFile(fileName)) return readWorkFile(fileName, slots.workSolid, slots.section);
+  const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
+    showPromptLine(program, line, show ? 1 : 0, cp437(text));
+  };
+  return readFigFile(fileName, slots.workSolid, program.shell.snapTolerance, reporter);
+}
+
+void drawLoadedSolid(Program& program) {
+  SolidSlots& slots = program.slots;
+  slots.undoSolidStale = 0;
+  gselnormtran(1);
+  classifySolidEdges(slots.workSolid, program.view);
+  drawSolid(program, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, 1);
+  copySolid(slots.undoSolid, slots.workSolid, 1);
+}
+
+void loadLine(Program& program, int line) {
+  promptButton(program, line, 0, 1, lineBlanks, 1, 0);
+  const FileDialogState& dialog = program.fileDialog;
+  const FileEntry& entry =
+      dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
+  if (readChosenFile(program, entry.fileName) != 0) {
+    releaseSolid(program.slots.section);
+    showPromptLine(program, 7, 1, cp437("mißlungen..."));
+    waitForOk(program, 8);
+    return;
+  }
+  drawLoadedSolid(program);
+}
+
+// The stored cut is drawn only when the user wants it and it still cuts the solid.
+void offerStoredCut(Program& program) {
+  SolidSlots& slots = program.slots;
+  const bool wanted = askYesNo(program, 6, " Mit Schnitt?", 0) == 2;
+  if (!wanted || recomputeSection(program) != 0) {
+    releaseSolid(slots.section);
+    return;
+  }
+  drawSolid(program, slots.section, 1);
+  copySolid(slots.sectionBackup, slots.section, 1);
+}
+
+}  // namespace
+
+void loadCommand(Program& program) {
+  showDriveLetters(program);
+  readFileList(program);
+  showFileList(program);
+  releaseWork(program);
+  if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
+  if (const int line = chooseFile(program); line != 0) loadLine(program, line);
+  program.fileDialog.fileList.clear();
+  clearDriveBox(program);
+  clearPromptArea(program, 1);
+  if (!program.slots.section.faces.empty()) offerStoredCut(program);
+  gselnormtran(1);
+}

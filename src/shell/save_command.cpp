@@ -1,0 +1,113 @@
+#include "shell/save_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "devices/cp437.h"
+#include "devices/drives.h"
+#include "model/work_file.h"
+#include "program/program.h"
+#include "shell/drive_box.h"
+#include "shell/keys.h"
+#include "shell/prompt.h"
+#include "shell/prompt_dialogs.h"
+
+namespace {
+
+std::filesystem::path currentDirectory(const Program& program) {
+  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
+}
+
+bool sameWithoutCase(const std::string& a, const std::string& b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// Any file of that name, in any case of its letters, counts as taken: it would stand
+// beside the new one under the same name in the list.
+bool nameTaken(const std::filesystem::path& directory, const std::string& fileName) {
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(directory / fileName, error))) {
+    return true;
+  }
+  return std::ranges::any_of(filesWithExtension(directory, ".p"), [&](const std::string& name) {
+    return sameWithoutCase(name, fileName);
+  });
+}
+
+int driveOfKey(int key) {
+  if (key >= 'A' && key <= 'C') return key - 'A' + 1;
+  if (key >= 'a' && key <= 'c') return key - 'a' + 1;
+  return 0;
+}
+
+// The drive letters until Return; each letter makes its drive current.
+void chooseSaveDrive(Program& program) {
+  showDriveLetters(program);
+  showPromptLine(program, 2, 1, "Welches");
+  showPromptLine(program, 3, 1, "  Laufwerk?");
+  showPromptLine(program, 6, 1, "Return: Ok");
+  for (int key = readKey(program); key != key::enter; key = readKey(program)) {
+    if (const int drive = driveOfKey(key); drive != 0) selectDrive(program, drive, 0);
+  }
+  showPromptLine(program, 2, 0, "Welches");
+  showPromptLine(program, 3, 0, "  Laufwerk?");
+  showPromptLine(program, 6, 0, "Return: Ok");
+  clearDriveBox(program);
+}
+
+// 0 for Undo, 1 to keep the drive, 2 to choose another.
+int askDriveChange(Program& program) {
+  const std::string letter(1, static_cast<char>('A' + program.shell.currentDrive - 1));
+  showPromptLine(program, 1, 1, "            " + letter);
+  showPromptLine(program, 1, 1, "Laufwerk:");
+  const int answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
+  clearPromptArea(program, 0);
+  return answer;
+}
+
+// A failed write is said so: the work is not on the disk.
+void reportFailure(Program& program) {
+  showPromptLine(program, 7, 1, cp437("mißlungen..."));
+  waitForOk(program, 8);
+  clearPromptArea(program, 0);
+}
+
+}  // namespace
+
+std::string askSaveName(Program& program) {
+  showPromptLine(program, 2, 1, "Speichern unter");
+  for (;;) {
+    const std::string name = readPromptText(program, 3, 8);
+    if (name.empty()) return "";
+    const std::string fileName = name + ".p";
+    if (!nameTaken(currentDirectory(program), fileName)) {
+      clearPromptArea(program, 0);
+      return fileName;
+    }
+    showPromptLine(program, 4, 1, "Anderer Name");
+  }
+}
+
+void saveCommand(Program& program) {
+  SolidSlots& slots = program.slots;
+  if (slots.workSolid.vertices.empty()) return;
+  const int answer = askDriveChange(program);
+  if (answer == 0) return;
+  if (answer == 2) chooseSaveDrive(program);
+  showPromptLine(program, 6, 1, "Return: Ok");
+  showPromptLine(program, 7, 1, "Esc: Undo");
+  const std::string fileName = askSaveName(program);
+  if (fileName.empty()) {
+    clearPromptArea(program, 0);
+    return;
+  }
+  int withCut = 0;
+  if (!slots.section.faces.empty() && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
+  if (writeWorkFile(currentDirectory(program) / fileName, slots.workSolid, slots.section,
+                    withCut) != 0) {
+    reportFailure(program);
+  }
+  gselnormtran(1);
+}
