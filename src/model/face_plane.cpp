@@ -6,6 +6,10 @@
 
 namespace {
 
+// A plane this close to the origin (the centroid) passes through it up to rounding: its
+// outward side cannot be told.
+constexpr double throughCentroid = 1e-9;
+
 Vec3 corner(const Solid& solid, int vertex) {
   return positionOfVertex(solid.vertices[static_cast<std::size_t>(vertex)]);
 }
@@ -56,7 +60,7 @@ bool tracedFacePlane(const Solid& solid, Face& face, double snapTolerance) {
   face.b = sign * unit.y;
   face.c = sign * unit.z;
   face.d = sign * d;
-  if (face.d < snapTolerance) return false;  // through the centroid: the corners are flat
+  if (face.d < throughCentroid) return false;  // only the corners of a flat figure do that
   for (std::size_t entry = 0; entry < face.ring.size(); ++entry) {
     const Edge& edge = ringEdge(solid, face, entry);
     for (int end : {edge.v1, edge.v2}) {

@@ -7,6 +7,6 @@
 // edge, C the end of the second that is neither. When C lies within snapTolerance of the
 // line AB, the first corner of the ring that does not is taken instead. Returns false when
 // every corner does, when a corner lies off the plane by snapTolerance or more, or when the
-// plane passes within snapTolerance of the origin (the centroid of a prepared solid lies
-// inside it, so only the corners of a flat figure give such a plane).
+// plane passes through the origin (the centroid lies inside a solid, so only the corners of
+// a flat figure give such a plane).
 bool tracedFacePlane(const Solid& solid, Face& face, double snapTolerance);

@@ -49,18 +49,28 @@ struct EdgeAngle {
   int edge;  // 0-based position
 };
 
+// The 0-based positions of the edges at each corner, in edge list order.
+std::vector<std::vector<int>> edgesAtCorners(const Solid& solid) {
+  std::vector<std::vector<int>> incident(solid.vertices.size());
+  for (int i = 0; i < countList(solid.edges); ++i) {
+    const Edge& edge = solid.edges[static_cast<std::size_t>(i)];
+    incident[static_cast<std::size_t>(edge.v1)].push_back(i);
+    if (edge.v2 != edge.v1) incident[static_cast<std::size_t>(edge.v2)].push_back(i);
+  }
+  return incident;
+}
+
 // The edges at the corner in increasing angle; of edges with equal angles only the one at
 // the lowest position is kept.
-bool edgesAroundCorner(Solid& solid, int corner, double snapTolerance,
-                       std::vector<EdgeAngle>& around) {
+bool edgesAroundCorner(Solid& solid, int corner, const std::vector<int>& incident,
+                       double snapTolerance, std::vector<EdgeAngle>& around) {
   const Vec3 v = positionOfVertex(solid.vertices[static_cast<std::size_t>(corner)]);
   const double distance = length(v);
   if (distance == 0) return false;
   const TangentFrame frame = tangentFrame((1 / distance) * v);
   around.clear();
-  for (int i = 0; i < countList(solid.edges); ++i) {
+  for (int i : incident) {
     const Edge& edge = solid.edges[static_cast<std::size_t>(i)];
-    if (edge.v1 != corner && edge.v2 != corner) continue;
     const int other = edge.v2 == corner ? edge.v1 : edge.v2;
     Vertex& neighbour = solid.vertices[static_cast<std::size_t>(other)];
     around.push_back({neighbourAngle(frame, neighbour, snapTolerance), i});
@@ -81,9 +91,9 @@ int slotAt(const Edge& edge, int position, int corner) {
   return edge.v2 == corner ? 2 * position + 1 : 2 * position;
 }
 
-bool linkCorner(Solid& solid, int corner, double snapTolerance, std::vector<int>& successor,
-                std::vector<EdgeAngle>& around) {
-  if (!edgesAroundCorner(solid, corner, snapTolerance, around)) return false;
+bool linkCorner(Solid& solid, int corner, const std::vector<int>& incident, double snapTolerance,
+                std::vector<int>& successor, std::vector<EdgeAngle>& around) {
+  if (!edgesAroundCorner(solid, corner, incident, snapTolerance, around)) return false;
   for (std::size_t i = 0; i < around.size(); ++i) {
     const int edge = around[i].edge;
     const int next = around[(i + 1) % around.size()].edge;
@@ -165,9 +175,11 @@ int scaleSolid(Solid& workSolid) {
 
 int reconstructFaces(Solid& workSolid, double snapTolerance) {
   std::vector<int> successor(2 * workSolid.edges.size(), 0);
+  const std::vector<std::vector<int>> incident = edgesAtCorners(workSolid);
   std::vector<EdgeAngle> around;
   for (int corner = 0; corner < countList(workSolid.vertices); ++corner) {
-    if (!linkCorner(workSolid, corner, snapTolerance, successor, around)) return 0;
+    const std::vector<int>& atCorner = incident[static_cast<std::size_t>(corner)];
+    if (!linkCorner(workSolid, corner, atCorner, snapTolerance, successor, around)) return 0;
   }
   releaseFaces(workSolid.faces);
   int faceCount = 0;

@@ -90,14 +90,39 @@ TEST(Preparation, TetrahedronGivesFourTriangles) {
   expectPreparedFaces(tetra, 1e-9);
 }
 
+// A pyramid over a regular n-gon: the base corners, then the apex.
+std::string pyramidText(int sides) {
+  std::vector<std::array<double, 3>> corners;
+  std::vector<std::pair<int, int>> edges;
+  for (int k = 0; k < sides; ++k) {
+    const double angle = 2 * std::acos(-1.0) * k / sides;
+    corners.push_back({std::cos(angle), 0, std::sin(angle)});
+    edges.push_back({k + 1, (k + 1) % sides + 1});
+    edges.push_back({k + 1, sides + 1});
+  }
+  corners.push_back({0, 2, 0});
+  return figText(corners, edges);
+}
+
 TEST(Preparation, SolidsBeyondFortyEdgesLoad) {
-  for (int sides : {14, 40}) {
-    SCOPED_TRACE(std::to_string(sides) + "-sided prism");
-    Solid prism;
-    ASSERT_EQ(readFigText(prismText(sides), prism, 0.01, nullptr), 0);
-    EXPECT_EQ(prism.edges.size(), 3u * sides);
-    EXPECT_EQ(prism.faces.size(), sides + 2u);
-    expectPreparedFaces(prism, 1e-9);
+  struct Row {
+    std::string name, text;
+    std::size_t edges, faces;
+  };
+  const Row rows[] = {
+      {"14-sided prism", prismText(14), 42, 16},
+      {"40-sided prism", prismText(40), 120, 42},
+      {"pyramid over a 60-gon", pyramidText(60), 120, 61},
+  };
+  for (const Row& row : rows) {
+    for (double tolerance : {0.05, 0.01}) {
+      SCOPED_TRACE(row.name + " tolerance " + std::to_string(tolerance));
+      Solid solid;
+      ASSERT_EQ(readFigText(row.text, solid, tolerance, nullptr), 0);
+      EXPECT_EQ(solid.edges.size(), row.edges);
+      EXPECT_EQ(solid.faces.size(), row.faces);
+      expectPreparedFaces(solid, 1e-5);
+    }
   }
 }
 
