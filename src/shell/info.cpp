@@ -1,10 +1,10 @@
 #include "shell/info.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 
 #include "devices/cp437.h"
+#include "devices/drives.h"
 #include "model/file_io.h"
 #include "program/program.h"
 #include "shell/info_text.h"
@@ -21,18 +21,11 @@ constexpr std::array<const char*, 7> copyNotice = {
     "Weitergeben",  "sind erlaubt,",  "siehe LICENSE.",
 };
 
-// A: and B: are the directories the environment names; C: is where the program runs.
-std::filesystem::path directoryOfDrive(int drive) {
-  const char* named = drive == 1 ? std::getenv("VISTRANO_DRIVE_A")
-                                 : (drive == 2 ? std::getenv("VISTRANO_DRIVE_B") : nullptr);
-  if (drive == 1 || drive == 2) return named != nullptr ? named : "";
-  std::error_code error;
-  return std::filesystem::current_path(error);
-}
-
-bool driveAnswers(int drive) {
-  const std::filesystem::path dir = directoryOfDrive(drive);
-  return !dir.empty() && driveNotReady(dir) == 0;
+// A drive answers when its directory can be read and made the current directory.
+bool makeCurrentIfItAnswers(Program& program, int drive) {
+  Drives& drives = program.fileDialog.drives;
+  const std::filesystem::path dir = driveDirectory(drives, drive);
+  return !dir.empty() && driveNotReady(dir) == 0 && makeDriveCurrent(drives, drive);
 }
 
 void writeInfoLines(const Program& program, const std::vector<std::string>& lines) {
@@ -63,7 +56,8 @@ int showInfoText(Program& program) {
     backFromStartDrive(program, savedDrive);
     return 0;
   }
-  const auto file = findFileAnyCase(directoryOfDrive(program.shell.startDrive), "info.txt");
+  const auto file = findFileAnyCase(
+      driveDirectory(program.fileDialog.drives, program.shell.startDrive), "info.txt");
   const auto text = file ? readUserText(*file) : std::nullopt;
   if (text) writeInfoLines(program, infoLines(*text));
   backFromStartDrive(program, savedDrive);
@@ -94,13 +88,15 @@ void copyNoticeCommand(Program& program) {
 }
 
 int toStartDrive(Program& program, int& savedDrive) {
-  savedDrive = program.shell.currentDrive;
-  program.shell.currentDrive = program.shell.startDrive;
-  return driveAnswers(program.shell.startDrive) ? 0 : -1;
+  ShellState& shell = program.shell;
+  savedDrive = shell.currentDrive;
+  shell.currentDrive = shell.startDrive;
+  return makeCurrentIfItAnswers(program, shell.startDrive) ? 0 : -1;
 }
 
 void backFromStartDrive(Program& program, int savedDrive) {
-  if (savedDrive != program.shell.startDrive && driveAnswers(savedDrive)) {
-    program.shell.currentDrive = savedDrive;
+  ShellState& shell = program.shell;
+  if (savedDrive != shell.startDrive && makeCurrentIfItAnswers(program, savedDrive)) {
+    shell.currentDrive = savedDrive;
   }
 }

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "devices/drives.h"
 #include "devices/gks.h"
 #include "devices/platform.h"
 #include "devices/script.h"
 #include "devices/script_display.h"
 #include "program/program.h"
+#include "shell/info.h"
 #include "shell/keys.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -160,6 +164,43 @@ TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
   setEntryMark(*program, 3, 4, 1, 1);
   EXPECT_NE(trace().find("text 10 -0.7 0 2 \"Zentral  φ\""), std::string::npos);
+}
+
+// Info reads info.txt on the start drive C: and goes back to the drive the user chose.
+TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
+  namespace fs = std::filesystem;
+  const fs::path before = fs::current_path();
+  const fs::path root = fs::temp_directory_path() / "vistrano-info-drives";
+  fs::remove_all(root);
+  for (const char* drive : {"a", "c"}) {
+    fs::create_directories(root / drive);
+    std::ofstream(root / drive / "info.txt") << "Laufwerk " << drive << "\n";
+  }
+  struct Row {
+    const char* name;
+    bool removeA;  // A: stops answering while the text is read
+    int driveAfter;
+  };
+  for (const Row row : {Row{"back to A:", false, 1}, Row{"A: gone, C: stays", true, 3}}) {
+    SCOPED_TRACE(row.name);
+    start("mouse off\n");
+    Drives& drives = program->fileDialog.drives;
+    drives.directories = {root / "a", "", root / "c"};
+    ASSERT_TRUE(makeDriveCurrent(drives, 1));
+    program->shell.currentDrive = 1;
+    if (row.removeA) drives.directories[0] = root / "missing";
+    EXPECT_EQ(showInfoText(*program), 1);
+    EXPECT_NE(trace().find("\"Laufwerk c\""), std::string::npos);
+    EXPECT_EQ(trace().find("\"Laufwerk a\""), std::string::npos);
+    EXPECT_EQ(program->shell.currentDrive, row.driveAfter);
+    EXPECT_EQ(fs::current_path(), root / (row.driveAfter == 1 ? "a" : "c"));
+    gemergencyclosegks();
+  }
+  start("mouse off\n");
+  program->fileDialog.drives.directories = {"", "", root / "missing"};
+  EXPECT_EQ(showInfoText(*program), 0);  // the start drive does not answer
+  fs::current_path(before);
+  fs::remove_all(root);
 }
 
 TEST(PromptButtons, LimitsBelongToTheButton) {
