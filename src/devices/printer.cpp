@@ -65,9 +65,10 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
   return pointers;
 }
 
-// Starts a program found on PATH with an argument vector (no shell), standard input and
-// error on the null device, standard output into outFd; returns its exit code or -1.
-int runProgram(std::vector<std::string> args, int outFd, int closeFd) {
+// Starts a command found on PATH with an argument vector (no shell), standard input and
+// error on the null device, standard output into outFd (the null device when negative);
+// closeFd is closed in the child. Returns its process id, or -1.
+pid_t startCommand(std::vector<std::string> args, int outFd, int closeFd) {
   SpawnActions spawn;
   posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0);
   if (outFd >= 0) {
@@ -84,8 +85,13 @@ int runProgram(std::vector<std::string> args, int outFd, int closeFd) {
   if (posix_spawnp(&pid, argv[0], &spawn.actions, nullptr, argv.data(), envp.data()) != 0) {
     return -1;
   }
+  return pid;
+}
+
+// The exit code of a started command, or -1 when it did not end normally.
+int exitCodeOf(pid_t pid) {
   int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
 
@@ -100,14 +106,15 @@ std::string hardcopyName(int number) {
 bool printerReady() {
   Pipe output;
   if (output.ends[0] < 0) return false;
-  const int code = runProgram({"lpstat", "-d"}, output.ends[1], output.ends[0]);
+  const pid_t pid = startCommand({"lpstat", "-d"}, output.ends[1], output.ends[0]);
   output.closeEnd(1);
+  // Read the whole answer before waiting, so a long one cannot block the command.
   std::string answer;
   char buffer[256];
-  for (ssize_t n; (n = ::read(output.ends[0], buffer, sizeof buffer)) > 0;) {
+  for (ssize_t n; pid >= 0 && (n = ::read(output.ends[0], buffer, sizeof buffer)) > 0;) {
     answer.append(buffer, static_cast<std::size_t>(n));
   }
-  return code == 0 && answer.starts_with("system default destination:");
+  return exitCodeOf(pid) == 0 && answer.starts_with("system default destination:");
 }
 
 std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
@@ -133,7 +140,7 @@ bool sendToPrinter(const std::filesystem::path& file) {
   // An absolute path cannot be taken for an option.
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(file, error);
-  return !error && runProgram({"lp", path.string()}, -1, -1) == 0;
+  return !error && exitCodeOf(startCommand({"lp", path.string()}, -1, -1)) == 0;
 }
 
 bool printHardcopy(Platform& platform, bool toPrinter) {
