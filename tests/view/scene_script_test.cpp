@@ -1,0 +1,129 @@
+// A loaded cube with its stored cut as the user sees it: the real program run headless,
+// options set by menu.txt, Körper > Laden with the cut, and a snapshot of the screen.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "devices/framebuffer.h"
+#include "geometry/plane.h"
+#include "model/fig_file.h"
+#include "model/work_file.h"
+#include "polyhedra.h"
+#include "run_program.h"
+
+namespace {
+
+const Rgb white{255, 255, 255}, blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
+
+struct Screen {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;  // rows from the top
+
+  // Pixels of the colour inside the picture frame, away from the menu column and bar.
+  int inPicture(Rgb colour) const {
+    int n = 0;
+    for (int y = 40; y < height - 3; ++y)
+      for (int x = 130; x < width - 3; ++x)
+        n += pixels[static_cast<std::size_t>(y * width + x)] == colour;
+    return n;
+  }
+};
+
+Screen readPng(const std::filesystem::path& path) {
+  Screen screen;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return screen;
+  image.format = PNG_FORMAT_RGB;
+  screen.width = static_cast<int>(image.width);
+  screen.height = static_cast<int>(image.height);
+  screen.pixels.resize(image.width * image.height);
+  static_assert(sizeof(Rgb) == 3);
+  if (png_image_finish_read(&image, nullptr, screen.pixels.data(), 0, nullptr) == 0) {
+    screen.pixels.clear();
+  }
+  png_image_free(&image);
+  return screen;
+}
+
+// menu.txt with the built-in texts and the given marks.
+std::string menuFile(int central, int stereo, int hatch, int massiv, int names) {
+  auto mark = [](int on) { return on ? "1" : "0"; };
+  return std::string("Körper Laden Speichern Drucken Beenden .\n") +
+         "Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen\n" +
+         "Ansicht Größe Drehen Parallel" + mark(!central) + " Zentral" + mark(central && !stereo) +
+         " Stereo" + mark(stereo) + " Körpernetz\n" + "Extras Undo Schraffur" + mark(hatch) +
+         " Kanten1 Senkrecht0 Massiv" + mark(massiv) + " Namen" + mark(names) + "\n" +
+         "Info Info Kopieren .\n";
+}
+
+// The sample cube, turned so that three faces look away, with a cut through it.
+void writeCutCube(const std::filesystem::path& path) {
+  Solid cube;
+  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_FIGURES) / "cube.fig", cube, 0.05, {}), 0);
+  cube = turned(cube, 0.5, 0.7);
+  Solid section;
+  section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
+  normalizePlane(section.faces.front());
+  ASSERT_EQ(writeWorkFile(path, cube, section, 1), 0);
+}
+
+struct Shown {
+  Screen screen;
+  ProgramRun run;
+};
+
+Shown runWith(int central, int stereo, int hatch, int massiv, int names) {
+  ProgramSetup setup;
+  setup.workDir = freshDirectory("scene");
+  std::ofstream(setup.workDir / "menu.txt") << menuFile(central, stereo, hatch, massiv, names);
+  writeCutCube(setup.workDir / "wuerfel.p");
+  setup.script = "mouse off\nkey Space\nkey l\nkey Return\nkey j\nsnapshot scene.png\n";
+  Shown shown;
+  shown.run = runProgram(setup);
+  EXPECT_EQ(shown.run.exitCode, 0) << shown.run.err;
+  shown.screen = readPng(setup.workDir / "scene.png");
+  std::filesystem::remove_all(setup.workDir);
+  EXPECT_FALSE(shown.screen.pixels.empty());
+  return shown;
+}
+
+// Whether a letter was written in the picture area in the colour.
+bool letterShown(const ProgramRun& run, int colour, char letter) {
+  const std::string end = " " + std::to_string(colour) + " \"" + letter + "\"";
+  for (const std::string& line : run.trace) {
+    if (line.starts_with("text 1 ") && line.ends_with(end)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(SceneScript, ALoadedCubeWithItsCutInEachProjection) {
+  const Shown parallel = runWith(0, 0, 0, 0, 1);
+  const Shown hatched = runWith(0, 0, 1, 0, 0);
+  const Shown central = runWith(1, 0, 0, 0, 0);
+  const Shown massiv = runWith(1, 0, 0, 1, 0);
+  const Shown stereo = runWith(1, 1, 1, 0, 1);
+
+  // The solid in the ink colour, the section's sides in orange, the letters from A for
+  // the cube's corners and from I for the section's.
+  EXPECT_GT(parallel.screen.inPicture(blue), 1500);
+  EXPECT_GT(parallel.screen.inPicture(orange), 300);
+  EXPECT_TRUE(letterShown(parallel.run, 2, 'A') && letterShown(parallel.run, 2, 'I'));
+  // Hatching fills the section; without Namen there are no letters.
+  EXPECT_GT(hatched.screen.inPicture(orange), 5 * parallel.screen.inPicture(orange));
+  EXPECT_FALSE(letterShown(hatched.run, 2, 'A'));
+  // Massiv leaves out the dashed hidden edges and the dotted hidden sides.
+  EXPECT_LT(massiv.screen.inPicture(blue), central.screen.inPicture(blue));
+  EXPECT_LT(massiv.screen.inPicture(orange), central.screen.inPicture(orange));
+  // Stereo: two images in orange and green, no ink colour, no hatching, letters twice.
+  EXPECT_EQ(stereo.screen.inPicture(blue), 0);
+  EXPECT_GT(stereo.screen.inPicture(green), 1500);
+  EXPECT_LT(stereo.screen.inPicture(orange), hatched.screen.inPicture(orange) / 2);
+  EXPECT_TRUE(letterShown(stereo.run, 3, 'A') && letterShown(stereo.run, 5, 'A'));
+}
