@@ -1,6 +1,7 @@
 // Whole-file reading and writing for the figure files, and the readiness test of a drive.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>

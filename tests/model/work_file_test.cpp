@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/fig_file.h"
+#include "model/file_io.h"
 #include "temp_dir.h"
 
 namespace {
@@ -149,11 +150,24 @@ TEST(WorkFile, MalformedFilesFailAndLeaveTheSlotsEmpty) {
   }
 }
 
-TEST(WorkFile, MissingFileFails) {
+TEST(WorkFile, MissingOrOversizedFileFails) {
   TempDir dir;
   Solid solid = triangle, section;
   EXPECT_EQ(readWorkFile(dir.path / "none.p", solid, section), 1);
   EXPECT_TRUE(solid.vertices.empty());
+  const auto huge = dir.path / "huge.p";
+  writeText(huge, triangleText + std::string(maxFigureFileBytes, ' '));
+  EXPECT_EQ(readWorkFile(huge, solid, section), 1);
+  writeText(huge, triangleText + std::string(maxFigureFileBytes - triangleText.size(), ' '));
+  EXPECT_EQ(readWorkFile(huge, solid, section), 0);
+}
+
+TEST(DriveNotReady, WhenTheDirectoryCannotBeRead) {
+  TempDir dir;
+  writeText(dir.path / "file", "");
+  EXPECT_EQ(driveNotReady(dir.path), 0);
+  EXPECT_EQ(driveNotReady(dir.path / "missing"), 1);
+  EXPECT_EQ(driveNotReady(dir.path / "file"), 1);
 }
 
 TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
