@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -201,6 +202,39 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
   EXPECT_EQ(showInfoText(*program), 0);  // the start drive does not answer
   fs::current_path(before);
   fs::remove_all(root);
+}
+
+// Callers draw in the picture after the operations that end with transformation 1 and
+// select it themselves after the others.
+TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
+  struct Row {
+    const char* name;
+    std::function<void(Program&)> operation;
+    int transformation;
+  };
+  const Row rows[] = {
+      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, 1, "Text"); }, 1},
+      {"showArrow", [](Program& p) { showArrow(p, 4, 1, 1, "Text"); }, 1},
+      {"clearPicture", [](Program& p) { clearPicture(p); }, 1},
+      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", 1); }, 1},
+      {"waitForOk", [](Program& p) { waitForOk(p, 7); }, 1},
+      {"readPromptText", [](Program& p) { readPromptText(p, 4, 8); }, 1},
+      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", 0, 0); }, 20},
+      {"blinkKey", [](Program& p) { blinkKey(p, 1, 0); }, 20},
+      {"clearPromptArea", [](Program& p) { clearPromptArea(p, 1); }, 20},
+      {"drawKeyCap", [](Program& p) { drawKeyCap(p, 3, 2, 1); }, 20},
+      {"drawKeyFrame", [](Program& p) { drawKeyFrame(p, 3, 2, 1); }, 20},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    start("mouse off\nkey j\nkey Return\n");
+    gselnormtran(row.transformation == 1 ? 20 : 1);
+    row.operation(*program);
+    int tnr = -1;
+    ginqcurntrannum(&tnr);
+    EXPECT_EQ(tnr, row.transformation);
+    gemergencyclosegks();
+  }
 }
 
 TEST(PromptButtons, LimitsBelongToTheButton) {
