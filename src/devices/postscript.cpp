@@ -30,6 +30,8 @@ int lineTypeSlot(int type) {
   return type >= 1 && type <= 4 ? type - 1 : 0;
 }
 
+// Writes every operation as PostScript text. Clipping is the file's own (SetClip on
+// activation and transformation change), so the primitives' clip rectangles go unused.
 class PostScriptWorkstation final : public Workstation {
  public:
   explicit PostScriptWorkstation(FilePtr file) : file_(std::move(file)) {
@@ -103,6 +105,7 @@ class PostScriptWorkstation final : public Workstation {
     if (style.interior == GHATCH) return hatch(style.styleIndex);
     write(psPointLine(points[0], "L"));
     if (style.interior == GSOLID) return write("eofill\n");
+    // Hollow, and patterns, which this workstation lacks: the outline at width factor 1.
     if (lineWidth_ != 1.0) write("1 SLW\n");
     write("s\n");
     write(psNumber(lineWidth_) + " SLW\n");
@@ -178,13 +181,12 @@ class PostScriptWorkstation final : public Workstation {
 
   // The path so far is consumed by the hatching procedure, defined in the file once.
   void hatch(int styleIndex) {
-    const char letter = psHatchLetter(styleIndex);
-    const std::size_t slot = std::string_view("HVLR").find(letter);
+    const std::size_t slot = psHatchSlot(styleIndex);
     if (!hatchWritten_[slot]) {
-      write(psHatchDefinition(styleIndex));
+      write(psHatchDefinition(slot));
       hatchWritten_[slot] = true;
     }
-    write(std::string(" ") + letter + "streepjes\n");
+    write(std::string(" ") + psHatchLetter(slot) + "streepjes\n");
   }
 
   FilePtr file_;

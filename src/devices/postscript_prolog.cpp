@@ -154,20 +154,20 @@ constexpr std::string_view rstreepjes =
 constexpr std::array<std::string_view, 4> hatches = {hstreepjes, vstreepjes, lstreepjes,
                                                      rstreepjes};
 
-std::size_t hatchSlot(int styleIndex) {
-  return static_cast<std::size_t>((styleIndex % 4 + 4) % 4);
-}
-
 }  // namespace
 
 std::span<const std::string_view> psPrologTexts() {
   return prolog;
 }
 
-char psHatchLetter(int styleIndex) {
-  return "HVLR"[hatchSlot(styleIndex)];
+std::size_t psHatchSlot(int styleIndex) {
+  return static_cast<std::size_t>((styleIndex % 4 + 4) % 4);
 }
 
-std::string_view psHatchDefinition(int styleIndex) {
-  return hatches[hatchSlot(styleIndex)];
+char psHatchLetter(std::size_t slot) {
+  return "HVLR"[slot];
+}
+
+std::string_view psHatchDefinition(std::size_t slot) {
+  return hatches[slot];
 }
