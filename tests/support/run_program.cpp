@@ -36,7 +36,9 @@ std::vector<std::string> environmentFor(const std::map<std::string, std::string>
     if (name.rfind("VISTRANO_", 0) == 0 || name == "WSTYPE" || extra.contains(name)) continue;
     result.push_back(item);
   }
-  for (const auto& [name, value] : extra) result.push_back(name + "=" + value);
+  for (const auto& [name, value] : extra) {
+    if (!value.empty()) result.push_back(name + "=" + value);
+  }
   return result;
 }
 
