@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,4 +127,24 @@ TEST_F(SceneTest, ASolidWithoutFacesDrawsNothing) {
   program.settings.showNames = 1;
   drawSolid(program, empty, 1);
   EXPECT_EQ(platform.screen.pixels, before);
+}
+
+TEST_F(SceneTest, ASolidReachingBehindTheEyeDrawsAndErasesCleanly) {
+  double nearest = 0;
+  for (Vertex& v : program.slots.workSolid.vertices) {
+    v.x *= 12, v.y *= 12, v.z *= 12;
+    nearest = std::max(nearest, v.z);
+  }
+  ASSERT_GT(nearest, program.view.eyeDistance);
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    program.view.centralView = mode.central;
+    program.view.stereoView = mode.stereo;
+    classify();
+    drawSolid(program, program.slots.workSolid, 1);
+    EXPECT_NE(platform.screen.pixels, before);
+    eraseSolid(program, program.slots.workSolid, 1);
+    EXPECT_EQ(platform.screen.pixels, before);
+  }
 }
