@@ -324,10 +324,12 @@ TEST_F(PostScriptFile, SmallSceneThroughTheKernel) {
 TEST_F(PostScriptFile, PagesShowTheLinesWhereTheyWereDrawn) {
   const Gpoint across[] = {{0.2, 0.5}, {0.8, 0.5}};
   const Gpoint upwards[] = {{0.5, 0.1}, {0.5, 0.6}};
+  const Gpoint square[] = {{0.3, 0.3}, {0.5, 0.3}, {0.5, 0.5}, {0.3, 0.5}};
   drawnBy([&](Workstation& ws) {
     ws.polyline(across, {1, 2.5, 1}, {});
     ws.clear(GCONDITIONALLY);
     ws.polyline(upwards, {1, 2.5, 1}, {});
+    ws.fillArea(square, {GHATCH, 1, 1}, {});
   });
   const fs::path pages = file.parent_path() / "page%d.png";
   const GhostscriptRun run = renderPostScript(file, pages.string());
@@ -351,6 +353,19 @@ TEST_F(PostScriptFile, PagesShowTheLinesWhereTheyWereDrawn) {
   EXPECT_LT(second.brightness(400, 842 - 289), 64);
   EXPECT_EQ(second.brightness(400, 842 - 320), 255);
   EXPECT_EQ(second.brightness(302, 842 - 140), 255);  // nothing left of the first page
+
+  // The hatched square u, v 0.3 to 0.5: sheet x 302.7 to 410.4, sheet y 181.6 to 289.3.
+  // Its stripes, lines of one u 4 points apart, cross the column at sheet x 356.
+  const auto stripes = [&second](int x, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y) {
+      n += second.brightness(x, y) < 128 && second.brightness(x, y - 1) >= 128;
+    }
+    return n;
+  };
+  EXPECT_NEAR(stripes(356, 842 - 282, 842 - 190), 92 / 4, 2);
+  EXPECT_EQ(stripes(356, 842 - 175, 842 - 140), 0);  // below the square
+  EXPECT_EQ(stripes(450, 842 - 282, 842 - 190), 0);  // beside it
 }
 
 TEST(PostScriptNumbers, DecimalPointWhateverTheLocale) {
