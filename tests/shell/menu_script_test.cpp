@@ -140,6 +140,18 @@ TEST(MenuByMouse, TitlesAndEntriesByClicks) {
   EXPECT_EQ(lineWith(run, "text 7 -0.7 0 0 \"L\""), -1);
 }
 
+TEST(MenuByMouse, AltPWorksWhileTheMenuWaits) {
+  for (const bool withPostScript : {true, false}) {
+    SCOPED_TRACE(withPostScript ? "/P" : "no /P");
+    ProgramSetup setup;
+    setup.script = "mouse on\nkey Space\nkey Alt-P\nclick 1 0 0\nwait 500\n";
+    if (withPostScript) setup.args = {"/P"};
+    const ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(traceWith(run, "bell").size(), withPostScript ? 2u : 0u);  // switched on
+  }
+}
+
 TEST(Quit, YesEndsTheProgramOtherAnswersReturn) {
   for (const char* mouse : {"off", "on"}) {
     SCOPED_TRACE(mouse);
