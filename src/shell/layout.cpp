@@ -1,6 +1,8 @@
 #include "shell/layout.h"
 
+#include <array>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "program/program.h"
@@ -16,21 +18,25 @@ void setTransformation(int tnr, const TransformationLayout& layout) {
   gsetviewport(tnr, layout.viewport);
 }
 
-void setColourReps(int ws, bool screen) {
-  if (screen) {
-    gsetcolourrep(ws, 0, {1, 1, 1});
-    gsetcolourrep(ws, 1, {0, 0, 1});
-    gsetcolourrep(ws, 2, {0, 0, 1});
-    gsetcolourrep(ws, 3, {1, 0.4, 0});
-    gsetcolourrep(ws, 4, {0.3, 0.6, 1});
-    gsetcolourrep(ws, 5, {0, 1, 0});
-    gsetcolourrep(ws, 15, {0, 0, 0});
-  } else {
-    gsetcolourrep(ws, 1, {0, 0, 0});
-    gsetcolourrep(ws, 2, {0, 0, 0});
-    gsetcolourrep(ws, 3, {1, 0.4, 0});
-    gsetcolourrep(ws, 4, {0.8, 0.8, 0.8});
-  }
+struct ColourRep {
+  int index;
+  Gcobundl colour;
+};
+
+// White background, blue ink and text, orange frames, light blue, green for the second
+// stereo image, black. The PostScript file prints ink and text black and index 4 grey.
+constexpr std::array<ColourRep, 7> screenColours = {{{0, {1, 1, 1}},
+                                                     {1, {0, 0, 1}},
+                                                     {2, {0, 0, 1}},
+                                                     {3, {1, 0.4, 0}},
+                                                     {4, {0.3, 0.6, 1}},
+                                                     {5, {0, 1, 0}},
+                                                     {15, {0, 0, 0}}}};
+constexpr std::array<ColourRep, 4> postScriptColours = {
+    {{1, {0, 0, 0}}, {2, {0, 0, 0}}, {3, {1, 0.4, 0}}, {4, {0.8, 0.8, 0.8}}}};
+
+void setColourReps(int ws, std::span<const ColourRep> reps) {
+  for (const ColourRep& rep : reps) gsetcolourrep(ws, rep.index, rep.colour);
 }
 
 void setLineReps(int ws) {
@@ -124,10 +130,10 @@ void openWorkstations(Program& program, bool psRequested) {
 
   gsetasf({GBUNDLED, GBUNDLED, GINDIVIDUAL, GBUNDLED, GBUNDLED, GINDIVIDUAL, GINDIVIDUAL,
            GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL});
-  setColourReps(screenWs, true);
+  setColourReps(screenWs, screenColours);
   setLineReps(screenWs);
   if (program.shell.psWorkstation != 0) {
-    setColourReps(psWs, false);
+    setColourReps(psWs, postScriptColours);
     setLineReps(psWs);
   }
   gsetmarkerrep(screenWs, 2, {5, 3.0, 1});
