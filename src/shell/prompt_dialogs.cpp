@@ -39,6 +39,7 @@ YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int col
 void drawQuestionBox(int line, int colour) {
   const double bottom = 7.5 - line;
   const double top = 9.75 - line;
+  gselnormtran(promptTransformation);
   gsetfillintstye(GHOLLOW);
   gsetfillcolour(colour);
   gfillarea(std::array<Gpoint, 4>{{{-2, bottom}, {1.9, bottom}, {1.9, top}, {-2, top}}});
@@ -121,14 +122,10 @@ std::string readPromptText(Program& program, int line, int maxLength) {
   return text;
 }
 
-int blinkKey(Program& program, int line, int column) {
-  const Gpoint at{-1.8 + 0.25 * column, 8.0 - line};
-  const int textColour = program.layout.textColour;
-  gselnormtran(promptTransformation);
-  gsettextalign({GAH_LEFT, GAV_BOTTOM});
+int blinkUntilKey(Program& program, const Gpoint& at) {
   int key = 0;
   while (key == 0 && !keyWaiting(program.platform)) {
-    gsettextcolour(textColour);
+    gsettextcolour(program.layout.textColour);
     gtext(at, " ");
     key = readKeyTimed(program);
     if (key != 0) break;
@@ -136,8 +133,16 @@ int blinkKey(Program& program, int line, int column) {
     gtext(at, " ");
     key = readKeyTimed(program);
   }
-  gsettextcolour(textColour);
+  gsettextcolour(program.layout.textColour);
+  return key != 0 ? key : readKey(program);
+}
+
+int blinkKey(Program& program, int line, int column) {
+  const Gpoint at{-1.8 + 0.25 * column, 8.0 - line};
+  gselnormtran(promptTransformation);
+  gsettextalign({GAH_LEFT, GAV_BOTTOM});
+  const int key = blinkUntilKey(program, at);
   gtext(at, " ");
   gsettextalign({GAH_CENTRE, GAV_HALF});
-  return key != 0 ? key : readKey(program);
+  return key;
 }

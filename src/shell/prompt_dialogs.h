@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "devices/gks.h"
+
 struct Program;
 
 // The question on line - 1, the answers on line: 2 "Ja", 1 "Nein", 0 Undo (also Esc,
@@ -21,3 +23,7 @@ std::string readPromptText(Program& program, int line, int maxLength);
 // A blinking cursor at the column of the line until a key comes; returns its logical
 // code. Leaves transformation 20.
 int blinkKey(Program& program, int line, int column);
+
+// Writes a blank at the point, alternately in textColour and colour 0 (a blinking block),
+// in the transformation and alignment selected now, until a key comes; returns its code.
+int blinkUntilKey(Program& program, const Gpoint& at);

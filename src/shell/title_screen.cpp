@@ -6,7 +6,7 @@
 #include "devices/cp437.h"
 #include "devices/platform.h"
 #include "program/program.h"
-#include "shell/keys.h"
+#include "shell/prompt_dialogs.h"
 
 namespace {
 
@@ -66,22 +66,6 @@ void drawTitleBox(const Program& program, double h, double u) {
   }
 }
 
-// A blinking cursor behind the request text until a key comes.
-void waitForKey(Program& program) {
-  gsettextalign({GAH_RIGHT, GAV_BOTTOM});
-  int key = 0;
-  while (key == 0 && !keyWaiting(program.platform)) {
-    gsettextcolour(program.layout.textColour);
-    gtext(requestPoint, " ");
-    key = readKeyTimed(program);
-    if (key != 0) break;
-    gsettextcolour(0);
-    gtext(requestPoint, " ");
-    key = readKeyTimed(program);
-  }
-  if (key == 0) readKey(program);
-}
-
 }  // namespace
 
 void showTitleScreen(Program& program) {
@@ -104,7 +88,9 @@ void showTitleScreen(Program& program) {
   gsettextalign({GAH_CENTRE, GAV_HALF});
   drawTitleBox(program, h, u);
 
-  waitForKey(program);
+  // A blinking cursor behind the request text until a key comes (Alt-P works here too).
+  gsettextalign({GAH_RIGHT, GAV_BOTTOM});
+  blinkUntilKey(program, requestPoint);
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gclearws(screenWs, GALWAYS);
   program.prompt.mousePresent = mouseReset(program.platform) != 0 ? 1 : 0;
