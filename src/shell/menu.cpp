@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
