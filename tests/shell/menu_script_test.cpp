@@ -114,6 +114,19 @@ TEST(MenuFromFile, MarksGiveTheInitialProjection) {
   EXPECT_GE(lineWith(run, shown(5, "Stereo   o")), 0);
 }
 
+TEST(MenuFromFile, AThirdInfoEntryPrints) {
+  ProgramSetup setup;
+  setup.workDir = freshDirectory("menu");
+  std::ofstream(setup.workDir / "menu.txt") << menuWithDisabledForm;
+  setup.env["PATH"] = (setup.workDir / "no-print-system").string();
+  setup.script = "mouse off\nkey Space\nkey Left\nkey Down\nkey Down\nkey Return\nkey j\n";
+  const ProgramRun run = runProgram(setup);
+  EXPECT_GE(lineWith(run, chosen(3, "Drucken   ")), 0);
+  EXPECT_GE(lineWith(run, "print druck-001.png"), 0);
+  EXPECT_TRUE(std::filesystem::exists(setup.workDir / "druck-001.png"));
+  std::filesystem::remove_all(setup.workDir);
+}
+
 TEST(MenuFromFile, ThreeMenusKeepTheRestAndTheDefaults) {
   const ProgramRun run =
       runWith("mouse off\nkey Space\nkey Left\nkey Left\n", "Objekt Laden .\nA B .\nC D .\n");
