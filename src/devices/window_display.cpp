@@ -6,7 +6,19 @@
 
 #include "devices/cp437.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// The display libraries keep some of what they allocate (when SDL starts, draws and reads
+// events) until the process ends; the leak checker of a sanitized build ignores that.
+#if defined(__SANITIZE_ADDRESS__)
+using LibraryAllocations = __lsan::ScopedDisabler;
+#else
+struct LibraryAllocations {};
+#endif
 
 constexpr std::uint8_t altP = 0x19;
 
@@ -56,6 +68,13 @@ std::uint8_t controlCode(SDL_Keycode key, Uint16 mod) {
   return 0;
 }
 
+// The next event: waits at most timeoutMs, or without end when it is negative.
+bool nextEvent(SDL_Event& event, int timeoutMs) {
+  const LibraryAllocations ignored;
+  if (timeoutMs < 0) return SDL_WaitEvent(&event) != 0;
+  return SDL_WaitEventTimeout(&event, timeoutMs) != 0;
+}
+
 bool leftAltHeld() {
   return (SDL_GetModState() & KMOD_LALT) != 0;
 }
@@ -69,6 +88,7 @@ int buttonBit(Uint8 button) {
 }  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::open(bool mouse, std::string& error) {
+  const LibraryAllocations ignored;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("vistrano: no display to open a window on (") + SDL_GetError() +
             "); set VISTRANO_SCRIPT to run from a script";
@@ -88,21 +108,19 @@ WindowDisplay::~WindowDisplay() {
 
 void WindowDisplay::poll(Platform& platform) {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) handle(platform, event);
+  while (nextEvent(event, 0)) handle(platform, event);
 }
 
 void WindowDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
   shape_ = platform.mapping.displayY / platform.mapping.displayX;
   if (!shownChanges_ || *shownChanges_ != platform.screen.changes) present(platform.screen);
-  SDL_Event event;
-  int got = 0;
+  int timeoutMs = -1;
   if (deadline) {
     const std::int64_t left = std::int64_t{*deadline} - std::int64_t{SDL_GetTicks()};
-    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(left, 0)));
-  } else {
-    got = SDL_WaitEvent(&event);
+    timeoutMs = static_cast<int>(std::max<std::int64_t>(left, 0));
   }
-  if (got != 0) handle(platform, event);
+  SDL_Event event;
+  if (nextEvent(event, timeoutMs)) handle(platform, event);
   poll(platform);
 }
 
@@ -112,9 +130,11 @@ void WindowDisplay::openWindow(const Framebuffer& screen) {
   const double shownHeight = screen.width * shape_;
   const int factor = std::max(
       1, static_cast<int>(std::min(0.9 * usable.w / screen.width, 0.9 * usable.h / shownHeight)));
+  // The frame of that width in a window of any height: whole rows where they fit.
+  const int width = screen.width * factor;
+  const FrameRect size = fitFrame(width, 4 * width, screen.width, screen.height, shape_);
   window_.reset(SDL_CreateWindow("Vistrano", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 screen.width * factor,
-                                 static_cast<int>(std::lround(shownHeight * factor)),
+                                 size.width, size.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) return;
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -156,6 +176,7 @@ FrameRect WindowDisplay::frame(const Framebuffer& screen) const {
 }
 
 void WindowDisplay::present(const Framebuffer& screen) {
+  const LibraryAllocations ignored;
   if (screen.width <= 0 || screen.height <= 0) return;
   if (!window_) openWindow(screen);
   if (!renderer_) return;
