@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devices/calibration.h"
 #include "devices/drives.h"
 #include "devices/gks.h"
 #include "devices/platform.h"
@@ -38,14 +39,20 @@ void readSwitch(std::string_view word, Options& options) {
 // The process's current directory goes back to the start drive's directory.
 void restoreStartDrive(Program& program) {
   Drives& drives = program.fileDialog.drives;
-  if (drives.current != program.shell.startDrive) makeDriveCurrent(drives, program.shell.startDrive);
+  if (drives.current != program.shell.startDrive)
+    makeDriveCurrent(drives, program.shell.startDrive);
   program.shell.currentDrive = program.shell.startDrive;
 }
 
 // Title screen, then either the calibration or the menu and the main loop.
 void interact(Program& program) {
   showTitleScreen(program);
-  if (program.shell.quitRequested) return;
+  if (program.shell.quitRequested) {
+    const LayoutState& layout = program.layout;
+    calibrateScreen(program.platform, {layout.displaySizeX, layout.displaySizeY,
+                                       layout.screenAspect, layout.inkColour});
+    return;
+  }
   buildMenu(program);
   while (program.shell.quitRequested == 0) {
     chooseMenuEntry(program);
