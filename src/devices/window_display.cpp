@@ -107,8 +107,19 @@ WindowDisplay::~WindowDisplay() {
 }
 
 void WindowDisplay::poll(Platform& platform) {
+  if (pressWaiting_) {
+    pressWaiting_ = false;
+    return;
+  }
+  takeWaitingEvents(platform);
+}
+
+bool WindowDisplay::takeWaitingEvents(Platform& platform) {
   SDL_Event event;
-  while (nextEvent(event, 0)) handle(platform, event);
+  while (nextEvent(event, 0)) {
+    if (handle(platform, event)) return true;
+  }
+  return false;
 }
 
 void WindowDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
@@ -120,8 +131,9 @@ void WindowDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t
     timeoutMs = static_cast<int>(std::max<std::int64_t>(left, 0));
   }
   SDL_Event event;
-  if (nextEvent(event, timeoutMs)) handle(platform, event);
-  poll(platform);
+  if (nextEvent(event, timeoutMs)) {
+    pressWaiting_ = handle(platform, event) || takeWaitingEvents(platform);
+  }
 }
 
 void WindowDisplay::openWindow(const Framebuffer& screen) {
@@ -190,7 +202,7 @@ void WindowDisplay::present(const Framebuffer& screen) {
   shownChanges_ = screen.changes;
 }
 
-void WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
+bool WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       throw ShutdownRequest{};
@@ -210,7 +222,7 @@ void WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       mouseAt(platform, event.button.x, event.button.y);
       platform.mouse.buttons |= buttonBit(event.button.button);
-      break;
+      return true;
     case SDL_MOUSEBUTTONUP:
       mouseAt(platform, event.button.x, event.button.y);
       platform.mouse.buttons &= ~buttonBit(event.button.button);
@@ -218,6 +230,7 @@ void WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
     default:
       break;
   }
+  return false;
 }
 
 void WindowDisplay::keyDown(Platform& platform, const SDL_KeyboardEvent& key) {

@@ -33,7 +33,11 @@ class WindowDisplay : public Display {
   void openWindow(const Framebuffer& screen);
   void fillTexture(const Framebuffer& screen);
   FrameRect frame(const Framebuffer& screen) const;
-  void handle(Platform& platform, const SDL_Event& event);
+  // Takes one event in; true for a button press, which the program must see before the
+  // events after it (a quick click would otherwise be over before anyone looked).
+  bool handle(Platform& platform, const SDL_Event& event);
+  // Takes the queued events in up to the first button press; true when it stopped there.
+  bool takeWaitingEvents(Platform& platform);
   void keyDown(Platform& platform, const SDL_KeyboardEvent& key);
   void textInput(Platform& platform, const char* utf8);
   void mouseAt(Platform& platform, int windowX, int windowY);
@@ -55,5 +59,7 @@ class WindowDisplay : public Display {
   std::unique_ptr<SDL_Texture, TextureCloser> texture_;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  std::optional<std::uint64_t> shownChanges_;  // none: the window must be drawn again
+  std::optional<std::uint64_t> shownChanges_;
+  bool pressWaiting_ = false;  // a wait took a press in: the next poll leaves the queue alone  //
+                               // none: the window must be drawn again
 };
