@@ -24,7 +24,7 @@ DisplayChoice openScript(const char* path) {
 }  // namespace
 
 DisplayChoice openDisplay() {
-  if (const char* script = std::getenv("VISTRANO_SCRIPT"); script != nullptr) {
+  if (const char* script = std::getenv("VISTRANO_SCRIPT"); script != nullptr && *script != 0) {
     return openScript(script);
   }
   const char* mouse = std::getenv("VISTRANO_MOUSE");

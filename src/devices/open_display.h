@@ -1,5 +1,5 @@
-// Choosing the display: a script run headless when VISTRANO_SCRIPT names one, else a
-// window.
+// Choosing the display: a script run headless when VISTRANO_SCRIPT names one (an empty
+// value names none), else a window.
 #pragma once
 
 #include <memory>

@@ -6,7 +6,7 @@
 
 std::string openTrace(Trace& trace) {
   const char* path = std::getenv("VISTRANO_TRACE");
-  if (path == nullptr) return {};
+  if (path == nullptr || *path == 0) return {};
   trace.file.reset(std::fopen(path, "w"));
   if (!trace.file) return std::string("vistrano: cannot write the trace file ") + path;
   // One line at a time, so the trace is complete however the run ends.

@@ -5,7 +5,7 @@
 
 #include "devices/platform.h"
 
-// Opens the file VISTRANO_TRACE names (none when unset). Returns an empty string, or a
+// Opens the file VISTRANO_TRACE names (none when unset or empty). Returns an empty string, or a
 // message for standard error when the file cannot be written.
 std::string openTrace(Trace& trace);
 

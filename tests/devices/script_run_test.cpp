@@ -1,0 +1,98 @@
+// Headless runs of the real program: what a script's snapshots hold, and scripts that
+// cannot be run.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+struct Png {
+  int width = 0;
+  int height = 0;
+  std::vector<png_byte> rgb;
+};
+
+Png readPng(const std::filesystem::path& path) {
+  Png png;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return png;
+  image.format = PNG_FORMAT_RGB;
+  png.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr) != 0) {
+    png.width = static_cast<int>(image.width);
+    png.height = static_cast<int>(image.height);
+  }
+  png_image_free(&image);
+  return png;
+}
+
+TEST(ProgramScript, SnapshotsShowTheScreenAtItsNativeRaster) {
+  struct Row {
+    const char* type;
+    int width, height;
+  };
+  for (const Row row : {Row{"vga", 640, 480}, Row{"cga", 640, 200}, Row{"hercules", 720, 348}}) {
+    SCOPED_TRACE(row.type);
+    ProgramSetup setup;
+    setup.workDir = freshDirectory("snapshot");
+    setup.env = {{"WSTYPE", row.type}};
+    setup.script = "snapshot title.png\nkey Space\nwait 10\nsnapshot menu.png\n";
+    const ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const Png title = readPng(setup.workDir / "title.png");
+    const Png menu = readPng(setup.workDir / "menu.png");
+    EXPECT_EQ(title.width, row.width);
+    EXPECT_EQ(title.height, row.height);
+    EXPECT_EQ(menu.width, row.width);
+    EXPECT_EQ(menu.height, row.height);
+    // Each shows something on its background, and the menu is not the title screen.
+    const auto drawn = [](const Png& png) {
+      return std::count(png.rgb.begin(), png.rgb.end(), png.rgb.front()) <
+             static_cast<std::ptrdiff_t>(png.rgb.size());
+    };
+    EXPECT_TRUE(!title.rgb.empty() && drawn(title));
+    EXPECT_TRUE(!menu.rgb.empty() && drawn(menu));
+    EXPECT_NE(title.rgb, menu.rgb);
+    std::filesystem::remove_all(setup.workDir);
+  }
+}
+
+TEST(ProgramScript, AScriptThatCannotBeRunIsOneLineOnStandardError) {
+  struct Row {
+    const char* name;
+    std::map<std::string, std::string> env;
+    const char* script;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"missing script",
+       {{"VISTRANO_SCRIPT", "/nonexistent/script.txt"}},
+       "",
+       "vistrano: cannot read the script /nonexistent/script.txt\n"},
+      {"snapshot into a missing directory",
+       {},
+       "key Space\nsnapshot /nonexistent/s.png\n",
+       "vistrano: script line 2: cannot write /nonexistent/s.png\n"},
+      {"trace into a missing directory",
+       {{"VISTRANO_TRACE", "/nonexistent/trace.txt"}},
+       "",
+       "vistrano: cannot write the trace file /nonexistent/trace.txt\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramSetup setup;
+    setup.env = row.env;
+    setup.script = row.script;
+    const ProgramRun run = runProgram(setup);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.err, row.message);
+  }
+}
+
+}  // namespace
