@@ -12,11 +12,20 @@ std::filesystem::path namedDirectory(const char* variable) {
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+char lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
 bool sameWithoutCase(const std::string& a, const std::string& b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
+  return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Alphabetical without regard to case; names that differ only in case by their bytes.
+bool listedBefore(const std::string& a, const std::string& b) {
+  const auto byLetter = [](char x, char y) { return lower(x) < lower(y); };
+  if (std::ranges::lexicographical_compare(a, b, byLetter)) return true;
+  if (std::ranges::lexicographical_compare(b, a, byLetter)) return false;
+  return a < b;
 }
 
 }  // namespace
@@ -57,6 +66,6 @@ std::vector<std::string> filesWithExtension(const std::filesystem::path& directo
       names.push_back(entry->path().filename().string());
     }
   }
-  std::ranges::sort(names);
+  std::ranges::sort(names, listedBefore);
   return names;
 }

@@ -154,6 +154,7 @@ void moveCursor(Program& program, int key, ListPosition& at) {
 int chooseByKeys(Program& program) {
   ListPosition at{1, program.fileDialog.firstVisible};
   drawCursor(program, at.line);
+  drawListFrame(program);
   for (;;) {
     const int key = flushAndReadKey(program);
     if (const int drive = driveOfKey(key); drive != 0) {

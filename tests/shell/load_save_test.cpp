@@ -1,0 +1,555 @@
+// Laden, Speichern and the drive choice as the user meets them: the real program run
+// headless from scripts on fixture directories, checked through its trace and through
+// snapshots of the picture area.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/fig_file.h"
+#include "model/work_file.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A directory made for one test, removed with everything in it.
+struct ScratchDir {
+  explicit ScratchDir(const std::string& name) : path(freshDirectory(name)) {}
+  ~ScratchDir() { fs::remove_all(path); }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  fs::path path;
+};
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string sampleFig(const std::string& name) {
+  return fileText(fs::path(VISTRANO_FIGURES_DIR) / (name + ".fig"));
+}
+
+// Saved work of a sample solid, with a cutting plane z = d when d is given.
+std::string sampleWork(const std::string& name, std::optional<double> cutD = std::nullopt) {
+  Solid solid, section;
+  EXPECT_EQ(readFigText(sampleFig(name), solid, 0.05, nullptr), 0) << name;
+  if (cutD) section.faces.push_back(Face{0, 0, 1, *cutD, {}});
+  return workFileText(solid, section, cutD ? 1 : 0);
+}
+
+// The inside of the picture frame on the default (vga) screen, as RGB bytes.
+using Picture = std::vector<unsigned char>;
+
+Picture pictureIn(const fs::path& snapshot) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  constexpr unsigned left = 131, right = 636, top = 39, bottom = 476;
+  Picture inside;
+  for (unsigned y = top; y <= bottom; ++y) {
+    const auto row = pixels.begin() + 3 * (y * image.width + left);
+    inside.insert(inside.end(), row, row + 3 * (right - left + 1));
+  }
+  return inside;
+}
+
+// Pictures compared as a whole (their bytes would flood a failure message).
+bool same(const Picture& a, const Picture& b) {
+  return a == b;
+}
+
+bool isEmpty(const Picture& picture) {
+  for (std::size_t i = 3; i < picture.size(); ++i) {
+    if (picture[i] != picture[i % 3]) return false;
+  }
+  return !picture.empty();
+}
+
+std::string repeat(const std::string& line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line + "\n";
+  return lines;
+}
+
+// A run with the fixture directory as drive C: and its snapshots in a directory of its own.
+struct Session {
+  explicit Session(const fs::path& driveC) : shots("shots") { setup.workDir = driveC; }
+  ProgramSetup setup;
+  ScratchDir shots;
+  ProgramRun run;
+
+  // The script line that takes snapshot number index.
+  std::string snapshot(int index) const { return "snapshot " + shot(index).string() + "\n"; }
+  fs::path shot(int index) const { return shots.path / ("shot" + std::to_string(index) + ".png"); }
+  Picture picture(int index) const { return pictureIn(shot(index)); }
+  const ProgramRun& start(const std::string& script) {
+    setup.script = script;
+    run = runProgram(setup);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run;
+  }
+};
+
+const std::string keyboardStart = "mouse off\nkey Space\n";
+const std::string mouseStart = "mouse on\nkey Space\n";
+const std::string laden = "key L\n";
+const std::string ladenByMouse = "click 7 0 0\n";
+
+int countWith(const ProgramRun& run, const std::string& text) {
+  return static_cast<int>(traceWith(run, text).size());
+}
+
+// The names written on a list line (1 to 6), in order.
+std::vector<std::string> namesOnLine(const ProgramRun& run, int line) {
+  const std::string prefix = "text 20 -1.8 " + std::to_string(8 - line) + " 2 \"";
+  std::vector<std::string> names;
+  for (const std::string& entry : run.trace) {
+    if (entry.rfind(prefix, 0) == 0) {
+      names.push_back(entry.substr(prefix.size(), entry.size() - prefix.size() - 1));
+    }
+  }
+  return names;
+}
+
+std::string padded(std::string name) {
+  name.resize(12, ' ');
+  return name;
+}
+
+// Ten solids in a list of 7 .p and 3 .fig names: the order the list shows them in,
+// each with the solid it holds.
+struct ListFile {
+  std::string name;
+  std::string solid;
+};
+const std::vector<ListFile> tenFiles = {{"alpha.p", "cube"},    {"Bravo.P", "tetra"},
+                                        {"charlie.p", "octa"},  {"delta.p", "prism3"},
+                                        {"echo.p", "pyramid4"}, {"foxtrot.p", "prism5"},
+                                        {"golf.p", "house"},    {"hotel.fig", "dodeca"},
+                                        {"india.FIG", "icosa"}, {"juliet.fig", "frustum"}};
+
+void writeListFile(const fs::path& dir, const ListFile& file) {
+  const bool work =
+      fs::path(file.name).extension() == ".p" || fs::path(file.name).extension() == ".P";
+  writeFile(dir / file.name, work ? sampleWork(file.solid) : sampleFig(file.solid));
+}
+
+// The picture each solid gives when it is the only file of the drive and Return loads it.
+std::map<std::string, Picture> referencePictures(const std::vector<ListFile>& files) {
+  std::vector<std::future<std::pair<std::string, Picture>>> runs;
+  for (const ListFile& file : files) {
+    runs.push_back(std::async(std::launch::async, [file] {
+      ScratchDir dir("single");
+      writeListFile(dir.path, file);
+      Session session(dir.path);
+      session.start(keyboardStart + laden + "key Return\n" + session.snapshot(0));
+      return std::pair{file.solid, session.picture(0)};
+    }));
+  }
+  std::map<std::string, Picture> pictures;
+  for (auto& run : runs) pictures.insert(run.get());
+  return pictures;
+}
+
+const std::map<std::string, Picture>& tenPictures() {
+  static const std::map<std::string, Picture> pictures = referencePictures(tenFiles);
+  return pictures;
+}
+
+struct ChoiceRow {
+  const char* name;
+  std::string input;  // after the list is shown; Return or a click on a line ends it
+  int loaded;         // index in the list of the file that must be loaded
+};
+
+// Runs every row as one Laden in a single session and checks which solid each one drew.
+void expectChoices(const std::vector<ListFile>& files, const std::string& start,
+                   const std::string& open, const std::vector<ChoiceRow>& rows) {
+  ScratchDir dir("list");
+  for (const ListFile& file : files) writeListFile(dir.path, file);
+  Session session(dir.path);
+  std::string script = start;
+  for (const ChoiceRow& row : rows)
+    script += open + row.input + session.snapshot(static_cast<int>(&row - rows.data()));
+  const ProgramRun& run = session.start(script);
+  EXPECT_EQ(countWith(run, "mißlungen..."), 0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    const std::string& solid = files[static_cast<std::size_t>(rows[i].loaded)].solid;
+    EXPECT_TRUE(same(session.picture(static_cast<int>(i)), tenPictures().at(solid)))
+        << "not " << solid;
+  }
+}
+
+TEST(FileList, WorkFilesFirstThenFiguresEachSortedWhateverTheCase) {
+  ScratchDir dir("order");
+  for (auto file = tenFiles.rbegin(); file != tenFiles.rend(); ++file)
+    writeListFile(dir.path, *file);
+  writeFile(dir.path / "notes.txt", "not a solid");
+  writeFile(dir.path / "cube.pfig", "not a solid");
+  fs::create_directory(dir.path / "folder.fig");
+  Session session(dir.path);
+  // Down to the last name scrolls one name at a time; one more wraps to the first.
+  const ProgramRun& run =
+      session.start(keyboardStart + laden + repeat("key Down", 10) + "key Esc\n");
+  const std::vector<std::string> firstPage = {"alpha", "Bravo", "charlie",
+                                              "delta", "echo",  "foxtrot"};
+  for (int line = 1; line <= 6; ++line) {
+    SCOPED_TRACE(line);
+    ASSERT_FALSE(namesOnLine(run, line).empty());
+    EXPECT_EQ(namesOnLine(run, line).front(),
+              padded(firstPage[static_cast<std::size_t>(line - 1)]));
+  }
+  EXPECT_EQ(namesOnLine(run, 1),
+            (std::vector<std::string>{padded("alpha"), padded("Bravo"), padded("charlie"),
+                                      padded("delta"), padded("echo"), padded("alpha")}));
+  EXPECT_EQ(
+      namesOnLine(run, 6),
+      (std::vector<std::string>{padded("foxtrot"), padded("golf"), padded("hotel.fig"),
+                                padded("india.FIG"), padded("juliet.fig"), padded("foxtrot")}));
+  // The decorations of the keyboard form: the arrows beside lines 1 and 6.
+  EXPECT_EQ(countWith(run, "text 20 1.39249 7 1 \"↑\""), 1);
+  EXPECT_EQ(countWith(run, "text 20 1.39249 2 1 \"↓\""), 1);
+}
+
+TEST(FileList, KeysMoveTheCursorScrollAndWrap) {
+  expectChoices(
+      tenFiles, keyboardStart, laden,
+      {
+          {"Return on the first line", "key Return\n", 0},
+          {"Down on line 6 scrolls", repeat("key Down", 6) + "key Return\n", 6},
+          {"Down on the last name wraps", repeat("key Down", 10) + "key Return\n", 0},
+          {"Up on the first name wraps to the last", "key Up\nkey Return\n", 9},
+          {"Up on line 1 scrolls back", "key End\n" + repeat("key Up", 6) + "key Return\n", 3},
+          {"End", "key End\nkey Return\n", 9},
+          {"Page down stops at the last page", "key Down\nkey PgDn\nkey Return\n", 5},
+          {"Page down twice changes nothing more", "key PgDn\nkey PgDn\nkey Return\n", 4},
+          {"Page up after page down", "key PgDn\nkey PgUp\nkey Return\n", 0},
+          {"Home", "key Down\nkey Down\nkey End\nkey Home\nkey Return\n", 0},
+          {"Other keys are ignored", "key Down\nkey x\nkey Left\nkey Return\n", 1},
+      });
+}
+
+TEST(FileList, KeysInAListOfFour) {
+  const std::vector<ListFile> four(tenFiles.begin(), tenFiles.begin() + 4);
+  expectChoices(four, keyboardStart, laden,
+                {
+                    {"End puts the cursor on line 4", "key End\nkey Return\n", 3},
+                    {"Up wraps to the last name", "key Up\nkey Return\n", 3},
+                    {"Down on the last name wraps", repeat("key Down", 4) + "key Return\n", 0},
+                    {"Page down changes nothing", "key Down\nkey PgDn\nkey Return\n", 1},
+                });
+}
+
+// Line n is clicked in its middle; the scroll column at x 1.6. With ten names the thumb
+// runs from 7.24 (first name on top) down to 3.91 (last page).
+std::string clickLine(int line) {
+  return "click 20 -1 " + std::to_string(8 - line + 0.25) + "\n";
+}
+std::string clickScroll(double y) {
+  return "click 20 1.6 " + std::to_string(y) + "\n";
+}
+
+TEST(FileList, MouseLinesAndScrollBar) {
+  const std::string bottomButton = clickScroll(2.2);
+  expectChoices(
+      tenFiles, mouseStart, ladenByMouse,
+      {
+          {"a line", clickLine(3), 2},
+          {"lower thumb box: one name on", clickScroll(6.1) + clickLine(1), 1},
+          {"upper thumb box at the top changes nothing", clickScroll(6.9) + clickLine(1), 0},
+          {"track below the thumb: a page on", clickScroll(4.0) + clickLine(1), 4},
+          {"bottom button: the last page", bottomButton + clickLine(6), 9},
+          {"upper thumb box: one name back", bottomButton + clickScroll(3.5) + clickLine(1), 3},
+          {"lower thumb box at the end changes nothing",
+           bottomButton + clickScroll(2.8) + clickLine(1), 4},
+          {"track above the thumb: a page back", bottomButton + clickScroll(6.0) + clickLine(1), 0},
+          {"top button: the first page", bottomButton + clickScroll(7.45) + clickLine(2), 1},
+          {"beside the lines nothing happens",
+           clickScroll(7.9) + "click 20 -1 0.5\n" + clickLine(4), 3},
+      });
+}
+
+TEST(FileList, ThumbShowsThePlaceInTheList) {
+  ScratchDir dir("thumb");
+  for (const ListFile& file : tenFiles) writeListFile(dir.path, file);
+  Session session(dir.path);
+  const ProgramRun& run = session.start(mouseStart + ladenByMouse + clickScroll(2.2) +
+                                        clickScroll(3.5) + "click 20 0 4 right\n");
+  // Upper box under the top button, then directly above the bottom button, then one name back.
+  std::vector<std::string> upper;
+  for (const std::string& line : traceWith(run, "\"▲\""))
+    upper.push_back(line.substr(0, line.rfind(' ')));
+  EXPECT_EQ(upper, (std::vector<std::string>{"text 20 1.6 6.86485 2", "text 20 1.6 3.53564 2",
+                                             "text 20 1.6 4.36794 2"}));
+  EXPECT_EQ(namesOnLine(run, 1).back(), padded("delta"));
+}
+
+// With nothing to choose, Return, Esc and the right button all end Laden with the picture
+// empty: the solid loaded before is gone.
+TEST(Loading, EmptyDriveEndsWithNothingLoaded) {
+  ScratchDir driveC("empty"), driveA("a");
+  writeFile(driveA.path / "cube.fig", sampleFig("cube"));
+  struct Row {
+    const char* name;
+    std::string start, open, toA, toC, leave;
+  };
+  const std::vector<Row> rows = {
+      {"Return", keyboardStart, laden, "key a\n", "key c\n", "key Return\n"},
+      {"Esc", keyboardStart, laden, "key A\n", "key C\n", "key Esc\n"},
+      {"right button", mouseStart, ladenByMouse, "click 12 -0.6 0\n", "click 12 0.6 0\n",
+       "click 20 0 4 right\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Session session(driveC.path);
+    session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
+    const bool byMouse = row.start == mouseStart;
+    const std::string choose = byMouse ? clickLine(1) : "key Return\n";
+    const ProgramRun& run =
+        session.start(row.start + row.open + row.toA + choose + session.snapshot(0) + row.open +
+                      row.toC + row.leave + session.snapshot(1));
+    EXPECT_FALSE(isEmpty(session.picture(0)));
+    EXPECT_TRUE(isEmpty(session.picture(1)));
+    EXPECT_EQ(countWith(run, "mißlungen..."), 0);
+    EXPECT_EQ(countWith(run, "text 12 -0.6 0 2 \"A\""), 2);
+  }
+}
+
+// The current drive, a drive that names no directory and one that is not named at all
+// change nothing: the screen stays as it was, and C:'s file is still the one loaded.
+TEST(DriveChoice, CurrentOrUnavailableDriveChangesNothing) {
+  ScratchDir driveC("c"), elsewhere("elsewhere");
+  writeFile(driveC.path / "cube.fig", sampleFig("cube"));
+  writeFile(elsewhere.path / "plain", "a file, not a directory");
+  for (const bool byMouse : {false, true}) {
+    SCOPED_TRACE(byMouse ? "mouse" : "keys");
+    Session session(driveC.path);
+    session.setup.env["VISTRANO_DRIVE_A"] = (elsewhere.path / "missing").string();
+    session.setup.env["VISTRANO_DRIVE_B"] = (elsewhere.path / "plain").string();
+    const std::string tries = byMouse ? "click 12 0.6 0\nclick 12 -0.6 0\nclick 12 0 0\n"
+                                      : "key c\nkey a\nkey b\nkey C\n";
+    const std::string before = session.snapshot(0), after = session.snapshot(1);
+    const ProgramRun& run = session.start(
+        (byMouse ? mouseStart + ladenByMouse : keyboardStart + laden) + before + tries + after +
+        (byMouse ? clickLine(1) : "key Return\n") + session.snapshot(2));
+    EXPECT_TRUE(fileText(session.shot(0)) == fileText(session.shot(1)));
+    EXPECT_FALSE(isEmpty(session.picture(2)));
+    EXPECT_EQ(countWith(run, "text 12 0.6 0 2 \"C\""), 1);
+    EXPECT_EQ(countWith(run, "text 12 -0.6 0 2"), 0);
+    EXPECT_EQ(countWith(run, "text 12 0 0 2"), 0);
+    EXPECT_EQ(namesOnLine(run, 1), std::vector<std::string>{padded("cube.fig")});
+  }
+}
+
+TEST(Loading, EverySampleSolidThroughTheDialog) {
+  ScratchDir dir("samples");
+  std::vector<fs::path> samples;
+  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES_DIR)) {
+    if (entry.path().extension() == ".fig") samples.push_back(entry.path());
+  }
+  std::ranges::sort(samples);
+  for (const fs::path& sample : samples) fs::copy_file(sample, dir.path / sample.filename());
+  Session session(dir.path);
+  std::string script = keyboardStart;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    script += laden + repeat("key Down", static_cast<int>(i)) + "key Return\n" +
+              session.snapshot(static_cast<int>(i));
+  }
+  const ProgramRun& run = session.start(script);
+  EXPECT_EQ(countWith(run, "mißlungen..."), 0);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(samples[i].filename().string());
+    EXPECT_FALSE(isEmpty(session.picture(static_cast<int>(i))));
+    if (i > 0) {
+      EXPECT_FALSE(
+          same(session.picture(static_cast<int>(i)), session.picture(static_cast<int>(i - 1))));
+    }
+  }
+}
+
+// A long name is shown shortened and still loads the file it names.
+TEST(Loading, LongNamesLoadTheFilesTheyName) {
+  ScratchDir dir("long");
+  writeFile(dir.path / "a_rather_long_name.p", sampleWork("cube"));
+  writeFile(dir.path / "Dodecahedron.FIG", sampleFig("dodeca"));
+  Session session(dir.path);
+  const ProgramRun& run =
+      session.start(keyboardStart + laden + "key Return\n" + session.snapshot(0) + laden +
+                    "key Down\nkey Return\n" + session.snapshot(1));
+  EXPECT_EQ(namesOnLine(run, 1).front(), "a_rather_lon");
+  EXPECT_EQ(namesOnLine(run, 2).front(), "Dodecahedron");
+  EXPECT_EQ(countWith(run, "mißlungen..."), 0);
+  EXPECT_FALSE(isEmpty(session.picture(0)));
+  EXPECT_FALSE(isEmpty(session.picture(1)));
+}
+
+// "mißlungen..." and an empty picture, whatever was drawn before.
+TEST(Loading, BrokenFilesFailVisiblyAndLeaveThePictureEmpty) {
+  // In list order: the .p names, then the .fig names; the good cube comes last.
+  const std::vector<std::pair<std::string, std::string>> broken = {
+      {"a_short.p", sampleWork("cube").substr(0, 120)},
+      {"b_words.p", "not saved work"},
+      {"c_empty.fig", ""},
+      {"d_words.fig", "eight corners and twelve edges"},
+      {"e_flat.fig", "3\nA 0 0 0\nB 1 0 0\nC 0 1 0\n3\n1 2\n2 3\n3 1\n"},
+      {"f_edge.fig", "4\nA 0 0 0\nB 1 0 0\nC 0 1 0\nD 0 0 1\n1\n1 9\n"},
+  };
+  ScratchDir dir("broken");
+  writeFile(dir.path / "z_good.fig", sampleFig("cube"));
+  for (const auto& [name, text] : broken) writeFile(dir.path / name, text);
+  Session session(dir.path);
+  const int count = static_cast<int>(broken.size());
+  std::string script = keyboardStart;
+  for (int index = 0; index < count; ++index) {
+    script += laden + repeat("key Down", count) + "key Return\n" + session.snapshot(2 * index) +
+              laden + repeat("key Down", index) + "key Return\nkey x\n" +
+              session.snapshot(2 * index + 1);
+  }
+  const ProgramRun& run = session.start(script);
+  EXPECT_EQ(countWith(run, "text 20 -1.8 1 2 \"mißlungen...\""), count);
+  EXPECT_EQ(countWith(run, "\"Verlassen:   \""), count);
+  for (int index = 0; index < count; ++index) {
+    SCOPED_TRACE(broken[static_cast<std::size_t>(index)].first);
+    EXPECT_FALSE(isEmpty(session.picture(2 * index)));
+    EXPECT_TRUE(isEmpty(session.picture(2 * index + 1)));
+  }
+}
+
+// A stored cut is offered; "Ja" draws its section, "Nein" and a plane that misses the
+// solid leave the solid alone.
+TEST(Loading, StoredCutIsDrawnOnYes) {
+  ScratchDir dir("cut");
+  writeFile(dir.path / "a_cut.p", sampleWork("cube", 0.5));
+  writeFile(dir.path / "b_far.p", sampleWork("cube", 5.0));
+  writeFile(dir.path / "c_plain.p", sampleWork("cube"));
+  for (const bool byMouse : {false, true}) {
+    SCOPED_TRACE(byMouse ? "mouse" : "keys");
+    Session session(dir.path);
+    const std::string open = byMouse ? ladenByMouse : laden;
+    const std::string yes = byMouse ? "click 20 -1.0 2.2\n" : "key j\n";
+    const std::string no = byMouse ? "click 20 0.2 2.2\n" : "key n\n";
+    const ProgramRun& run = session.start(
+        (byMouse ? mouseStart : keyboardStart) + open + (byMouse ? clickLine(1) : "key Return\n") +
+        yes + session.snapshot(0) + open + (byMouse ? clickLine(1) : "key Return\n") + no +
+        session.snapshot(1) + open + (byMouse ? clickLine(2) : "key Down\nkey Return\n") + yes +
+        session.snapshot(2) + open + (byMouse ? clickLine(3) : "key Down\nkey Down\nkey Return\n") +
+        session.snapshot(3));
+    EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), 3);
+    const Picture plain = session.picture(3);
+    EXPECT_FALSE(isEmpty(plain));
+    EXPECT_FALSE(same(session.picture(0), plain));
+    EXPECT_TRUE(same(session.picture(1), plain));
+    EXPECT_TRUE(same(session.picture(2), plain));
+  }
+}
+
+// The words of the last line of a file.
+int wordsOfLastLine(const std::string& text) {
+  const std::size_t begin = text.rfind('\n', text.size() - 2);
+  std::istringstream line(text.substr(begin == std::string::npos ? 0 : begin + 1));
+  int words = 0;
+  for (std::string word; line >> word;) ++words;
+  return words;
+}
+
+// Saving, then loading what was saved, gives the same drawing; a name typed in capitals
+// is written in lower case.
+TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
+  struct Row {
+    const char* name;
+    std::string file, text;
+    bool cut;      // the file holds a cut, shown on loading
+    bool keepCut;  // the answer to " Mit Schnitt?" when saving
+  };
+  const std::vector<Row> rows = {
+      {"figure file", "z.fig", sampleFig("house"), false, false},
+      {"work with its cut", "z.p", sampleWork("prism5", 0.3), true, true},
+      {"work saved without its cut", "z.p", sampleWork("prism5", 0.3), true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchDir dir("save");
+    writeFile(dir.path / row.file, row.text);
+    Session session(dir.path);
+    const std::string showCut = row.cut ? "key j\n" : "";
+    const std::string saveCut = row.cut ? (row.keepCut ? "key j\n" : "key n\n") : "";
+    const ProgramRun& run =
+        session.start(keyboardStart + laden + "key Return\n" + showCut + session.snapshot(0) +
+                      "key S\nkey n\ntype KOPIE\nkey Return\n" + saveCut + laden + "key Return\n" +
+                      (row.keepCut ? "key j\n" : "") + session.snapshot(1));
+    EXPECT_EQ(countWith(run, "\"Laufw.wechsel?\""), 1);
+    EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), (row.cut ? 2 : 0) + (row.keepCut ? 1 : 0));
+    ASSERT_TRUE(fs::exists(dir.path / "kopie.p"));
+    EXPECT_FALSE(fs::exists(dir.path / "KOPIE.p"));
+    const std::string saved = fileText(dir.path / "kopie.p");
+    EXPECT_EQ(wordsOfLastLine(saved) == 5, row.keepCut) << saved;
+    EXPECT_FALSE(isEmpty(session.picture(1)));
+    EXPECT_EQ(same(session.picture(0), session.picture(1)), row.keepCut || !row.cut);
+  }
+}
+
+// An existing name, in any case of its letters, is refused with "Anderer Name" and asked
+// again; Esc then leaves without saving. A first digit cannot be typed.
+TEST(Saving, ExistingNamesAreNeverOverwritten) {
+  ScratchDir dir("existing");
+  writeFile(dir.path / "cube.fig", sampleFig("cube"));
+  writeFile(dir.path / "kubus.p", "kept as it is");
+  writeFile(dir.path / "ALT.P", "kept too");
+  Session session(dir.path);
+  const std::string save = "key S\nkey n\n";
+  const ProgramRun& run = session.start(keyboardStart + laden + "key Down\nkey Down\nkey Return\n" +
+                                        save + "type kubus\nkey Return\nkey Esc\n" + save +
+                                        "type Alt\nkey Return\ntype 1neu\nkey Return\n");
+  EXPECT_EQ(countWith(run, "text 20 -1.8 4 2 \"Anderer Name\""), 2);
+  EXPECT_EQ(fileText(dir.path / "kubus.p"), "kept as it is");
+  EXPECT_EQ(fileText(dir.path / "ALT.P"), "kept too");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path))
+    names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"ALT.P", "cube.fig", "kubus.p", "neu.p"}));
+  EXPECT_FALSE(fileText(dir.path / "neu.p").empty());
+}
+
+// "Laufw.wechsel?": "Ja" lets the user switch drives by letter before naming the file;
+// Undo ends the command. Nothing loaded: nothing to save, nothing asked.
+TEST(Saving, DriveChangeUndoAndNothingLoaded) {
+  ScratchDir driveC("c"), driveA("a");
+  writeFile(driveC.path / "cube.fig", sampleFig("cube"));
+  Session session(driveC.path);
+  session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
+  const ProgramRun& run =
+      session.start(keyboardStart + "key S\n" + laden + "key Return\n" +
+                    "key S\nkey j\nkey x\nkey a\nkey Return\ntype aufa\nkey Return\n" +
+                    "key S\nkey u\nkey S\nkey n\ntype nicht\nkey Esc\n");
+  EXPECT_EQ(countWith(run, "\"Laufw.wechsel?\""), 3);
+  EXPECT_EQ(countWith(run, "\"Welches\""), 1);
+  EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"            C\""), 1);
+  EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"            A\""), 2);
+  EXPECT_TRUE(fs::exists(driveA.path / "aufa.p"));
+  EXPECT_FALSE(fs::exists(driveC.path / "aufa.p"));
+  EXPECT_FALSE(fs::exists(driveA.path / "nicht.p"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(driveC.path), fs::directory_iterator()), 1);
+}
+
+}  // namespace
