@@ -82,6 +82,12 @@ inline const std::string unitSquareSetTrans = "538.561151 539.000000 0.000000 0.
 // What open writes: the prolog, whose last "%" makes the first SetTrans a comment.
 inline const std::string opening = prolog + unitSquareSetTrans;
 inline const std::string pageEnd = "copypage erasepage\n";
+// What the program's start-up adds: the unit-square window and the four colours.
+inline const std::string startUp = unitSquareSetTrans +
+                                   "[0.000000 0.000000 0.000000] 1 ColorRep\n"
+                                   "[0.000000 0.000000 0.000000] 2 ColorRep\n"
+                                   "[1.000000 0.400000 0.000000] 3 ColorRep\n"
+                                   "[0.800000 0.800000 0.800000] 4 ColorRep\n";
 
 inline const std::string vstreepjes =
     "/Vstreepjes\n"

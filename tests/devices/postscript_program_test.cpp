@@ -30,13 +30,6 @@ int count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The window and the four colours the start-up gives workstation 2.
-const std::string setUp = unitSquareSetTrans +
-                          "[0.000000 0.000000 0.000000] 1 ColorRep\n"
-                          "[0.000000 0.000000 0.000000] 2 ColorRep\n"
-                          "[1.000000 0.400000 0.000000] 3 ColorRep\n"
-                          "[0.800000 0.800000 0.800000] 4 ColorRep\n";
-
 // Runs the program with /P in a fresh directory holding the sample cube.
 struct PostScriptRun {
   explicit PostScriptRun(const std::string& script) {
@@ -57,7 +50,7 @@ TEST(PostScriptProgram, WithoutAltPTheFileHoldsOneEmptyPage) {
   PostScriptRun ps("wait 300\n");
   const ProgramRun run = ps.run();
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(readText(ps.file()), opening + setUp + pageEnd);
+  EXPECT_EQ(readText(ps.file()), opening + startUp + pageEnd);
   const GhostscriptRun gs = checkPostScript(ps.file());
   EXPECT_EQ(gs.exitCode, 0) << gs.output;
 }
@@ -70,7 +63,7 @@ TEST(PostScriptProgram, TwoDrawingsGiveTwoPages) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(std::count(run.trace.begin(), run.trace.end(), "bell"), 2);
   const std::string text = readText(ps.file());
-  ASSERT_TRUE(text.starts_with(opening + setUp));
+  ASSERT_TRUE(text.starts_with(opening + startUp));
   EXPECT_EQ(count(text, pageEnd), 2);
   EXPECT_TRUE(text.ends_with(pageEnd));
 

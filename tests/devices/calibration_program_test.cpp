@@ -1,0 +1,80 @@
+// /A as a user of the real program meets it: the dialog, scherm.afm, and the next start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "postscript_expected.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> fileText(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Past the title screen, then the keys of the dialog.
+ProgramRun calibrate(const fs::path& dir, const std::string& keys,
+                     std::vector<std::string> args = {"/A"}) {
+  ProgramSetup setup;
+  setup.workDir = dir;
+  setup.args = std::move(args);
+  setup.script = "mouse off\nkey Space\n" + keys;
+  return runProgram(setup);
+}
+
+const std::string replace180 =
+    "key Backspace\nkey Backspace\nkey Backspace\ntype 180\nkey Return\n";
+const std::string replace240 =
+    "key Backspace\nkey Backspace\nkey Backspace\ntype 240\nkey Return\n";
+
+class CalibrationProgram : public testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir = freshDirectory("calibration");
+};
+
+// The measures typed are saved, and the next start offers them as the current size.
+TEST_F(CalibrationProgram, SavedMeasuresAreTheSizeAtTheNextStart) {
+  const ProgramRun first = calibrate(dir, replace180 + replace240 + "key Space\n");
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(fileText(dir / "scherm.afm"), "0.240000 0.180000\n");
+  EXPECT_EQ(traceWith(first, "Deze worden nu bewaard in de file: SCHERM.AFM").size(), 1u);
+  EXPECT_TRUE(traceWith(first, "Laden").empty()) << "no menu after the calibration";
+
+  const ProgramRun second = calibrate(dir, "key Return\nkey Return\nkey Space\n");
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(traceWith(second, "text 1 0.5 0.8 1 \"180\"").size(), 1u);
+  const auto width = traceWith(second, "\"240\"");
+  ASSERT_EQ(width.size(), 1u);
+  EXPECT_TRUE(width[0].starts_with("text 1 ")) << width[0];
+  EXPECT_EQ(fileText(dir / "scherm.afm"), "0.240000 0.180000\n");
+}
+
+TEST_F(CalibrationProgram, EscAtTheHeightQuestionEndsWithoutAFile) {
+  const ProgramRun run = calibrate(dir, "key Esc\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(fileText(dir / "scherm.afm"), std::nullopt);
+  EXPECT_EQ(traceWith(run, "toets hoogte in (mm): ").size(), 1u);
+  EXPECT_TRUE(traceWith(run, "toets breedte").empty());
+  EXPECT_TRUE(traceWith(run, "Laden").empty());
+}
+
+// /A then /P: the PostScript file is opened but the dialog draws on the screen only.
+TEST_F(CalibrationProgram, WithPostScriptTheFileStaysEmpty) {
+  const ProgramRun run = calibrate(dir, replace180 + replace240 + "key Space\n", {"/A", "/P"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(fileText(dir / "scherm.afm"), "0.240000 0.180000\n");
+  EXPECT_EQ(fileText(dir / "re.va"), opening + startUp + pageEnd);
+}
+
+}  // namespace
