@@ -7,9 +7,13 @@
 
 namespace {
 
+// Relative to the start directory, whichever drive is current later.
 std::filesystem::path namedDirectory(const char* variable) {
   const char* value = std::getenv(variable);
-  return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+  if (value == nullptr || *value == '\0') return {};
+  std::error_code error;
+  const std::filesystem::path directory = std::filesystem::absolute(value, error);
+  return error ? std::filesystem::path() : directory;
 }
 
 char lower(char c) {

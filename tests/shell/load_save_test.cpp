@@ -361,6 +361,26 @@ TEST(DriveChoice, CurrentOrUnavailableDriveChangesNothing) {
   }
 }
 
+// Drives named relative to the start directory stay where they are when another drive
+// is current: C: to A: to B: and back to C:.
+TEST(DriveChoice, RelativeDirectoriesBelongToTheStartDirectory) {
+  ScratchDir driveC("relative");
+  fs::create_directory(driveC.path / "disk_a");
+  fs::create_directory(driveC.path / "disk_b");
+  writeFile(driveC.path / "disk_a" / "tetra.fig", sampleFig("tetra"));
+  writeFile(driveC.path / "disk_b" / "octa.fig", sampleFig("octa"));
+  writeFile(driveC.path / "cube.fig", sampleFig("cube"));
+  Session session(driveC.path);
+  session.setup.env["VISTRANO_DRIVE_A"] = "disk_a";
+  session.setup.env["VISTRANO_DRIVE_B"] = "disk_b";
+  const ProgramRun& run = session.start(
+      keyboardStart + laden + "key a\nkey b\nkey c\nkey b\nkey Esc\n" + laden + "key Esc\n");
+  EXPECT_EQ(namesOnLine(run, 1),
+            (std::vector<std::string>{padded("cube.fig"), padded("tetra.fig"), padded("octa.fig"),
+                                      padded("cube.fig"), padded("octa.fig"), padded("octa.fig")}));
+  EXPECT_EQ(countWith(run, "text 12 0 0 2 \"B\""), 2);
+}
+
 TEST(Loading, EverySampleSolidThroughTheDialog) {
   ScratchDir dir("samples");
   std::vector<fs::path> samples;
