@@ -69,7 +69,7 @@ class Display {
 // No file: nothing is written.
 struct Trace {
   struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
   };
   std::unique_ptr<std::FILE, Closer> file;
 };

@@ -70,7 +70,7 @@ std::uint8_t controlCode(SDL_Keycode key, Uint16 mod) {
 
 // The next event: waits at most timeoutMs, or without end when it is negative.
 bool nextEvent(SDL_Event& event, int timeoutMs) {
-  const LibraryAllocations ignored;
+  [[maybe_unused]] const LibraryAllocations ignored;
   if (timeoutMs < 0) return SDL_WaitEvent(&event) != 0;
   return SDL_WaitEventTimeout(&event, timeoutMs) != 0;
 }
@@ -88,7 +88,7 @@ int buttonBit(Uint8 button) {
 }  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::open(bool mouse, std::string& error) {
-  const LibraryAllocations ignored;
+  [[maybe_unused]] const LibraryAllocations ignored;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("vistrano: no display to open a window on (") + SDL_GetError() +
             "); set VISTRANO_SCRIPT to run from a script";
@@ -188,7 +188,7 @@ FrameRect WindowDisplay::frame(const Framebuffer& screen) const {
 }
 
 void WindowDisplay::present(const Framebuffer& screen) {
-  const LibraryAllocations ignored;
+  [[maybe_unused]] const LibraryAllocations ignored;
   if (screen.width <= 0 || screen.height <= 0) return;
   if (!window_) openWindow(screen);
   if (!renderer_) return;
