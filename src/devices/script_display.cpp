@@ -22,18 +22,19 @@ std::string lineNamed(const ScriptEvent& event) {
 }  // namespace
 
 void ScriptDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
-  while (!takeEvent(platform, deadline)) {
-    const std::int64_t left = std::int64_t{*deadline} - std::int64_t{now_};
-    if (left <= 0) return;
-    now_ = *deadline;
-    idleMs_ += static_cast<std::uint64_t>(left);
-    if (idleMs_ > stallMs) {
-      throw ScriptStopped{"vistrano: the program did not take " + lineNamed(script_.events[next_]) +
-                          " in ten minutes of waiting"};
-    }
+  if (takeEvent(platform, deadline)) {
+    idleMs_ = 0;
     return;
   }
-  idleMs_ = 0;
+  // The next line waits for a wait without a deadline: the clock runs to this one.
+  const std::int64_t left = std::int64_t{*deadline} - std::int64_t{now_};
+  if (left <= 0) return;
+  now_ = *deadline;
+  idleMs_ += static_cast<std::uint64_t>(left);
+  if (idleMs_ > stallMs) {
+    throw ScriptStopped{"vistrano: the program did not take " + lineNamed(script_.events[next_]) +
+                        " in ten minutes of waiting"};
+  }
 }
 
 bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> deadline) {
@@ -42,13 +43,7 @@ bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> d
     releasing_ = 0;
     return true;
   }
-  while (next_ < script_.events.size() && script_.events[next_].action == ScriptAction::snapshot) {
-    const ScriptEvent& event = script_.events[next_];
-    if (!writePngSnapshot(platform.screen, event.file)) {
-      throw ScriptStopped{"vistrano: " + lineNamed(event) + ": cannot write " + event.file};
-    }
-    advance();
-  }
+  takeSnapshots(platform.screen);
   if (next_ == script_.events.size()) throw ShutdownRequest{};
   const ScriptEvent& event = script_.events[next_];
   switch (event.action) {
@@ -56,15 +51,8 @@ bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> d
       platform.keyboard.push_back(event.key);
       break;
     case ScriptAction::wait: {
-      // The wait lets its time pass, in pieces when the program waits with a deadline.
-      std::uint32_t step = event.ms - waited_;
-      if (deadline) {
-        const std::int64_t left = std::int64_t{*deadline} - std::int64_t{now_};
-        step = static_cast<std::uint32_t>(std::clamp<std::int64_t>(left, 0, step));
-      }
-      now_ += step;
-      waited_ += step;
-      if (waited_ < event.ms) return step > 0;
+      const std::uint32_t passed = passTime(event, deadline);
+      if (waited_ < event.ms) return passed > 0;
       break;
     }
     case ScriptAction::move:
@@ -81,6 +69,30 @@ bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> d
   }
   advance();
   return true;
+}
+
+// Snapshots are taken on the way to the next event.
+void ScriptDisplay::takeSnapshots(const Framebuffer& screen) {
+  while (next_ < script_.events.size() && script_.events[next_].action == ScriptAction::snapshot) {
+    const ScriptEvent& event = script_.events[next_];
+    if (!writePngSnapshot(screen, event.file)) {
+      throw ScriptStopped{"vistrano: " + lineNamed(event) + ": cannot write " + event.file};
+    }
+    advance();
+  }
+}
+
+// A wait line lets its time pass, in pieces when the program waits with a deadline.
+std::uint32_t ScriptDisplay::passTime(const ScriptEvent& event,
+                                      std::optional<std::uint32_t> deadline) {
+  std::uint32_t step = event.ms - waited_;
+  if (deadline) {
+    const std::int64_t left = std::int64_t{*deadline} - std::int64_t{now_};
+    step = static_cast<std::uint32_t>(std::clamp<std::int64_t>(left, 0, step));
+  }
+  now_ += step;
+  waited_ += step;
+  return step;
 }
 
 void ScriptDisplay::advance() {

@@ -24,6 +24,8 @@ class ScriptDisplay : public Display {
  private:
   // Takes the next event; false when it has to wait for a wait without a deadline.
   bool takeEvent(Platform& platform, std::optional<std::uint32_t> deadline);
+  void takeSnapshots(const Framebuffer& screen);
+  std::uint32_t passTime(const ScriptEvent& event, std::optional<std::uint32_t> deadline);
   void advance();
   void moveMouse(Platform& platform, const ScriptEvent& event) const;
 
