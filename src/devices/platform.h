@@ -43,7 +43,8 @@ struct ScriptStopped {
 
 // Mapping of normalized device coordinates to screen pixels (y upwards), set by the
 // screen workstation: pixel = scale * ndc + offset. The display surface (metres) gives
-// the device-coordinate scale (raster size / display size) and the shown proportions.
+// the device-coordinate scale (it spans the raster from the first pixel to the last) and
+// the proportions the screen is shown in.
 struct ScreenMapping {
   double scaleX = 640, scaleY = 480, offsetX = 0, offsetY = 0;
   double displayX = 0.215, displayY = 0.16;
