@@ -77,6 +77,12 @@ int selectDrive(Program& program, int drive, int refresh) {
   return 0;
 }
 
+int driveOfLetter(int key) {
+  if (key >= 'A' && key <= 'C') return key - 'A' + 1;
+  if (key >= 'a' && key <= 'c') return key - 'a' + 1;
+  return 0;
+}
+
 int driveAt(const Gpoint& point) {
   for (int drive = 1; drive <= 3; ++drive) {
     if (markerLeft(drive) <= point.x && point.x <= markerRight(drive) && markerBottom <= point.y &&

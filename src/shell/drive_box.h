@@ -17,6 +17,9 @@ void showDriveLetters(Program& program);
 // not ready (the old drive and its frame stay).
 int selectDrive(Program& program, int drive, int refresh);
 
+// The drive a letter key names ("A" to "C", "a" to "c"), or 0.
+int driveOfLetter(int key);
+
 // The drive whose frame holds the point of transformation 12, or 0.
 int driveAt(const Gpoint& point);
 

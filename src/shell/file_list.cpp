@@ -65,7 +65,7 @@ bool holds(double bottom, double top, const Gpoint& point) {
   return scrollLeft <= point.x && point.x <= scrollRight && bottom <= point.y && point.y <= top;
 }
 
-// ---- Keyboard form -------------------------------------------------------------------
+// The keyboard form: a cursor frame on the current line.
 
 void drawListFrame(const Program& program) {
   fillRectangle(rectangle(-2, 1.8, 2, 8), GHOLLOW, program.layout.frameColour);
@@ -120,12 +120,6 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
   }
 }
 
-int driveOfKey(int key) {
-  if (key >= 'A' && key <= 'C') return key - 'A' + 1;
-  if (key >= 'a' && key <= 'c') return key - 'a' + 1;
-  return 0;
-}
-
 // After a drive change the new list is shown from its top, the cursor on line 1.
 void changeDrive(Program& program, int drive, ListPosition& at) {
   removeCursor(program, at.line);
@@ -139,7 +133,7 @@ void changeDrive(Program& program, int drive, ListPosition& at) {
 void moveCursor(Program& program, int key, ListPosition& at) {
   FileDialogState& dialog = program.fileDialog;
   const ListPosition next = moved(key, at, fileCount(program), lastFirstVisible(program));
-  if (key == key::home || key == key::end || key == key::pageUp || key == key::pageDown ||
+  if (key == key::home || key == key::end || key == key::pageUp ||
       next.firstVisible != at.firstVisible) {
     dialog.firstVisible = next.firstVisible;
     showFileList(program);
@@ -157,7 +151,7 @@ int chooseByKeys(Program& program) {
   drawListFrame(program);
   for (;;) {
     const int key = flushAndReadKey(program);
-    if (const int drive = driveOfKey(key); drive != 0) {
+    if (const int drive = driveOfLetter(key); drive != 0) {
       changeDrive(program, drive, at);
     } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
       removeCursor(program, at.line);
@@ -171,7 +165,7 @@ int chooseByKeys(Program& program) {
   }
 }
 
-// ---- Mouse form ----------------------------------------------------------------------
+// The mouse form: a click rectangle per line and a scroll bar beside them.
 
 // The scroll column: a button at each end and the track between them, where the thumb
 // (two boxes, one name back and one name on) stands for the window's place in the list.

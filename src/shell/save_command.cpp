@@ -36,12 +36,6 @@ bool nameTaken(const std::filesystem::path& directory, const std::string& fileNa
   });
 }
 
-int driveOfKey(int key) {
-  if (key >= 'A' && key <= 'C') return key - 'A' + 1;
-  if (key >= 'a' && key <= 'c') return key - 'a' + 1;
-  return 0;
-}
-
 // The drive letters until Return; each letter makes its drive current.
 void chooseSaveDrive(Program& program) {
   showDriveLetters(program);
@@ -49,7 +43,7 @@ void chooseSaveDrive(Program& program) {
   showPromptLine(program, 3, 1, "  Laufwerk?");
   showPromptLine(program, 6, 1, "Return: Ok");
   for (int key = readKey(program); key != key::enter; key = readKey(program)) {
-    if (const int drive = driveOfKey(key); drive != 0) selectDrive(program, drive, 0);
+    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
   }
   showPromptLine(program, 2, 0, "Welches");
   showPromptLine(program, 3, 0, "  Laufwerk?");

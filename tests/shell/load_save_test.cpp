@@ -572,4 +572,20 @@ TEST(Saving, DriveChangeUndoAndNothingLoaded) {
   EXPECT_EQ(std::distance(fs::directory_iterator(driveC.path), fs::directory_iterator()), 1);
 }
 
+// A drive whose directory takes no new files (the kernel's /proc): the failure is said,
+// not passed over.
+TEST(Saving, FailedWriteIsReported) {
+  ScratchDir driveC("c");
+  writeFile(driveC.path / "cube.fig", sampleFig("cube"));
+  Session session(driveC.path);
+  session.setup.env["VISTRANO_DRIVE_A"] = "/proc";
+  const ProgramRun& run =
+      session.start(keyboardStart + laden + "key Return\nkey S\nkey j\nkey a\nkey Return\n" +
+                    "type verloren\nkey Return\nkey x\n" + session.snapshot(0));
+  EXPECT_EQ(countWith(run, "text 20 -1.8 1 2 \"mißlungen...\""), 1);
+  EXPECT_EQ(countWith(run, "\"Verlassen:   \""), 1);
+  EXPECT_FALSE(fs::exists("/proc/verloren.p"));
+  EXPECT_FALSE(isEmpty(session.picture(0)));
+}
+
 }  // namespace
