@@ -105,9 +105,11 @@ int computeSection(Solid& section, const Solid& solid, double tolerance) {
     sectionFromFace(section, *face, solid, tolerance);
   } else {
     collectCorners(section, solid, tolerance);
-    if (section.vertices.size() < 3) return 1;
-    orderSectionCorners(section);
+    if (section.vertices.size() >= 3) orderSectionCorners(section);
   }
+  // Fewer than three corners bound no polygon; a face of a read .p file may have so short
+  // a ring too.
+  if (section.vertices.size() < 3) return 1;
   buildSectionSides(section);
   return 0;
 }

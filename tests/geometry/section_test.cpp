@@ -227,3 +227,19 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
     for (const PlaneRow& row : planesThrough(file, solid)) checkSection(row);
   }
 }
+
+TEST(Section, OnAFaceWhoseRingBoundsNoPolygonThereIsNone) {
+  // A .p file may hold a face whose ring has fewer than three corners.
+  const std::vector<std::pair<std::string, std::vector<EdgeRef>>> rings = {{"empty ring", {}},
+                                                                           {"one edge", {0}}};
+  for (const auto& [name, ring] : rings) {
+    SCOPED_TRACE(name);
+    Solid solid = cube();
+    solid.faces.front().ring = ring;
+    const Face& face = solid.faces.front();
+    Solid section;
+    section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
+    EXPECT_EQ(computeSection(section, solid, tolerance), 1);
+    EXPECT_TRUE(section.edges.empty());
+  }
+}
