@@ -47,13 +47,14 @@ bool availableDrive(const Program& program, int drive) {
 void showDriveLetters(Program& program) {
   FileDialogState& dialog = program.fileDialog;
   const int recorded = dialog.drives.current;
-  program.shell.currentDrive = recorded;
   for (int drive = 1; drive <= 3; ++drive) {
     const bool available = makeDriveCurrent(dialog.drives, drive);
     dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available ? 1 : 0;
     if (available) writeLetter(program, drive);
   }
+  // A recorded drive that has gone away leaves the last one that answered current.
   makeDriveCurrent(dialog.drives, recorded);
+  program.shell.currentDrive = dialog.drives.current;
   drawMarker(program.shell.currentDrive, program.layout.inkColour);
 }
 
