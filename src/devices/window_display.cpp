@@ -94,6 +94,13 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(bool mouse, std::string& erro
             "); set VISTRANO_SCRIPT to run from a script";
     return nullptr;
   }
+  // Without a desktop SDL falls back to drivers that show nothing: no window then.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    error = "vistrano: no display to open a window on; set VISTRANO_SCRIPT to run from a script";
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   return std::unique_ptr<WindowDisplay>(new WindowDisplay(mouse));
