@@ -1,12 +1,14 @@
 // The prompt-area dialogs on the real kernel and screen, driven by a script.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devices/drives.h"
 #include "devices/gks.h"
@@ -233,6 +235,40 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
     int tnr = -1;
     ginqcurntrannum(&tnr);
     EXPECT_EQ(tnr, row.transformation);
+    gemergencyclosegks();
+  }
+}
+
+// Whatever a dialog wrote (question, box, buttons, hint, cursor, typed text) is gone
+// when it returns: the screen is as it was before, pixel for pixel.
+TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
+  struct Row {
+    const char* name;
+    const char* script;
+    std::function<void(Program&)> dialog;
+  };
+  const auto yesNo = [](int line, int withUndo) {
+    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", withUndo); };
+  };
+  const Row rows[] = {
+      {"yes/no by keys after a hint", "mouse off\nkey x\nkey j\n", yesNo(5, 1)},
+      {"yes/no without Undo on the last line", "mouse off\nkey x\nkey n\n", yesNo(8, 0)},
+      {"yes/no by mouse", "mouse on\nclick 20 -1.0 3.3\nclick 20 0.2 2.2\n", yesNo(6, 0)},
+      {"yes/no by the right button", "mouse on\nclick 20 0 2.2 right\n", yesNo(6, 1)},
+      {"Ok by key", "mouse off\nwait 300\nkey q\n", [](Program& p) { waitForOk(p, 7); }},
+      {"Ok by mouse", "mouse on\nclick 20 -1.2 1.3\n", [](Program& p) { waitForOk(p, 7); }},
+      {"text after Return", "mouse off\ntype abc\nkey Backspace\nwait 300\nkey Return\n",
+       [](Program& p) { readPromptText(p, 4, 8); }},
+      {"text after Esc", "mouse off\ntype abcdefghij\nkey Esc\n",
+       [](Program& p) { readPromptText(p, 4, 8); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    start(row.script);
+    clearPromptArea(*program, 0);
+    const std::vector<std::uint8_t> before = platform.screen.pixels;
+    row.dialog(*program);
+    EXPECT_TRUE(platform.screen.pixels == before);
     gemergencyclosegks();
   }
 }
