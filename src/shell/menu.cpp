@@ -33,10 +33,11 @@ bool canChoose(const Program& program, int entry) {
 void switchMenu(Program& program, int to) {
   ShellState& shell = program.shell;
   drawTitle(program, shell.currentMenu, false);
-  showMenuList(program, shell.currentMenu, to);
+  hideMenuList(program);
   shell.currentMenu = to;
   shell.currentEntry = 1;
   drawTitle(program, to, true);
+  showMenuList(program, to);
 }
 
 void moveCursor(Program& program, int entry) {

@@ -123,14 +123,17 @@ void drawFirstList(Program& program) {
   if (shown > 0) drawBoxEdge(entryTransformation(shown), BoxEdge::bottom, frame);
 }
 
-void showMenuList(Program& program, int from, int to) {
-  const MenuTable& texts = program.menu.menuTexts;
+void hideMenuList(Program& program) {
   drawCursor(program, program.shell.currentEntry, false);
-  if (const int last = shownEntryCount(texts, from); last > 0) {
+  if (const int last = shownEntryCount(program.menu.menuTexts, program.shell.currentMenu);
+      last > 0) {
     drawBoxEdge(entryTransformation(last), BoxEdge::bottom, 0);
     drawBoxEdge(entryTransformation(last), BoxEdge::right, program.layout.frameColour);
   }
-  const int shown = shownEntryCount(texts, to);
-  for (int entry = entryCount; entry >= 1; --entry) redrawListBox(program, to, entry, shown);
+}
+
+void showMenuList(Program& program, int menu) {
+  const int shown = shownEntryCount(program.menu.menuTexts, menu);
+  for (int entry = entryCount; entry >= 1; --entry) redrawListBox(program, menu, entry, shown);
   drawCursor(program, 1, true);
 }

@@ -25,5 +25,7 @@ void drawCursor(Program& program, int entry, bool shown);
 
 // The entry list of menu 1 as the menu is built.
 void drawFirstList(Program& program);
-// Replaces the list of menu from by the list of menu to (cursor on entry 1 in keyboard mode).
-void showMenuList(Program& program, int from, int to);
+// Switching lists: the cursor and the bottom edge of the shown list go, then the boxes
+// are written over with the list of the new menu (cursor on entry 1 in keyboard mode).
+void hideMenuList(Program& program);
+void showMenuList(Program& program, int menu);

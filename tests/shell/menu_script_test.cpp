@@ -76,9 +76,12 @@ TEST(MenuByKeyboard, HotKeysEntriesBeforeTitles) {
             chosen(2, "Kopieren  "), "\"Vistrano ist\""});
 }
 
+// The old title goes back to normal, the new one is highlighted, then its list is written
+// from the bottom up.
 TEST(MenuByKeyboard, LeftWrapsFromTheFirstMenuToTheLast) {
   const ProgramRun run = runWith("mouse off\nkey Space\nkey Left\nkey Return\nkey x\n");
-  expectInOrder(run, {currentTitle(5, "Info     "), chosen(1, "Info      ")});
+  expectInOrder(run, {"text 2 -0.7 0 2 \"Körper   \"", currentTitle(5, "Info     "),
+                      shown(2, "Kopieren  "), shown(1, "Info      "), chosen(1, "Info      ")});
 }
 
 const std::string menuWithDisabledForm =
