@@ -20,19 +20,19 @@ constexpr std::string_view leaveText = "Verlassen:   ";
 
 enum Answer { undo = 0, no = 1, yes = 2 };
 
-// The three answer buttons, "Nein" first: it wins where its rectangle touches "Ja".
 struct YesNoButtons {
-  PromptButton no, yes, undo;
+  PromptButton yes, no, undo;
 };
 
+// Without Undo its button is still there, drawn in colour 0.
 YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
   if (withUndo != 0) {
-    return {promptButton(program, line, 4, colour, "    Nein ", 0, no),
-            promptButton(program, line, 0, colour, "Ja ", 0, yes),
+    return {promptButton(program, line, 0, colour, "Ja ", 0, yes),
+            promptButton(program, line, 4, colour, "    Nein ", 0, no),
             promptButton(program, line, 10, colour, "          Undo", 0, undo)};
   }
-  return {promptButton(program, line, 7, colour, "       Nein", 0, no),
-          promptButton(program, line, 3, colour, "   Ja", 0, yes),
+  return {promptButton(program, line, 3, colour, "   Ja", 0, yes),
+          promptButton(program, line, 7, colour, "       Nein", 0, no),
           promptButton(program, line, 13, 0, "          Undo", 0, undo)};
 }
 
@@ -51,6 +51,7 @@ int answerByMouse(Program& program, const YesNoButtons& buttons) {
     requestPromptPoint(program, 0);
     if (prompt.pickStatus == GNONE) return undo;
     if (prompt.pickTransform == 12) continue;
+    // "Nein" first: it wins where its rectangle touches "Ja".
     for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
       if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
     }
