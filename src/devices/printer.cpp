@@ -150,6 +150,5 @@ bool printHardcopy(Platform& platform, bool toPrinter) {
   const auto file = writeHardcopy(platform.screen, dir);
   if (!file) return false;
   traceLine(platform, "print " + file->filename().string());
-  if (toPrinter) sendToPrinter(*file);
-  return true;
+  return !toPrinter || sendToPrinter(*file);
 }

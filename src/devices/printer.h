@@ -21,5 +21,6 @@ std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
 bool sendToPrinter(const std::filesystem::path& file);
 
 // Prints the screen: a hardcopy in the current directory ("print FILE" in the trace),
-// sent to the printer when toPrinter. False when the hardcopy could not be written.
+// sent to the printer when toPrinter. False when the hardcopy could not be written or the
+// printer did not take it (the file then stays).
 bool printHardcopy(Platform& platform, bool toPrinter);

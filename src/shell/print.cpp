@@ -19,7 +19,8 @@ bool printAnyway(Program& program) {
   return answer == 2;
 }
 
-// A hardcopy that could not be written is said so, not passed over in silence.
+// A hardcopy that could not be written or was refused by the printer is said so, not
+// passed over in silence.
 void reportFailure(Program& program) {
   showPromptLine(program, 1, 1, "Drucken");
   showPromptLine(program, 2, 1, "misslungen.");
@@ -31,11 +32,12 @@ void reportFailure(Program& program) {
 
 void printScreen(Program& program) {
   const bool ready = printerReady();
-  if (!ready && !printAnyway(program)) return;
-  if (!printHardcopy(program.platform, ready)) {
-    reportFailure(program);
-    return;
+  if (ready || printAnyway(program)) {
+    if (printHardcopy(program.platform, ready)) {
+      ringBell(program.platform);
+    } else {
+      reportFailure(program);
+    }
   }
-  ringBell(program.platform);
   gselnormtran(1);
 }

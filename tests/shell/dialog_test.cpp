@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "shell/keys.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
+#include "shell/print.h"
 #include "shell/prompt.h"
 #include "shell/prompt_dialogs.h"
 
@@ -271,6 +273,21 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
     EXPECT_TRUE(platform.screen.pixels == before);
     gemergencyclosegks();
   }
+}
+
+// Drucken is also called from the net view, which draws on in the picture afterwards.
+TEST_F(Dialogs, PrintingEndsWithThePictureSelected) {
+  const char* path = std::getenv("PATH");
+  const std::string savedPath = path != nullptr ? path : "";
+  setenv("PATH", "/nonexistent", 1);  // no print system: the printer is not ready
+  start("mouse off\nkey n\n");
+  gselnormtran(20);
+  printScreen(*program);
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_NE(trace().find("\"betriebsbereit.\""), std::string::npos);
+  int tnr = -1;
+  ginqcurntrannum(&tnr);
+  EXPECT_EQ(tnr, 1);
 }
 
 TEST(PromptButtons, LimitsBelongToTheButton) {

@@ -107,13 +107,13 @@ TEST(Info, CopyNoticeFitsThePromptColumn) {
 }
 
 // Stand-in print commands: lpstat answers as a print system with or without a default
-// destination; lp notes the files it was given.
+// destination; lp notes the files it was given, and takes them unless told to refuse.
 struct PrintSetup {
-  explicit PrintSetup(bool ready) : dir(freshDirectory("print")) {
+  explicit PrintSetup(bool ready, bool lpRefuses = false) : dir(freshDirectory("print")) {
     fs::create_directories(dir / "bin");
     command("lpstat", ready ? "echo 'system default destination: buero'"
                             : "echo 'no system default destination'");
-    command("lp", "echo \"$@\" >> " + (dir / "lp.txt").string());
+    command("lp", "echo \"$@\" >> " + (dir / "lp.txt").string() + (lpRefuses ? "; exit 1" : ""));
     fs::create_directories(dir / "work");
   }
   ~PrintSetup() { fs::remove_all(dir); }
@@ -121,10 +121,10 @@ struct PrintSetup {
     std::ofstream(dir / "bin" / name) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(dir / "bin" / name, fs::perms::owner_all);
   }
-  ProgramRun run(const std::string& script) const {
+  ProgramRun run(const std::string& script, const fs::path& workDir = {}) const {
     ProgramSetup setup;
     setup.script = script;
-    setup.workDir = dir / "work";
+    setup.workDir = workDir.empty() ? dir / "work" : workDir;
     setup.env["PATH"] = (dir / "bin").string();
     return runProgram(setup);
   }
@@ -177,6 +177,28 @@ TEST(Print, PrinterNotReadyAsksFirst) {
     EXPECT_EQ(countLines(run, "print druck-001.png"), row.printed ? 1 : 0);
     EXPECT_EQ(fs::exists(print.dir / "work" / "druck-001.png"), row.printed);
     EXPECT_EQ(print.lpCalls(), "");  // nothing is sent to a printer that is not ready
+  }
+}
+
+// A hardcopy that cannot be written, or that the printer does not take, is reported and
+// gets no success bell.
+TEST(Print, FailureIsShown) {
+  struct Row {
+    const char* name;
+    bool lpRefuses;
+    const char* workDir;  // where the program runs; empty: a writable directory
+  };
+  // Not even root can create a file in /proc.
+  const Row rows[] = {{"printer refuses the job", true, ""},
+                      {"no file can be written", false, "/proc"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PrintSetup print(true, row.lpRefuses);
+    const ProgramRun run = print.run("mouse off\nkey Space\nkey D\nkey x\n", row.workDir);
+    EXPECT_EQ(run.exitCode, 0);
+    expectLinesInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"misslungen.\"",
+                             "text 20 -1.8 4 2 \"Verlassen:   \""});
+    EXPECT_EQ(countLines(run, "bell"), 0);
   }
 }
 
