@@ -39,16 +39,20 @@ void projectOntoCoordinatePlane(Solid& section) {
   }
 }
 
-// Key of each corner after the first: its pseudo-angle from the first corner, in
-// 16-bit steps of 1/4000, one full turn being 32000.
+// A turn in pseudo-angle units as a key in 16-bit steps of 1/4000, one full turn being
+// 32000. Corners too far out for their projections to be centred have no angle: key 0.
+std::int16_t keyOf(double turn) {
+  if (!std::isfinite(turn)) return 0;
+  const auto key = static_cast<std::int16_t>(turn * 4000);
+  return key < 0 ? static_cast<std::int16_t>(key + 32000) : key;
+}
+
+// Key of each corner after the first: its pseudo-angle from the first corner.
 std::vector<std::int16_t> angleKeys(const std::vector<Vertex>& corners) {
   const double first = pseudoAngle({corners.front().sx, corners.front().sy});
   std::vector<std::int16_t> keys(corners.size(), 0);
   for (std::size_t i = 1; i < corners.size(); ++i) {
-    const double turn = pseudoAngle({corners[i].sx, corners[i].sy}) - first;
-    auto key = static_cast<std::int16_t>(turn * 4000);
-    if (key < 0) key = static_cast<std::int16_t>(key + 32000);
-    keys[i] = key;
+    keys[i] = keyOf(pseudoAngle({corners[i].sx, corners[i].sy}) - first);
   }
   return keys;
 }

@@ -43,7 +43,9 @@ std::optional<Vertex> crossing(const Face& plane, const Vertex& a, const Vertex&
   const double band = 0.1 * tolerance;
   if (-band < m && m < band) return a;
   if (1 - band < m && m < 1 + band) return b;
-  if (m <= 0 || m >= 1) return std::nullopt;
+  // Written so that an m that is not a number (coordinates too large to subtract) is no
+  // crossing.
+  if (!(0 < m && m < 1)) return std::nullopt;
   Vertex corner;
   corner.x = a.x + m * (b.x - a.x);
   corner.y = a.y + m * (b.y - a.y);

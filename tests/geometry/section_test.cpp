@@ -243,3 +243,25 @@ TEST(Section, OnAFaceWhoseRingBoundsNoPolygonThereIsNone) {
     EXPECT_TRUE(section.edges.empty());
   }
 }
+
+TEST(Section, CornersOfASolidTooLargeForItsArithmeticAreNumbers) {
+  // A .p file may hold any finite coordinates; differences of these overflow.
+  Solid solid = cube();
+  for (Vertex& v : solid.vertices) {
+    v.x *= 1.5e308;
+    v.y *= 1.5e308;
+    v.z *= 1.5e308;
+  }
+  for (const V3 normal :
+       {V3{0, 0, 1}, V3{0.01, 0, 1}, V3{0.3, 0.2, 0.9}, V3{1, 1, 1}, V3{-1, 2, 0.5}}) {
+    SCOPED_TRACE(std::to_string(normal.x) + " " + std::to_string(normal.y) + " " +
+                 std::to_string(normal.z));
+    const V3 n = (1 / length(normal)) * normal;
+    Solid section;
+    section.faces.push_back(Face{n.x, n.y, n.z, 0, {}});
+    if (computeSection(section, solid, tolerance) != 0) continue;
+    for (const Vertex& v : section.vertices) {
+      EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
+    }
+  }
+}
