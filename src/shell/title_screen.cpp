@@ -82,7 +82,6 @@ void showTitleScreen(Program& program) {
   gsettextalign({GAH_CENTRE, GAV_HALF});
   text({0.5, 0.92 * h}, "Vistrano - Software für den Geometrieunterricht");
   text({0.5, 0.92 * h - 1.5 * u}, "Herausgegeben von den Vistrano-Entwicklern");
-  text({0.5, 0.92 * h - 2.5 * u}, "als freie Software mit offenem Quelltext");
   gsettextalign({GAH_RIGHT, GAV_BOTTOM});
   text(requestPoint, " Bitte eine Taste drücken... ");
   gsettextalign({GAH_CENTRE, GAV_HALF});

@@ -1,5 +1,5 @@
-// Info, Kopieren and Drucken as the user meets them: the program run headless from a
-// script, checked through its trace.
+// The title screen, Info, Kopieren and Drucken as the user meets them: the program run
+// headless from a script, checked through its trace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,60 @@ void expectLinesInOrder(const ProgramRun& run, std::initializer_list<std::string
     ASSERT_NE(at, run.trace.end()) << text;
     ++at;
   }
+}
+
+// A text the trace shows: transformation, point, colour and the text.
+struct ShownText {
+  int tnr = 0;
+  double x = 0, y = 0;
+  int colour = 0;
+  std::string text;
+};
+
+std::vector<ShownText> textsShown(const ProgramRun& run) {
+  std::vector<ShownText> texts;
+  for (const std::string& line : traceWith(run, "text ")) {
+    std::istringstream in(line.substr(5));
+    ShownText shown;
+    in >> shown.tnr >> shown.x >> shown.y >> shown.colour;
+    const auto quote = line.find('"');
+    shown.text = line.substr(quote + 1, line.size() - quote - 2);
+    texts.push_back(shown);
+  }
+  return texts;
+}
+
+// Two credit lines, the request and the ten lines of the title box, each a fixed number
+// of units u below the one before; then the blinking cursor behind the request.
+TEST(TitleScreen, TextsStandWhereTheLayoutPutsThem) {
+  ProgramSetup setup;
+  setup.script = "mouse off\nkey Space\n";
+  const std::vector<ShownText> texts = textsShown(runProgram(setup));
+  ASSERT_GE(texts.size(), 14u);
+  const double h = texts[0].y / 0.92;
+  const double u = (texts[0].y - texts[1].y) / 1.5;
+  ASSERT_GT(u, 0);
+  EXPECT_EQ(texts[2].text, " Bitte eine Taste drücken... ");
+  EXPECT_EQ(texts[2].x, 0.97);
+  EXPECT_EQ(texts[2].y, 0.01);
+  const double steps[] = {-7, 1.5, 2, 2, 1.5, 2, 1.5, 1, 3, 2};
+  double y = 0.5 * h;
+  for (int i = 0; i < 10; ++i) {
+    const ShownText& line = texts[3 + i];
+    SCOPED_TRACE(line.text);
+    y -= steps[i] * u;
+    EXPECT_NEAR(line.y, y, 1e-4);
+    EXPECT_EQ(line.x, 0.5);
+  }
+  EXPECT_EQ(texts[3].text, "Z I D A V E V E");
+  EXPECT_EQ(texts[4].text, "(Deutsche Version von Vistrano 2.0, September 1994)");
+  EXPECT_EQ(texts[5].text, "- Ein Computerwerkzeug für die Raumgeometrie -");
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(texts[i].tnr, 0);
+    EXPECT_EQ(texts[i].colour, 1) << texts[i].text;
+  }
+  EXPECT_EQ(texts[13].text, " ");
+  EXPECT_EQ(texts[13].y, 0.01);
 }
 
 // The lines Info wrote into the picture, in order.
