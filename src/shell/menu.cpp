@@ -12,6 +12,7 @@
 #include "shell/menu_boxes.h"
 #include "shell/menu_file.h"
 #include "shell/menu_texts.h"
+#include "shell/prompt.h"
 
 namespace {
 
@@ -86,7 +87,6 @@ int menuOfHotKey(const Program& program, int key) {
 // Returns true when the key chose an entry.
 bool takeHotKey(Program& program, int key) {
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-  if (key == ' ') return false;
   if (const int entry = entryOfHotKey(program, key); entry != 0) {
     moveCursor(program, entry);
     choose(program, entry);
@@ -128,10 +128,6 @@ void dropWaitingKeys(Program& program) {
       takeKey(program.platform);
     }
   }
-}
-
-void waitForButtonsReleased(Platform& platform) {
-  while (mouseStatus(platform).buttons != 0) waitForInput(platform);
 }
 
 // One locator request over the whole screen; true when it chose an entry.

@@ -77,17 +77,9 @@ bool readMenu(WordReader& words, MenuState& menu, int index) {
   return true;
 }
 
-}  // namespace
-
-bool readMenuWords(std::string_view text, MenuState& menu) {
-  WordReader words(text);
-  for (int index = 1; index <= menuCount; ++index) {
-    if (!readMenu(words, menu, index)) return false;
-  }
-  return true;
-}
-
-void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
+// The first projection marked on wins and the later ones are marked off; none on gives
+// Parallel.
+void applyProjectionMarks(MenuState& menu, ViewState& view) {
   using namespace switches;
   if (isMarkedOn(menu, parallel)) {
     setMark(menu, central, false);
@@ -101,27 +93,45 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
   } else {
     setMarkUnlessDisabled(menu, parallel, true);
   }
-  if (isMarkedOn(menu, hatching))
-    settings.hatchSection = 1;
-  else
-    setMark(menu, hatching, false);
+}
+
+// A switch entry and the value its on-mark gives the option.
+struct OptionSwitch {
+  EntryPlace place;
+  int* option;
+  int onValue;
+};
+
+}  // namespace
+
+bool readMenuWords(std::string_view text, MenuState& menu) {
+  WordReader words(text);
+  for (int index = 1; index <= menuCount; ++index) {
+    if (!readMenu(words, menu, index)) return false;
+  }
+  return true;
+}
+
+void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
+  using namespace switches;
+  applyProjectionMarks(menu, view);
+  // Kanten starts on: only its off-mark changes the option.
   if (menuText(menu.menuTexts, pointsOnEdges)[markIndex] == menu.offMark) {
     settings.pointsOnEdges = 0;
   } else {
     setMark(menu, pointsOnEdges, true);
   }
-  if (isMarkedOn(menu, upright))
-    settings.cutHorizontal = 0;
-  else
-    setMark(menu, upright, false);
-  if (isMarkedOn(menu, solidMode))
-    view.hiddenEdgeKind = 6;
-  else
-    setMark(menu, solidMode, false);
-  if (isMarkedOn(menu, names))
-    settings.showNames = 1;
-  else
-    setMark(menu, names, false);
+  const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, 1},
+                                       {upright, &settings.cutHorizontal, 0},
+                                       {solidMode, &view.hiddenEdgeKind, 6},
+                                       {names, &settings.showNames, 1}};
+  for (const auto& [place, option, onValue] : offByDefault) {
+    if (isMarkedOn(menu, place)) {
+      *option = onValue;
+    } else {
+      setMark(menu, place, false);
+    }
+  }
 }
 
 void loadMenuFile(const std::filesystem::path& dir, MenuState& menu, ViewState& view,

@@ -46,11 +46,11 @@ void drawLine(std::initializer_list<Gpoint> points, int colour) {
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
 
+}  // namespace
+
 void waitForButtonsReleased(Platform& platform) {
   while (mouseStatus(platform).buttons != 0) waitForInput(platform);
 }
-
-}  // namespace
 
 void writePromptText(Program&, int line, std::string_view text, int colour) {
   gselnormtran(promptTransformation);

@@ -10,6 +10,7 @@
 
 #include "devices/gks.h"
 
+struct Platform;
 struct Program;
 
 inline constexpr int promptTransformation = 20;
@@ -43,6 +44,8 @@ int pointInButton(const Gpoint& point, const PromptButton& button);
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of
 // the area only, mode 2 without resetting the mouse or waiting for its buttons.
 void requestPromptPoint(Program& program, int mode);
+// After a click: waits until no mouse button is down, so one press is one answer.
+void waitForButtonsReleased(Platform& platform);
 
 // An arrow (kind 2 left, 3 right, 4 up, 5 down) 0.2 behind text on the line; colour 0
 // erases it. Leaves transformation 1.
