@@ -54,9 +54,13 @@ std::optional<std::filesystem::path> findFileAnyCase(const std::filesystem::path
   std::error_code error;
   if (std::filesystem::is_regular_file(dir / name, error)) return dir / name;
   std::optional<std::filesystem::path> found;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-    const std::filesystem::path path = entry.path();
-    if (!sameIgnoringCase(path.filename().string(), name) || !entry.is_regular_file(error))
+  // Stepping on with an error code: a directory that fails half-way ends the search
+  // instead of throwing.
+  std::filesystem::directory_iterator entry(dir, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::filesystem::path path = entry->path();
+    std::error_code typeError;
+    if (!sameIgnoringCase(path.filename().string(), name) || !entry->is_regular_file(typeError))
       continue;
     // Of several spellings the first in name order wins, so the choice does not depend on
     // the order the directory lists them in.
