@@ -7,19 +7,11 @@
 #include "geometry/cut.h"
 #include "geometry/plane.h"
 #include "geometry/section.h"
-#include "polyhedra.h"
+#include "test_solids.h"
 
 namespace {
 
 constexpr double tolerance = 0.05;
-
-Vertex point(double x, double y, double z) {
-  Vertex v;
-  v.x = x;
-  v.y = y;
-  v.z = z;
-  return v;
-}
 
 bool same(const Vertex& p, const Vertex& q) {
   return p.x == q.x && p.y == q.y && p.z == q.z;

@@ -6,18 +6,11 @@
 
 #include "geometry/corner_order.h"
 #include "geometry/plane.h"
+#include "test_solids.h"
 
 namespace {
 
 constexpr double tolerance = 0.05;
-
-Vertex point(double x, double y, double z) {
-  Vertex v;
-  v.x = x;
-  v.y = y;
-  v.z = z;
-  return v;
-}
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 #include "geometry/section.h"
 #include "model/fig_file.h"
-#include "polyhedra.h"
+#include "test_solids.h"
 
 namespace {
 

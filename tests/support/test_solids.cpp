@@ -1,4 +1,4 @@
-#include "polyhedra.h"
+#include "test_solids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +96,6 @@ Solid convexSolid(const std::vector<Vertex>& corners) {
   return solid;
 }
 
-namespace {
 Vertex point(double x, double y, double z) {
   Vertex v;
   v.x = x;
@@ -104,14 +103,21 @@ Vertex point(double x, double y, double z) {
   v.z = z;
   return v;
 }
-}  // namespace
 
-Solid cube() {
+namespace {
+
+std::vector<Vertex> cubeCorners() {
   std::vector<Vertex> corners;
   for (double x : {-1.0, 1.0})
     for (double y : {-1.0, 1.0})
       for (double z : {-1.0, 1.0}) corners.push_back(point(x, y, z));
-  return convexSolid(corners);
+  return corners;
+}
+
+}  // namespace
+
+Solid cube() {
+  return convexSolid(cubeCorners());
 }
 
 Solid prism() {
@@ -132,10 +138,7 @@ Solid pyramid() {
 
 Solid dodecahedron() {
   const double phi = (1 + std::sqrt(5.0)) / 2, inv = 1 / phi;
-  std::vector<Vertex> corners;
-  for (double x : {-1.0, 1.0})
-    for (double y : {-1.0, 1.0})
-      for (double z : {-1.0, 1.0}) corners.push_back(point(x, y, z));
+  std::vector<Vertex> corners = cubeCorners();
   for (double s : {-1.0, 1.0}) {
     for (double t : {-1.0, 1.0}) {
       corners.push_back(point(0, s * inv, t * phi));

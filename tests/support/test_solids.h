@@ -1,11 +1,14 @@
-// Convex solids for the tests, built from their corners alone: faces are the planes
-// through three corners with every corner on the inner side, rings in cyclic order,
-// counter-clockwise from outside, as a prepared solid has them.
+// Points and convex solids for the tests. A solid is built from its corners alone: faces
+// are the planes through three corners with every corner on the inner side, rings in
+// cyclic order, counter-clockwise from outside, as a prepared solid has them.
 #pragma once
 
 #include <vector>
 
 #include "model/solid.h"
+
+// A vertex with only its model coordinates set.
+Vertex point(double x, double y, double z);
 
 Solid convexSolid(const std::vector<Vertex>& corners);
 

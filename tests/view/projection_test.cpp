@@ -4,17 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "test_solids.h"
 #include "view/projection.h"
 
 namespace {
-
-Vertex point(double x, double y, double z) {
-  Vertex v;
-  v.x = x;
-  v.y = y;
-  v.z = z;
-  return v;
-}
 
 ViewState viewOf(int central, int stereo) {
   ViewState view;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/plane.h"
-#include "polyhedra.h"
+#include "test_solids.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
 

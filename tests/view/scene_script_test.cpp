@@ -12,8 +12,8 @@
 #include "geometry/plane.h"
 #include "model/fig_file.h"
 #include "model/work_file.h"
-#include "polyhedra.h"
 #include "run_program.h"
+#include "test_solids.h"
 
 namespace {
 

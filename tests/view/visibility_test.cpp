@@ -7,7 +7,7 @@
 
 #include "geometry/plane.h"
 #include "geometry/section.h"
-#include "polyhedra.h"
+#include "test_solids.h"
 #include "view/visibility.h"
 
 namespace {
@@ -19,14 +19,6 @@ ViewState viewOf(int central, int massiv) {
   view.centralView = central;
   view.hiddenEdgeKind = massiv ? 6 : 3;
   return view;
-}
-
-Vertex point(double x, double y, double z) {
-  Vertex v;
-  v.x = x;
-  v.y = y;
-  v.z = z;
-  return v;
 }
 
 }  // namespace
