@@ -15,9 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int countLines(const ProgramRun& run, const std::string& text) {
-  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(), [&](const auto& line) {
-    return line.find(text) != std::string::npos;
-  }));
+  return static_cast<int>(traceWith(run, text).size());
 }
 
 void expectLinesInOrder(const ProgramRun& run, std::initializer_list<std::string> texts) {

@@ -181,13 +181,10 @@ TEST(Quit, YesEndsTheProgramOtherAnswersReturn) {
     const ProgramRun run =
         runWith(std::string("mouse ") + mouse + "\nkey Space\n" + choose + answers);
     EXPECT_EQ(run.exitCode, 0);
-    int questions = 0;
-    for (const std::string& line : run.trace)
-      questions += line.find(quitQuestion) != std::string::npos;
-    EXPECT_EQ(questions, 3);
+    EXPECT_EQ(traceWith(run, quitQuestion).size(), 3u);
+    EXPECT_EQ(traceWith(run, "bell").size(), 3u);  // one before each question
     EXPECT_EQ(lineWith(run, currentTitle(2, "Schnitt  ")), -1);
     EXPECT_EQ(lineWith(run, "-Druck J / N-") >= 0, !byMouse);
-    EXPECT_GE(lineWith(run, "bell"), 0);
   }
 }
 
