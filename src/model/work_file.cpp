@@ -1,6 +1,8 @@
 #include "model/work_file.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <string>
 
 #include "model/file_io.h"
 #include "model/lists.h"
@@ -28,6 +30,19 @@ bool scanRing(TextScan& scan, int edgeCount, std::vector<EdgeRef>& ring) {
   }
 }
 
+bool scanVertex(TextScan& scan, Vertex& vertex) {
+  return scanReal(scan, vertex.x) && scanReal(scan, vertex.y) && scanReal(scan, vertex.z);
+}
+
+bool scanEdge(TextScan& scan, int vertexCount, Edge& edge) {
+  int first = 0, second = 0;
+  if (!scanPosition(scan, vertexCount, first) || !scanPosition(scan, vertexCount, second)) {
+    return false;
+  }
+  edge = Edge{first - 1, second - 1, 0, 1};
+  return true;
+}
+
 bool scanSolid(TextScan& scan, Solid& solid) {
   int vertexCount = 0, edgeCount = 0, faceCount = 0;
   if (!scanInt(scan, vertexCount) || !scanInt(scan, edgeCount) || !scanInt(scan, faceCount) ||
@@ -35,23 +50,14 @@ bool scanSolid(TextScan& scan, Solid& solid) {
     return false;
   }
   for (int i = 0; i < vertexCount; ++i) {
-    Vertex vertex;
-    if (!scanReal(scan, vertex.x) || !scanReal(scan, vertex.y) || !scanReal(scan, vertex.z)) {
-      return false;
-    }
-    solid.vertices.push_back(vertex);
+    if (!scanVertex(scan, solid.vertices.emplace_back())) return false;
   }
   for (int i = 0; i < edgeCount; ++i) {
-    int first = 0, second = 0;
-    if (!scanPosition(scan, vertexCount, first) || !scanPosition(scan, vertexCount, second)) {
-      return false;
-    }
-    solid.edges.push_back(Edge{first - 1, second - 1, 0, 1});
+    if (!scanEdge(scan, vertexCount, solid.edges.emplace_back())) return false;
   }
   for (int i = 0; i < faceCount; ++i) {
-    Face face;
+    Face& face = solid.faces.emplace_back();
     if (!scanPlane(scan, face) || !scanRing(scan, edgeCount, face.ring)) return false;
-    solid.faces.push_back(std::move(face));
   }
   return true;
 }
@@ -65,25 +71,21 @@ void scanCut(TextScan& scan, Solid& section) {
   }
 }
 
-void appendReal(std::string& text, double value) {
-  char buffer[400];  // room for any double in fixed notation
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-  text.append(buffer, result.ptr);
-}
-
-void appendInt(std::string& text, int value) {
-  text += std::to_string(value);
+// The reals in fixed notation with six decimals, separated by blanks.
+void appendReals(std::string& text, std::initializer_list<double> values) {
+  const char* separator = "";
+  for (double value : values) {
+    char buffer[400];  // room for any double in fixed notation
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    text += separator;
+    text.append(buffer, result.ptr);
+    separator = " ";
+  }
 }
 
 void appendPlane(std::string& text, const Face& face) {
-  appendReal(text, face.a);
-  text += ' ';
-  appendReal(text, face.b);
-  text += ' ';
-  appendReal(text, face.c);
-  text += ' ';
-  appendReal(text, face.d);
+  appendReals(text, {face.a, face.b, face.c, face.d});
 }
 
 }  // namespace
@@ -111,33 +113,19 @@ int readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid&
 }
 
 std::string workFileText(const Solid& solid, const Solid& section, int withCut) {
-  std::string text;
-  appendInt(text, countList(solid.vertices));
-  text += ' ';
-  appendInt(text, countList(solid.edges));
-  text += ' ';
-  appendInt(text, countList(solid.faces));
-  text += '\n';
+  std::string text = std::to_string(countList(solid.vertices)) + ' ' +
+                     std::to_string(countList(solid.edges)) + ' ' +
+                     std::to_string(countList(solid.faces)) + '\n';
   for (const Vertex& vertex : solid.vertices) {
-    appendReal(text, vertex.x);
-    text += ' ';
-    appendReal(text, vertex.y);
-    text += ' ';
-    appendReal(text, vertex.z);
+    appendReals(text, {vertex.x, vertex.y, vertex.z});
     text += '\n';
   }
   for (const Edge& edge : solid.edges) {
-    appendInt(text, edge.v1 + 1);
-    text += ' ';
-    appendInt(text, edge.v2 + 1);
-    text += '\n';
+    text += std::to_string(edge.v1 + 1) + ' ' + std::to_string(edge.v2 + 1) + '\n';
   }
   for (const Face& face : solid.faces) {
     appendPlane(text, face);
-    for (EdgeRef edge : face.ring) {
-      text += ' ';
-      appendInt(text, edge + 1);
-    }
+    for (EdgeRef edge : face.ring) text += ' ' + std::to_string(edge + 1);
     text += " -1\n";
   }
   if (withCut == 1 && !section.faces.empty()) {
