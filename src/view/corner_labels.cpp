@@ -1,7 +1,6 @@
 #include "view/corner_labels.h"
 
 #include <string>
-#include <vector>
 
 #include "devices/gks.h"
 #include "geometry/plane.h"
@@ -11,9 +10,15 @@ namespace {
 void centrePicture(Solid& solid) {
   if (solid.vertices.empty()) return;
   double x = 0, y = 0;
-  for (const Vertex& v : solid.vertices) x += v.sx, y += v.sy;
+  for (const Vertex& v : solid.vertices) {
+    x += v.sx;
+    y += v.sy;
+  }
   const auto count = static_cast<double>(solid.vertices.size());
-  for (Vertex& v : solid.vertices) v.sx -= x / count, v.sy -= y / count;
+  for (Vertex& v : solid.vertices) {
+    v.sx -= x / count;
+    v.sy -= y / count;
+  }
 }
 
 bool reachedByDrawnEdge(const Solid& solid, const Vertex& corner, double tolerance) {
@@ -55,14 +60,6 @@ void restoreTextDefaults(const Program& program) {
   gsettextalign({GAH_CENTRE, GAV_HALF});
 }
 
-// The division digits: every other character of the text, digits separated by blanks.
-std::vector<int> divisionDigits(const std::string& text, bool newestOnly) {
-  std::vector<int> digits;
-  for (std::size_t i = 0; i < text.size(); i += 2) digits.push_back(text[i] - '0');
-  if (newestOnly && !digits.empty()) digits.erase(digits.begin(), digits.end() - 1);
-  return digits;
-}
-
 }  // namespace
 
 void labelCorners(const Program& program, Solid& solid, int firstLetter, bool centre, bool draw) {
@@ -78,26 +75,4 @@ void labelCorners(const Program& program, Solid& solid, int firstLetter, bool ce
     ++letter;
   }
   restoreTextDefaults(program);
-}
-
-void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool newestOnly) {
-  const std::vector<int> digits = divisionDigits(program.settings.divisionDigits, newestOnly);
-  if (digits.empty()) return;
-  gsetmarkercolour(colour);
-  gsetmarkerindex(4);
-  for (Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
-    const Vertex& p = solid.vertices[edge.v1];
-    const Vertex& q = solid.vertices[edge.v2];
-    for (const int k : digits) {
-      if (colour != 0 && !newestOnly && edge.marked == 0) continue;
-      edge.marked = 1;
-      std::vector<Gpoint> marks;
-      for (int i = 1; i <= k; ++i) {
-        const double t = static_cast<double>(i) / (k + 1);
-        marks.push_back({p.sx + (q.sx - p.sx) * t, p.sy + (q.sy - p.sy) * t});
-      }
-      if (!marks.empty()) gpolymarker(marks);
-    }
-  }
 }

@@ -1,4 +1,4 @@
-// Letters at the corners of a drawn solid, and division marks on its edges.
+// Letters at the corners of a drawn solid.
 #pragma once
 
 #include "model/solid.h"
@@ -10,8 +10,3 @@
 // away from the picture origin. With centre, the picture positions are first moved so
 // that their mean is the origin (for good). In stereo both images are labelled.
 void labelCorners(const Program& program, Solid& solid, int firstLetter, bool centre, bool draw);
-
-// Markers at the division points of the chosen division digits on every drawn edge
-// (only the newest digit with newestOnly); colour 0 erases. Edges not marked are skipped
-// when drawing every digit; the others become marked.
-void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool newestOnly);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,15 +9,6 @@
 #include "view/scene.h"
 
 namespace {
-
-Vertex at(double sx, double sy) {
-  Vertex v;
-  v.x = sx;
-  v.y = sy;
-  v.sx = sx;
-  v.sy = sy;
-  return v;
-}
 
 // A closed chain of picture points, every edge seen.
 Solid chain(const std::vector<Vertex>& corners) {
@@ -67,7 +57,7 @@ TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
       {"on the x axis", 0.5, 0, 1, -1},   {"on the y axis", 0, 0.5, 1, -1},
   };
   std::vector<Vertex> corners;
-  for (const Row& row : rows) corners.push_back(at(row.sx, row.sy));
+  for (const Row& row : rows) corners.push_back(pictureVertex(row.sx, row.sy));
   Solid solid = chain(corners);
   gselnormtran(1);
   labelCorners(program, solid, 'A', false, true);
@@ -91,7 +81,7 @@ TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
   std::vector<Vertex> corners;
   for (int i = 0; i < 30; ++i) {
     const double angle = 2 * std::acos(-1.0) * i / 30;
-    corners.push_back(at(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
+    corners.push_back(pictureVertex(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
   }
   Solid solid = chain(corners);
   solid.edges[1].kind = 6;  // the third corner has no drawn edge
@@ -140,64 +130,10 @@ TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
 }
 
 TEST_F(SceneTest, CentringMovesTheMeanPicturePositionToTheOrigin) {
-  Solid solid = chain({at(0.2, 0.1), at(0.6, 0.1), at(0.4, 0.7)});
+  Solid solid = chain({pictureVertex(0.2, 0.1), pictureVertex(0.6, 0.1), pictureVertex(0.4, 0.7)});
   gselnormtran(1);
   labelCorners(program, solid, 'A', true, true);
   EXPECT_NEAR(solid.vertices[0].sx, -0.2, 1e-15);
   EXPECT_NEAR(solid.vertices[0].sy, -0.2, 1e-15);
   EXPECT_NEAR(solid.vertices[2].sy, 0.4, 1e-15);
-}
-
-TEST_F(SceneTest, DivisionMarksSitAtTheFractionsOfEachDigit) {
-  struct Row {
-    const char* digits;
-    std::vector<double> marked, unmarked;  // fractions along the edge
-  };
-  const std::vector<Row> rows = {
-      {"1", {0.5}, {1.0 / 3, 2.0 / 3}},
-      {"2", {1.0 / 3, 2.0 / 3}, {0.5}},
-      {"2 1", {1.0 / 3, 0.5, 2.0 / 3}, {0.25}},
-  };
-  Solid solid;
-  solid.vertices = {at(-0.6, 0), at(0.6, 0)};
-  solid.edges = {Edge{0, 1, 2, 1}};
-  gselnormtran(1);
-  const std::vector<std::uint8_t> before = platform.screen.pixels;
-  auto drawnNear = [&](double t) {
-    const auto [cx, cy] = pixelOf(-0.6 + 1.2 * t, 0);
-    int count = 0;
-    for (int x = cx - 5; x <= cx + 5; ++x)
-      for (int y = cy - 5; y <= cy + 5; ++y) count += pixel(x, y) == 1;
-    return count;
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.digits);
-    program.settings.divisionDigits = row.digits;
-    drawDivisionMarks(program, solid, 1, false);
-    for (double t : row.marked) EXPECT_GT(drawnNear(t), 0) << t;
-    for (double t : row.unmarked) EXPECT_EQ(drawnNear(t), 0) << t;
-    drawDivisionMarks(program, solid, 0, false);
-    EXPECT_EQ(platform.screen.pixels, before);
-  }
-}
-
-TEST_F(SceneTest, DivisionMarksSkipUnmarkedEdgesUnlessNewestOnly) {
-  Solid& solid = program.slots.workSolid;
-  classify();
-  for (Edge& edge : solid.edges) edge.marked = 0;
-  program.settings.divisionDigits = "3 1";
-  gselnormtran(1);
-  const std::vector<std::uint8_t> before = platform.screen.pixels;
-  drawDivisionMarks(program, solid, 1, false);
-  EXPECT_EQ(platform.screen.pixels, before);
-  EXPECT_TRUE(std::all_of(solid.edges.begin(), solid.edges.end(),
-                          [](const Edge& e) { return e.marked == 0; }));
-
-  program.view.hiddenEdgeKind = 6;
-  classify();
-  drawDivisionMarks(program, solid, 1, true);
-  EXPECT_NE(platform.screen.pixels, before);
-  for (const Edge& edge : solid.edges) EXPECT_EQ(edge.marked, edge.kind == 6 ? 0 : 1);
-  drawDivisionMarks(program, solid, 0, true);
-  EXPECT_EQ(platform.screen.pixels, before);
 }

@@ -38,6 +38,15 @@ void layOutScreen(double h) {
 
 }  // namespace
 
+Vertex pictureVertex(double sx, double sy) {
+  Vertex v;
+  v.x = sx;
+  v.y = sy;
+  v.sx = sx;
+  v.sy = sy;
+  return v;
+}
+
 void SceneTest::SetUp() {
   ASSERT_NE(errors, nullptr);
   platform.trace.file.reset(std::tmpfile());

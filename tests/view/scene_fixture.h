@@ -15,6 +15,9 @@
 #include "devices/platform.h"
 #include "program/program.h"
 
+// A vertex whose model x, y and picture position are both (sx, sy).
+Vertex pictureVertex(double sx, double sy);
+
 class SceneTest : public testing::Test {
  protected:
   void SetUp() override;

@@ -1,0 +1,41 @@
+#include "view/division_marks.h"
+
+#include <string>
+#include <vector>
+
+#include "devices/gks.h"
+
+namespace {
+
+// The division digits: every other character of the text, digits separated by blanks.
+std::vector<int> divisionDigits(const std::string& text, bool newestOnly) {
+  std::vector<int> digits;
+  for (std::size_t i = 0; i < text.size(); i += 2) digits.push_back(text[i] - '0');
+  if (newestOnly && !digits.empty()) digits.erase(digits.begin(), digits.end() - 1);
+  return digits;
+}
+
+// The k points that divide the picture line from p to q into k + 1 equal parts.
+void markDivisions(const Vertex& p, const Vertex& q, int k) {
+  std::vector<Gpoint> marks;
+  for (int i = 1; i <= k; ++i) {
+    const double t = static_cast<double>(i) / (k + 1);
+    marks.push_back({p.sx + (q.sx - p.sx) * t, p.sy + (q.sy - p.sy) * t});
+  }
+  if (!marks.empty()) gpolymarker(marks);
+}
+
+}  // namespace
+
+void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool newestOnly) {
+  const std::vector<int> digits = divisionDigits(program.settings.divisionDigits, newestOnly);
+  if (digits.empty()) return;
+  gsetmarkercolour(colour);
+  gsetmarkerindex(4);
+  for (Edge& edge : solid.edges) {
+    if (edge.kind == 6) continue;
+    if (colour != 0 && !newestOnly && edge.marked == 0) continue;
+    edge.marked = 1;
+    for (const int k : digits) markDivisions(solid.vertices[edge.v1], solid.vertices[edge.v2], k);
+  }
+}
