@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "run_program.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,10 +25,7 @@ std::string readAll(const fs::path& path) {
 class PrintCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("vistrano-printer-" +
-           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
+    dir = freshDirectory("printer");
     fs::create_directories(dir / "bin");
     const char* path = std::getenv("PATH");
     savedPath = path != nullptr ? path : "";

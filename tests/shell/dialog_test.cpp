@@ -17,6 +17,7 @@
 #include "devices/script.h"
 #include "devices/script_display.h"
 #include "program/program.h"
+#include "run_program.h"
 #include "shell/info.h"
 #include "shell/keys.h"
 #include "shell/layout.h"
@@ -175,8 +176,7 @@ TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
 TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
   namespace fs = std::filesystem;
   const fs::path before = fs::current_path();
-  const fs::path root = fs::temp_directory_path() / "vistrano-info-drives";
-  fs::remove_all(root);
+  const fs::path root = freshDirectory("info-drives");
   for (const char* drive : {"a", "c"}) {
     fs::create_directories(root / drive);
     std::ofstream(root / drive / "info.txt") << "Laufwerk " << drive << "\n";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devices/cp437.h"
+#include "run_program.h"
 #include "shell/menu_file.h"
 #include "shell/menu_texts.h"
 
@@ -128,13 +129,7 @@ TEST(MenuFile, OptionStatesFromTheMarks) {
 
 class MenuFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vistrano-menu-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { dir = freshDirectory("menu"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   void write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
