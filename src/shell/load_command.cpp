@@ -73,7 +73,8 @@ void loadLine(Program& program, int line) {
   drawLoadedSolid(program);
 }
 
-// The stored cut is drawn only when the user wants it and it still cuts the solid.
+// The stored cut is drawn only when the user wants it and it still cuts the solid. Its
+// backup keeps the corners and the plane only, as for every accepted cut.
 void offerStoredCut(Program& program) {
   SolidSlots& slots = program.slots;
   const bool wanted = askYesNo(program, 6, " Mit Schnitt?", 0) == 2;
@@ -82,7 +83,7 @@ void offerStoredCut(Program& program) {
     return;
   }
   drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 1);
+  copySolid(slots.sectionBackup, slots.section, 0);
 }
 
 }  // namespace
