@@ -12,7 +12,8 @@ bool isSection(const Solid& solid) {
   return solid.faces.size() == 1;
 }
 
-// Sections are hatched everywhere but in the right-hand view, which shows them by sides.
+// Sections are hatched everywhere but in the right-hand view, which shows them by sides;
+// erasing wipes the hatching wherever drawing put it, the left-hand view included.
 bool hatchedIn(const Program& program, const Solid& solid, int view) {
   return isSection(solid) && program.settings.hatchSection && view != 19;
 }

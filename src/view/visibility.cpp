@@ -5,13 +5,13 @@
 bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
   if (!view.centralView && !view.stereoView) return face.c >= 0;
   // A point of the face: the first end of its first ring edge, or for a face without
-  // a ring the foot of the normal from the origin.
-  double x = face.a * face.d, y = face.b * face.d, z = face.c * face.d;
-  if (!face.ring.empty()) {
-    const Vertex& v = solid.vertices[solid.edges[face.ring.front()].v1];
-    x = v.x, y = v.y, z = v.z;
-  }
-  return face.a * x + face.b * y + face.c * (z - view.eyeDistance) < 0;
+  // a ring (a read .p file may hold one) the foot of the normal from the origin.
+  Vertex v;
+  v.x = face.a * face.d;
+  v.y = face.b * face.d;
+  v.z = face.c * face.d;
+  if (!face.ring.empty()) v = solid.vertices[solid.edges[face.ring.front()].v1];
+  return face.a * v.x + face.b * v.y + face.c * (v.z - view.eyeDistance) < 0;
 }
 
 void classifySolidEdges(Solid& solid, const ViewState& view) {
