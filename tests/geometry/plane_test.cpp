@@ -108,3 +108,48 @@ TEST(CornerOrder, PseudoAngleGrowsTwoPerRightAngle) {
     EXPECT_DOUBLE_EQ(pseudoAngle(row.p), row.angle);
   }
 }
+
+TEST(CornerOrder, PutsManyCornersInTurnAroundTheFirstWithTheirRingEntries) {
+  // 60 corners on a circle in each coordinate plane, given in a scrambled order that starts
+  // part way round; each corner's ring entry is its place on the circle.
+  struct Row {
+    const char* name;
+    Face plane;
+    int across, up;  // the coordinates the corners turn counter-clockwise in
+  };
+  const std::vector<Row> rows = {
+      {"z = 0.5, seen in x and y", {0, 0, 1, 0.5, {}}, 0, 1},
+      {"y = 0.5, seen in x and z", {0, 1, 0, 0.5, {}}, 0, 2},
+      {"x = 0.5, seen in y and z", {1, 0, 0, 0.5, {}}, 1, 2},
+  };
+  constexpr int n = 60;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Solid section;
+    section.faces.push_back(row.plane);
+    for (int i = 0; i < n; ++i) {
+      const int place = (17 + i * 37) % n;
+      const double angle = 2 * std::acos(-1.0) * place / n;
+      double c[3] = {0.5, 0.5, 0.5};
+      c[row.across] = 0.25 + std::cos(angle);
+      c[row.up] = -0.5 + std::sin(angle);
+      section.vertices.push_back(point(c[0], c[1], c[2]));
+      section.faces.front().ring.push_back(place);
+    }
+    const Vertex first = section.vertices.front();
+    orderSectionCorners(section);
+    ASSERT_EQ(section.vertices.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(section.vertices.front().x, first.x);
+    EXPECT_EQ(section.vertices.front().y, first.y);
+    EXPECT_EQ(section.vertices.front().z, first.z);
+    for (int i = 0; i < n; ++i) {
+      const int place = (17 + i) % n;
+      EXPECT_EQ(section.faces.front().ring[static_cast<std::size_t>(i)], place) << "corner " << i;
+      const Vertex& v = section.vertices[static_cast<std::size_t>(i)];
+      const double c[3] = {v.x, v.y, v.z};
+      const double angle = 2 * std::acos(-1.0) * place / n;
+      EXPECT_NEAR(c[row.across], 0.25 + std::cos(angle), 1e-12) << "corner " << i;
+      EXPECT_NEAR(c[row.up], -0.5 + std::sin(angle), 1e-12) << "corner " << i;
+    }
+  }
+}
