@@ -1,0 +1,271 @@
+#include "geometry/picking.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Vec2 minus(Vec2 p, Vec2 q) {
+  return {p.x - q.x, p.y - q.y};
+}
+
+double cross(Vec2 u, Vec2 v) {
+  return u.x * v.y - u.y * v.x;
+}
+
+double distance(Vec2 p, Vec2 q) {
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+Vec2 pictureOf(const Solid& solid, int vertex) {
+  const Vertex& v = solid.vertices[static_cast<std::size_t>(vertex)];
+  return {v.sx, v.sy};
+}
+
+bool strictlyBetween(double value, double end1, double end2) {
+  return std::min(end1, end2) < value && value < std::max(end1, end2);
+}
+
+struct Vec3d {
+  double x = 0, y = 0, z = 0;
+};
+
+Vec3d operator-(const Vertex& p, const Vertex& q) {
+  return {p.x - q.x, p.y - q.y, p.z - q.z};
+}
+
+double dot(Vec3d u, Vec3d v) {
+  return u.x * v.x + u.y * v.y + u.z * v.z;
+}
+
+double length(Vec3d u) {
+  return std::sqrt(dot(u, u));
+}
+
+const Edge& edgeAt(const Solid& solid, EdgeRef ref) {
+  return solid.edges[static_cast<std::size_t>(ref)];
+}
+
+// The ring edge of the face whose direction v1 - v2 runs along d (d scaled to it in its
+// first non-zero coordinate), or -1.
+int edgeAlong(const Face& face, const Solid& solid, Vec3d d, double tolerance) {
+  const double Vec3d::*axis = d.x != 0 ? &Vec3d::x : d.y != 0 ? &Vec3d::y : &Vec3d::z;
+  if (d.*axis == 0) return -1;
+  for (const EdgeRef ref : face.ring) {
+    const Edge& e = edgeAt(solid, ref);
+    const Vec3d dir = solid.vertices[static_cast<std::size_t>(e.v1)] -
+                      solid.vertices[static_cast<std::size_t>(e.v2)];
+    const double f = dir.*axis / d.*axis;
+    const Vec3d off{d.x * f - dir.x, d.y * f - dir.y, d.z * f - dir.z};
+    if (length(off) < tolerance) return ref;
+  }
+  return -1;
+}
+
+// Walks one face's ring as classifyFace describes; holds what the walk has found.
+struct RingWalk {
+  const Solid& solid;
+  const Outline& outline;
+  std::string_view digits;
+  double tolerance;
+  FaceHit result;
+
+  bool cornerHit(int vertex) {
+    const Vec2 at = pictureOf(solid, vertex);
+    if (distance(at, result.position) >= tolerance) return false;
+    result.code =
+        outline.vertices[static_cast<std::size_t>(vertex)] ? hit::outlineCorner : hit::corner;
+    result.position = at;
+    result.vertex = vertex;
+    return true;
+  }
+
+  // The edge from one corner to the next: true on a hit; otherwise side is the side of
+  // the position.
+  bool edgeHitOrSide(EdgeRef ref, int from, int to, int& side) {
+    const Vec2 a = pictureOf(solid, from), b = pictureOf(solid, to);
+    const double c = cross(minus(a, result.position), minus(b, result.position));
+    if (std::abs(c) < 0.5 * tolerance) {
+      Vec2 moved = result.position;
+      const bool onOutline = outline.edges[static_cast<std::size_t>(ref)];
+      if (const int h = edgeHit(a, b, onOutline, digits, moved, tolerance); h != 0) {
+        result.code = h == 3 ? hit::outlineEdge : hit::edge;
+        result.position = moved;
+        result.edge = ref;
+        return true;
+      }
+    }
+    side = (c > 0) - (c < 0);
+    return false;
+  }
+};
+
+// The first ring edge at corner that does not lead back to previous, or -1.
+EdgeRef nextRingEdge(const Face& face, const Solid& solid, int corner, int previous, int& next) {
+  for (const EdgeRef ref : face.ring) {
+    const Edge& e = edgeAt(solid, ref);
+    const int other = e.v1 == corner ? e.v2 : e.v2 == corner ? e.v1 : -1;
+    if (other >= 0 && other != previous) {
+      next = other;
+      return ref;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+Outline findOutline(const Solid& solid, const std::vector<bool>& front, double tolerance) {
+  Outline outline{std::vector<bool>(solid.edges.size(), false),
+                  std::vector<bool>(solid.vertices.size(), false)};
+  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+    int fronts = 0, backs = 0;
+    bool edgeOn = false;
+    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+      const Face& face = solid.faces[f];
+      if (std::find(face.ring.begin(), face.ring.end(), static_cast<EdgeRef>(e)) ==
+          face.ring.end()) {
+        continue;
+      }
+      (front[f] ? fronts : backs) += 1;
+      edgeOn = edgeOn || std::abs(face.c) < tolerance;
+    }
+    if (!edgeOn && (fronts == 0 || backs == 0)) continue;
+    outline.edges[e] = true;
+    outline.vertices[static_cast<std::size_t>(solid.edges[e].v1)] = true;
+    outline.vertices[static_cast<std::size_t>(solid.edges[e].v2)] = true;
+  }
+  return outline;
+}
+
+bool snapToDivision(Vec2 a, Vec2 b, std::string_view digits, Vec2& position, double tolerance) {
+  const bool alongX = std::abs(b.x - a.x) > std::abs(b.y - a.y);
+  const double t = alongX ? (position.x - a.x) / (b.x - a.x) : (position.y - a.y) / (b.y - a.y);
+  for (const char digit : digits) {
+    if (digit < '1' || digit > '9') continue;
+    const int k = digit - '0';
+    for (int i = 1; i <= k; ++i) {
+      const double f = static_cast<double>(i) / (k + 1);
+      if (f - tolerance < t && t < f + tolerance) {
+        position = {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
+            double tolerance) {
+  const Vec2 ab = minus(b, a);
+  const double len = std::hypot(ab.x, ab.y);
+  if (len == 0) return 0;
+  if (!strictlyBetween(position.x, a.x, b.x) && !strictlyBetween(position.y, a.y, b.y)) return 0;
+  const Vec2 ap = minus(position, a);
+  const double signedDistance = cross(ab, ap) / len;
+  if (signedDistance <= -0.5 * tolerance || signedDistance >= 0.5 * tolerance) return 0;
+  if (signedDistance != 0) {
+    const double t = (ap.x * ab.x + ap.y * ab.y) / (len * len);
+    position = {a.x + t * ab.x, a.y + t * ab.y};
+  }
+  if (onOutline && !digits.empty()) snapToDivision(a, b, digits, position, tolerance);
+  return onOutline ? 3 : 1;
+}
+
+FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline,
+                     std::string_view digits, Vec2 position, double tolerance) {
+  RingWalk walk{solid, outline, digits, tolerance, FaceHit{hit::outside, position}};
+  if (face.ring.empty()) return walk.result;
+  const Edge& first = edgeAt(solid, face.ring.front());
+  const int start = first.v1;
+  if (walk.cornerHit(start) || walk.cornerHit(first.v2)) return walk.result;
+  int firstSide = 0;
+  if (walk.edgeHitOrSide(face.ring.front(), start, first.v2, firstSide)) return walk.result;
+  int previous = start, corner = first.v2;
+  for (std::size_t step = 0; step < face.ring.size(); ++step) {
+    if (corner == start) {
+      walk.result.code = hit::inside;
+      return walk.result;
+    }
+    int next = -1;
+    const EdgeRef ref = nextRingEdge(face, solid, corner, previous, next);
+    if (ref < 0) break;
+    int side = 0;
+    if (walk.cornerHit(next) || walk.edgeHitOrSide(ref, corner, next, side)) return walk.result;
+    if (side != firstSide) break;
+    previous = corner;
+    corner = next;
+  }
+  walk.result.code = hit::outside;
+  return walk.result;
+}
+
+std::optional<Vertex> pointOnFace(const Face& face, Vec2 position, const PickProjection& camera) {
+  const double x = position.x / camera.viewScale;
+  const double y = position.y / (camera.viewScale * camera.pictureShape);
+  Vertex point;
+  point.sx = position.x;
+  point.sy = position.y;
+  constexpr double edgeOn = 1e-9;
+  if (!camera.central) {
+    if (std::abs(face.c) < edgeOn) return std::nullopt;
+    point.x = x;
+    point.y = y;
+    point.z = (face.d - face.a * x - face.b * y) / face.c;
+    return point;
+  }
+  const double m = camera.eyeDistance;
+  const double towardsEye = face.d - face.c * m;
+  const double along = face.a * x + face.b * y - face.c * m;
+  if (std::abs(along) < edgeOn || std::abs(towardsEye) < edgeOn) return std::nullopt;
+  const double t = towardsEye / along;
+  point.x = x * t;
+  point.y = y * t;
+  point.z = m - m * t;
+  return point;
+}
+
+int nearbyCorner(const Vertex& point, const Solid& solid, double tolerance) {
+  for (std::size_t i = 0; i < solid.vertices.size(); ++i) {
+    if (length(point - solid.vertices[i]) < 0.2 * tolerance) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool alignWithFaceEdge(const Vertex& p, Vertex& q, const Solid& solid, double tolerance) {
+  const auto holdsBoth = [&](const Face& f) {
+    return pointInPlane(p, f, tolerance) && pointInPlane(q, f, tolerance);
+  };
+  const auto g = std::find_if(solid.faces.begin(), solid.faces.end(), holdsBoth);
+  if (g == solid.faces.end()) return false;
+  const int along = edgeAlong(*g, solid, q - p, tolerance);
+  if (along < 0) return false;
+  const Edge& match = edgeAt(solid, along);
+  const Vec3d e = solid.vertices[static_cast<std::size_t>(match.v1)] -
+                  solid.vertices[static_cast<std::size_t>(match.v2)];
+  // A direction in the face's plane across the matching edge.
+  const Vec3d m{g->b * e.z - g->c * e.y, g->c * e.x - g->a * e.z, g->a * e.y - g->b * e.x};
+  for (const EdgeRef ref : g->ring) {
+    const Vertex& u = solid.vertices[static_cast<std::size_t>(edgeAt(solid, ref).v1)];
+    const Vertex& w = solid.vertices[static_cast<std::size_t>(edgeAt(solid, ref).v2)];
+    const double across = dot(m, w - u);
+    if (std::abs(across) < tolerance) continue;
+    const double t = dot(m, p - u) / across;
+    if (t <= 0 || t >= 1) continue;
+    Vertex x = q;
+    x.x = u.x + t * (w.x - u.x);
+    x.y = u.y + t * (w.y - u.y);
+    x.z = u.z + t * (w.z - u.z);
+    if (length(x - p) < tolerance) continue;
+    q = x;
+    return true;
+  }
+  return false;
+}
+
+std::string withDivisionDigit(const std::string& digits, int k) {
+  const char digit = static_cast<char>('0' + k);
+  if (digits.empty()) return std::string(1, digit);
+  if (digits.find(digit) != std::string::npos) return digits;
+  return digits + ' ' + digit;
+}

@@ -1,0 +1,85 @@
+// The computing half of point picking: where a picture position falls on the drawn
+// solid (corner, edge, inside a face), snapping to corners, edges and division points,
+// and the 3-D point on a face under a picture position.
+//
+// Positions are picture coordinates (window of the picture area, -1 to 1). The tolerance
+// is the system's snap tolerance; each test applies its fixed multiple of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/plane.h"
+#include "model/solid.h"
+
+// Hit codes of a position against one face.
+namespace hit {
+inline constexpr int outside = 0;
+inline constexpr int inside = 1;
+inline constexpr int corner = 2;
+inline constexpr int edge = 3;
+inline constexpr int outlineCorner = 4;
+inline constexpr int outlineEdge = 5;
+}  // namespace hit
+
+// Which edges and corners of a solid lie on its drawn outline: an edge whose two faces
+// look different ways, or with a face seen edge-on; a corner with such an edge.
+struct Outline {
+  std::vector<bool> edges;
+  std::vector<bool> vertices;
+};
+
+// front[f] tells whether face f is seen from the front.
+Outline findOutline(const Solid& solid, const std::vector<bool>& front, double tolerance);
+
+// The result of a hit test: the code, the position (snapped onto the corner or edge),
+// and the corner or edge that was hit (index, or -1).
+struct FaceHit {
+  int code = hit::outside;
+  Vec2 position;
+  int vertex = -1;
+  int edge = -1;
+};
+
+// Moves position onto the division point nearest to it on the edge from a to b: for each
+// digit k of digits in order, the first fraction i/(k + 1) within tolerance of the
+// position's fraction along the edge. False (position unchanged) when none is near.
+bool snapToDivision(Vec2 a, Vec2 b, std::string_view digits, Vec2& position, double tolerance);
+
+// The edge hit test from a to b: 0 no hit, 1 a hit on an inner edge, 3 on an outline
+// edge. On a hit the position moves onto the edge (its perpendicular foot), and on an
+// outline edge to a division point of digits (empty: none active).
+int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
+            double tolerance);
+
+// The hit code of the position against the face's projected polygon (sx, sy of the
+// solid's vertices), walking its ring. Snaps to a corner within tolerance or onto an
+// edge within half of it. A ring that does not close gives code 0.
+FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline,
+                     std::string_view digits, Vec2 position, double tolerance);
+
+// The camera values that turn a picture position back into a point.
+struct PickProjection {
+  double viewScale = 0.4;
+  double pictureShape = 1.0;
+  bool central = false;
+  double eyeDistance = 16.0;
+};
+
+// The point of the face's plane seen at the picture position (sx, sy set to it); none
+// when the plane is seen edge-on, so that the position names no single depth.
+std::optional<Vertex> pointOnFace(const Face& face, Vec2 position, const PickProjection& camera);
+
+// The vertex of the solid within 0.2 * tolerance of the point, or -1.
+int nearbyCorner(const Vertex& point, const Solid& solid, double tolerance);
+
+// Moves q so that p->q runs parallel to an edge of a face holding both points: q becomes
+// the crossing of the line through p along that edge with another edge of the face.
+// False when q stays.
+bool alignWithFaceEdge(const Vertex& p, Vertex& q, const Solid& solid, double tolerance);
+
+// The digits after choosing digit k (1 to 9): "k" when empty, else " k" appended unless
+// k is already among them.
+std::string withDivisionDigit(const std::string& digits, int k);
