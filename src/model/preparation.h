@@ -20,7 +20,3 @@ void centreSolid(Solid& solid);
 
 // Scales the solid to a largest extent of 2.5. 0 on success; 1 when it has no extent.
 int scaleSolid(Solid& workSolid);
-
-// Replaces the faces by those traced from the vertices and edges, each ring counter-clockwise
-// seen from outside. Returns the number of faces, or 0 on failure.
-int reconstructFaces(Solid& workSolid, double snapTolerance);

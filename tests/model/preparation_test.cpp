@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/face_plane.h"
+#include "model/face_reconstruction.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
 #include "model/work_file.h"
