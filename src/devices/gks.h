@@ -174,3 +174,4 @@ int ginqdefloc(std::string_view type, int device, Gdefloc* result);
 int ginqnormtran(int tnr, Glimit* window, Glimit* viewport);
 int ginqcurntrannum(int* tnr);
 int ginqopenws(std::vector<int>* workstations);  // identifiers of the open workstations
+int ginqactivews(std::vector<int>* workstations);  // identifiers of the active ones

@@ -164,3 +164,12 @@ int ginqopenws(std::vector<int>* workstations) {
   for (const auto& [id, ws] : kernelState().workstations) workstations->push_back(id);
   return 0;
 }
+
+int ginqactivews(std::vector<int>* workstations) {
+  if (!kernelState().open) return errKernelClosed;
+  workstations->clear();
+  for (const auto& [id, ws] : kernelState().workstations) {
+    if (ws.active) workstations->push_back(id);
+  }
+  return 0;
+}

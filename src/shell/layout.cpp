@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "program/program.h"
 
@@ -170,8 +171,12 @@ void setScreenLayout(Program& program) {
   setTextDefaults(program);
 }
 
+// The PostScript workstation is active only while a drawing goes to the file; whatever
+// is still active is deactivated first, as an active workstation cannot be closed.
 void closeWorkstations(Program& program) {
-  gdeactivatews(screenWs);
+  std::vector<int> active;
+  ginqactivews(&active);
+  for (const int ws : active) gdeactivatews(ws);
   gclosews(screenWs);
   if (program.shell.psWorkstation != 0) gclosews(psWs);
   gclosegks();

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "devices/gks.h"
+#include "devices/platform.h"
+#include "devices/script.h"
+#include "devices/script_display.h"
+#include "program/program.h"
+#include "run_program.h"
 #include "shell/layout.h"
 #include "shell/startup.h"
 
@@ -99,6 +109,32 @@ TEST(Layout, ViewportsForAspectThreeQuarters) {
     EXPECT_NEAR(t.viewport.ymin, row.viewport.ymin, 1e-12);
     EXPECT_NEAR(t.viewport.ymax, row.viewport.ymax, 1e-12);
   }
+}
+
+// A shutdown while a drawing still writes to the PostScript file closes the kernel and
+// finishes the file all the same.
+TEST(Shutdown, ClosesAnActivePostScriptWorkstation) {
+  const std::filesystem::path startDir = std::filesystem::current_path();
+  const std::filesystem::path dir = freshDirectory("shutdown");
+  std::filesystem::current_path(dir);
+  Platform platform;
+  platform.display = std::make_unique<ScriptDisplay>(parseScript("").script);
+  Program program(platform);
+  const FilePtr errors = openKernel(program);
+  ASSERT_TRUE(chooseWorkstation(program));
+  setPictureTransformations(program);
+  openWorkstations(program, true);
+  ASSERT_EQ(program.shell.psWorkstation, 2);
+  gactivatews(2);
+  closeWorkstations(program);
+  std::vector<int> open;
+  EXPECT_NE(ginqopenws(&open), 0) << "the kernel is still open";
+  gemergencyclosegks();
+  std::ostringstream text;
+  text << std::ifstream(dir / "re.va").rdbuf();
+  EXPECT_TRUE(text.str().ends_with("copypage erasepage\n")) << text.str();
+  std::filesystem::current_path(startDir);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
