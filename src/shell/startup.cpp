@@ -94,9 +94,7 @@ int runProgram(Program& program, const Options& options) {
   try {
     interact(program);
   } catch (const ShutdownRequest&) {
-    restoreStartDrive(program);
-    gemergencyclosegks();
-    return 0;
+    // The window was closed or the script is used up: the usual shutdown follows.
   } catch (const ScriptStopped& stop) {
     gemergencyclosegks();
     std::fprintf(stderr, "%s\n", stop.message.c_str());
