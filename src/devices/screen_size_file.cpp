@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "devices/file_lookup.h"
 #include "devices/number_text.h"
 
 namespace fs = std::filesystem;
@@ -15,29 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view fileName = "scherm.afm";
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// An exact match first, then any spelling of the name's case.
-std::optional<fs::path> findAnyCase(const fs::path& dir, std::string_view name) {
-  std::error_code error;
-  if (fs::is_regular_file(dir / name, error)) return dir / name;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
-    if (sameIgnoringCase(entry.path().filename().string(), name) && entry.is_regular_file(error)) {
-      return entry.path();
-    }
-  }
-  return std::nullopt;
-}
 
 // "%lf": white space, then the longest number in the C locale; nullopt when none starts there.
 std::optional<double> scanNumber(const char*& at, const char* end) {
@@ -53,7 +31,7 @@ std::optional<double> scanNumber(const char*& at, const char* end) {
 }  // namespace
 
 std::optional<ScreenSize> readScreenSize(const fs::path& dir) {
-  const auto file = findAnyCase(dir, fileName);
+  const auto file = findFileAnyCase(dir, fileName);
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,19 +1,11 @@
 #include "shell/user_files.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "devices/cp437.h"
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // Length of the UTF-8 sequence starting at text[i], or 0 when it is malformed.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
@@ -48,26 +40,6 @@ bool isUtf8WithNonAscii(std::string_view text) {
 }
 
 }  // namespace
-
-std::optional<std::filesystem::path> findFileAnyCase(const std::filesystem::path& dir,
-                                                     std::string_view name) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(dir / name, error)) return dir / name;
-  std::optional<std::filesystem::path> found;
-  // Stepping on with an error code: a directory that fails half-way ends the search
-  // instead of throwing.
-  std::filesystem::directory_iterator entry(dir, error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::filesystem::path path = entry->path();
-    std::error_code typeError;
-    if (!sameIgnoringCase(path.filename().string(), name) || !entry->is_regular_file(typeError))
-      continue;
-    // Of several spellings the first in name order wins, so the choice does not depend on
-    // the order the directory lists them in.
-    if (!found || path < *found) found = path;
-  }
-  return found;
-}
 
 std::string cp437FromUserText(std::string_view bytes) {
   constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";

@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-// The file called name in dir: an exact match first, then any spelling of its case.
-std::optional<std::filesystem::path> findFileAnyCase(const std::filesystem::path& dir,
-                                                     std::string_view name);
+#include "devices/file_lookup.h"
 
 // A user's text in code page 437: valid UTF-8 with at least one non-ASCII character is
 // converted, anything else is taken as code page 437 already.
