@@ -56,6 +56,9 @@ std::string psClipLines(const Glimit& clip) {
 }
 
 std::string psColourRepLine(int index, const Gcobundl& rep) {
-  return "[" + psNumber(rep.red) + " " + psNumber(rep.green) + " " + psNumber(rep.blue) + "] " +
-         psInteger(index) + " ColorRep\n";
+  // Appended to a string that starts with "[": GCC 12 takes a literal prepended to a
+  // temporary string for an overlapping copy (-Wrestrict) in optimized builds.
+  std::string line(1, '[');
+  line += psNumber(rep.red) + " " + psNumber(rep.green) + " " + psNumber(rep.blue);
+  return line + "] " + psInteger(index) + " ColorRep\n";
 }
