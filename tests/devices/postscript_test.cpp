@@ -16,6 +16,7 @@
 #include "ghostscript.h"
 #include "kernel_fixture.h"
 #include "postscript_expected.h"
+#include "scoped_directory.h"
 
 namespace {
 
@@ -33,11 +34,8 @@ std::string readText(const fs::path& file) {
 class PostScriptFile : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / (std::string("vistrano-ps-") +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = uniqueTempDirectory(std::string("ps-") +
+                               testing::UnitTest::GetInstance()->current_test_info()->name());
     file = dir_ / "re.va";
   }
 

@@ -27,13 +27,6 @@ std::string readText(const fs::path& file) {
   return text.str();
 }
 
-fs::path freshDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("vistrano-afm-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(ScreenSizeFile, ReadsTwoPositiveNumbers) {
   struct Row {
     const char* name;
@@ -59,7 +52,7 @@ TEST(ScreenSizeFile, ReadsTwoPositiveNumbers) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const fs::path dir = freshDir("read");
+    const fs::path dir = uniqueTempDirectory("afm-read");
     writeText(dir / row.fileName, row.text);
     const auto size = readScreenSize(dir);
     ASSERT_EQ(size.has_value(), row.width > 0);
@@ -72,7 +65,7 @@ TEST(ScreenSizeFile, ReadsTwoPositiveNumbers) {
 }
 
 TEST(ScreenSizeFile, ExactNameBeforeOtherSpellings) {
-  const fs::path dir = freshDir("exact");
+  const fs::path dir = uniqueTempDirectory("afm-exact");
   writeText(dir / "SCHERM.AFM", "0.5 0.1");
   writeText(dir / "scherm.afm", "0.3 0.2");
   ASSERT_TRUE(readScreenSize(dir).has_value());
@@ -81,7 +74,7 @@ TEST(ScreenSizeFile, ExactNameBeforeOtherSpellings) {
 }
 
 TEST(ScreenSizeFile, WritesOneLineInPlace) {
-  const fs::path dir = freshDir("write");
+  const fs::path dir = uniqueTempDirectory("afm-write");
   writeText(dir / "scherm.afm", "0.5 0.5 an old and longer line\n");
   ASSERT_TRUE(writeScreenSize(dir, {0.24, 0.18}));
   EXPECT_EQ(readText(dir / "scherm.afm"), "0.240000 0.180000\n");
