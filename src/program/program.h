@@ -41,6 +41,7 @@ struct LayoutState {
   int accentColour = 5;
   Glimit menuEchoArea;  // the full-screen echo area of menu requests (device coordinates)
   Glimit defaultEchoArea;  // the locator's default echo area
+  Glimit pictureEchoArea;  // the picture area, echo area of requests on the solid (device)
 };
 
 // Camera and projection.

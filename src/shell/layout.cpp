@@ -147,6 +147,8 @@ void openWorkstations(Program& program, bool psRequested) {
   layout.menuEchoArea = defaults.echoArea;
   layout.menuEchoArea.xmax = layout.displaySizeX;
   layout.menuEchoArea.ymax = layout.displaySizeY;
+  layout.pictureEchoArea = {0.2 * layout.displaySizeX, layout.displaySizeX, 0,
+                            (1 - menuBand / layout.screenAspect) * layout.displaySizeY};
 }
 
 void setTextDefaults(const Program& program) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -111,30 +112,84 @@ TEST(Layout, ViewportsForAspectThreeQuarters) {
   }
 }
 
+// The kernel and the workstations as start-up opens them, in a directory of its own.
+class Workstations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("WSTYPE");
+    std::filesystem::current_path(dir);
+    platform.display = std::make_unique<ScriptDisplay>(parseScript("").script);
+    errors = openKernel(program);
+  }
+  void TearDown() override {
+    gemergencyclosegks();
+    unsetenv("WSTYPE");
+    std::filesystem::current_path(startDir);
+    std::filesystem::remove_all(dir);
+  }
+  void open(bool psRequested) {
+    ASSERT_TRUE(chooseWorkstation(program));
+    setPictureTransformations(program);
+    openWorkstations(program, psRequested);
+  }
+
+  std::filesystem::path startDir = std::filesystem::current_path();
+  std::filesystem::path dir = freshDirectory("workstations");
+  Platform platform;
+  Program program{platform};
+  FilePtr errors;
+};
+
+// WSTYPE names the type as it is and leaves the pixel size at 1/640 by 1/200; without it
+// the screen is a VGA.
+TEST_F(Workstations, TypeAndPixelSize) {
+  struct Row {
+    const char* wstype;
+    const char* type;
+    double pixelHeight;
+  };
+  const Row rows[] = {
+      {nullptr, "vga", 1.0 / 480}, {"ega", "ega", 1.0 / 200}, {"hercules", "hercules", 1.0 / 200}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    if (row.wstype != nullptr) setenv("WSTYPE", row.wstype, 1);
+    ASSERT_TRUE(chooseWorkstation(program));
+    const LayoutState& layout = program.layout;
+    EXPECT_EQ(layout.workstationType, row.type);
+    EXPECT_DOUBLE_EQ(layout.pixelWidth, 1.0 / 640);
+    EXPECT_DOUBLE_EQ(layout.pixelHeight, row.pixelHeight);
+    EXPECT_DOUBLE_EQ(layout.screenAspect, layout.displaySizeY / layout.displaySizeX);
+    EXPECT_DOUBLE_EQ(program.view.pictureShape, 0.8 / (layout.screenAspect - 0.055));
+  }
+}
+
+// Menu requests range over the whole screen, requests on the solid over the picture area.
+TEST_F(Workstations, EchoAreas) {
+  open(false);
+  const LayoutState& layout = program.layout;
+  const double x = layout.displaySizeX, y = layout.displaySizeY;
+  EXPECT_DOUBLE_EQ(layout.menuEchoArea.xmin, layout.defaultEchoArea.xmin);
+  EXPECT_DOUBLE_EQ(layout.menuEchoArea.xmax, x);
+  EXPECT_DOUBLE_EQ(layout.menuEchoArea.ymin, layout.defaultEchoArea.ymin);
+  EXPECT_DOUBLE_EQ(layout.menuEchoArea.ymax, y);
+  EXPECT_DOUBLE_EQ(layout.pictureEchoArea.xmin, 0.2 * x);
+  EXPECT_DOUBLE_EQ(layout.pictureEchoArea.xmax, x);
+  EXPECT_DOUBLE_EQ(layout.pictureEchoArea.ymin, 0);
+  EXPECT_DOUBLE_EQ(layout.pictureEchoArea.ymax, (1 - 0.055 / layout.screenAspect) * y);
+}
+
 // A shutdown while a drawing still writes to the PostScript file closes the kernel and
 // finishes the file all the same.
-TEST(Shutdown, ClosesAnActivePostScriptWorkstation) {
-  const std::filesystem::path startDir = std::filesystem::current_path();
-  const std::filesystem::path dir = freshDirectory("shutdown");
-  std::filesystem::current_path(dir);
-  Platform platform;
-  platform.display = std::make_unique<ScriptDisplay>(parseScript("").script);
-  Program program(platform);
-  const FilePtr errors = openKernel(program);
-  ASSERT_TRUE(chooseWorkstation(program));
-  setPictureTransformations(program);
-  openWorkstations(program, true);
+TEST_F(Workstations, ShutdownClosesAnActivePostScriptWorkstation) {
+  open(true);
   ASSERT_EQ(program.shell.psWorkstation, 2);
   gactivatews(2);
   closeWorkstations(program);
   std::vector<int> open;
   EXPECT_NE(ginqopenws(&open), 0) << "the kernel is still open";
-  gemergencyclosegks();
   std::ostringstream text;
   text << std::ifstream(dir / "re.va").rdbuf();
   EXPECT_TRUE(text.str().ends_with("copypage erasepage\n")) << text.str();
-  std::filesystem::current_path(startDir);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
