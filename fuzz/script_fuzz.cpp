@@ -1,5 +1,6 @@
 // Any script either names the line it cannot read or gives events that name their line
-// and hold what their kind needs.
+// and hold what their kind needs, points on finite coordinates.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (event.transform < 0 || event.transform > 20) std::abort();
     if (event.action == ScriptAction::snapshot && event.file.empty()) std::abort();
     if (event.action == ScriptAction::click && event.button != 1 && event.button != 2) std::abort();
+    if (!std::isfinite(event.point.x) || !std::isfinite(event.point.y)) std::abort();
   }
   return 0;
 }

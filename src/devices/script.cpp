@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "devices/cp437.h"
@@ -41,6 +42,13 @@ std::optional<Number> numberOf(std::string_view word) {
   Number value{};
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+// A coordinate: "inf" and "nan" name no point of the screen.
+std::optional<double> finiteNumberOf(std::string_view word) {
+  const std::optional<double> value = numberOf<double>(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
@@ -141,8 +149,8 @@ class LineReader {
     if (!transform || *transform < 0 || *transform > lastTransform) {
       return "no transformation \"" + std::string(words[1]) + "\"";
     }
-    const std::optional<double> x = numberOf<double>(words[2]);
-    const std::optional<double> y = numberOf<double>(words[3]);
+    const std::optional<double> x = finiteNumberOf(words[2]);
+    const std::optional<double> y = finiteNumberOf(words[3]);
     if (!x || !y) return "not a point: " + std::string(words[2]) + " " + std::string(words[3]);
     ScriptEvent made = event(click ? ScriptAction::click : ScriptAction::move);
     made.transform = *transform;

@@ -5,15 +5,12 @@
 #include <string>
 
 #include "devices/gks.h"
+#include "devices/gks_transform.h"
 #include "devices/png_snapshot.h"
 
 namespace {
 
 constexpr std::uint64_t stallMs = 10 * 60 * 1000;
-
-double throughViewport(double world, double wmin, double wmax, double vmin, double vmax) {
-  return vmin + (vmax - vmin) / (wmax - wmin) * (world - wmin);
-}
 
 std::string lineNamed(const ScriptEvent& event) {
   return "script line " + std::to_string(event.line);
@@ -108,13 +105,14 @@ void ScriptDisplay::moveMouse(Platform& platform, const ScriptEvent& event) cons
                         std::to_string(event.transform)};
   }
   const ScreenMapping& mapping = platform.mapping;
-  const double u =
-      throughViewport(event.point.x, window.xmin, window.xmax, viewport.xmin, viewport.xmax);
-  const double v =
-      throughViewport(event.point.y, window.ymin, window.ymax, viewport.ymin, viewport.ymax);
-  const int column = static_cast<int>(std::trunc(mapping.scaleX * u + mapping.offsetX));
-  const int row = static_cast<int>(std::trunc(mapping.scaleY * v + mapping.offsetY));
+  const Gpoint ndc = windowToViewport(window, viewport, event.point);
+  const double column = std::trunc(mapping.scaleX * ndc.x + mapping.offsetX);
+  const double row =
+      platform.screen.height - 1 - std::trunc(mapping.scaleY * ndc.y + mapping.offsetY);
+  // Clamped before the conversion: a point far off the screen is no integer of the screen.
   MouseState& mouse = platform.mouse;
-  mouse.x = std::clamp(column, mouse.xmin, mouse.xmax);
-  mouse.y = std::clamp(platform.screen.height - 1 - row, mouse.ymin, mouse.ymax);
+  mouse.x = static_cast<int>(
+      std::clamp(column, static_cast<double>(mouse.xmin), static_cast<double>(mouse.xmax)));
+  mouse.y = static_cast<int>(
+      std::clamp(row, static_cast<double>(mouse.ymin), static_cast<double>(mouse.ymax)));
 }

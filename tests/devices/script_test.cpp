@@ -93,6 +93,8 @@ TEST(ScriptParsing, NamesTheFirstLineThatCannotBeRead) {
       {"click 21 0 0", 1},
       {"click -1 0 0", 1},
       {"click 1 x 0", 1},
+      {"click 1 nan 0", 1},
+      {"move 1 0 -inf", 1},
       {"click 1 0", 1},
       {"click 1 0 0 middle", 1},
       {"move 1 0 0 right", 1},
@@ -193,6 +195,17 @@ TEST_F(ScriptRun, ATimedWaitLeavesClicksForLaterAndTheClockRunsToTheDeadline) {
   EXPECT_EQ(mouseStatus(platform).x, pressed.x);
   wait();
   EXPECT_EQ(keys(), "x");
+}
+
+TEST_F(ScriptRun, APointFarOffTheScreenPutsTheMouseAtTheEdgeOfItsRange) {
+  run("mouse on\nmove 1 1e300 -1e300\nmove 1 -1e300 1e300\n");
+  mouseReset(platform);
+  wait();
+  EXPECT_EQ(mouseStatus(platform).x, 639);
+  EXPECT_EQ(mouseStatus(platform).y, 479);
+  wait();
+  EXPECT_EQ(mouseStatus(platform).x, 0);
+  EXPECT_EQ(mouseStatus(platform).y, 0);
 }
 
 TEST_F(ScriptRun, ALineTheProgramNeverTakesStopsTheRunAfterTenMinutes) {
