@@ -28,7 +28,8 @@ struct SpawnActions {
 
 struct Pipe {
   Pipe() {
-    if (::pipe(ends) != 0) ends[0] = ends[1] = -1;
+    // Closed on exec, so that no started command keeps an end open but its own copy.
+    if (::pipe2(ends, O_CLOEXEC) != 0) ends[0] = ends[1] = -1;
   }
   ~Pipe() {
     closeEnd(0);
@@ -66,9 +67,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
 }
 
 // Starts a command found on PATH with an argument vector (no shell), standard input and
-// error on the null device, standard output into outFd (the null device when negative);
-// closeFd is closed in the child. Returns its process id, or -1.
-pid_t startCommand(std::vector<std::string> args, int outFd, int closeFd) {
+// error on the null device, standard output into outFd (the null device when negative).
+// Returns its process id, or -1.
+pid_t startCommand(std::vector<std::string> args, int outFd) {
   SpawnActions spawn;
   posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0);
   if (outFd >= 0) {
@@ -76,7 +77,6 @@ pid_t startCommand(std::vector<std::string> args, int outFd, int closeFd) {
   } else {
     posix_spawn_file_actions_addopen(&spawn.actions, 1, "/dev/null", O_WRONLY, 0);
   }
-  if (closeFd >= 0) posix_spawn_file_actions_addclose(&spawn.actions, closeFd);
   posix_spawn_file_actions_addopen(&spawn.actions, 2, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> env = environmentInCLocale();
   const std::vector<char*> argv = pointersTo(args);
@@ -106,7 +106,7 @@ std::string hardcopyName(int number) {
 bool printerReady() {
   Pipe output;
   if (output.ends[0] < 0) return false;
-  const pid_t pid = startCommand({"lpstat", "-d"}, output.ends[1], output.ends[0]);
+  const pid_t pid = startCommand({"lpstat", "-d"}, output.ends[1]);
   output.closeEnd(1);
   // Read the whole answer before waiting, so a long one cannot block the command.
   std::string answer;
@@ -140,7 +140,7 @@ bool sendToPrinter(const std::filesystem::path& file) {
   // An absolute path cannot be taken for an option.
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(file, error);
-  return !error && exitCodeOf(startCommand({"lp", path.string()}, -1, -1)) == 0;
+  return !error && exitCodeOf(startCommand({"lp", path.string()}, -1)) == 0;
 }
 
 bool printHardcopy(Platform& platform, bool toPrinter) {
