@@ -65,6 +65,12 @@ struct Settings {
   std::string divisionDigits;
 };
 
+// Point picking: where the next locator request on the solid starts.
+struct PickState {
+  int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
+  Gpoint initialPosition{0, 0};  // picture position the next request starts from
+};
+
 // Turning steps of the move and view commands.
 struct TurnState {
   double turnStep = std::acos(-1.0) / 18;
@@ -124,6 +130,7 @@ struct Program {
   LayoutState layout;
   ViewState view;
   Settings settings;
+  PickState pick;
   TurnState turn;
   PromptState prompt;
   MenuState menu;

@@ -1,7 +1,9 @@
 #include "shell/dispatch.h"
 
 #include <array>
+#include <vector>
 
+#include "commands/cut_commands.h"
 #include "program/program.h"
 #include "shell/info.h"
 #include "shell/load_command.h"
@@ -13,10 +15,19 @@ namespace {
 
 using Command = void (*)(Program&);
 
+// Schnitt > Erzeugen: three points, then the cut through them, until one is accepted or
+// the choice of points is cancelled.
+void createCut(Program& program) {
+  std::vector<Vertex> pickedPoints;
+  do {
+    pickCutPoints(program, pickedPoints);
+  } while (confirmCut(program, pickedPoints) == 0);
+}
+
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {deleteCut, createCut, nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},

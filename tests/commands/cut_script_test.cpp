@@ -1,0 +1,413 @@
+// Schnitt > Erzeugen and Löschen as the user meets them: the real program run headless on
+// a turned cube, points picked with the mouse at its projected corners or with the
+// keyboard cursor, checked through the trace (the section's corner letters) and through
+// snapshots of the picture.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/fig_file.h"
+#include "model/work_file.h"
+#include "run_program.h"
+#include "test_solids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The picture scale of the default (vga) screen in parallel projection.
+constexpr double viewScale = 0.4;
+const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+// Pixels per picture unit of the vga raster: the picture area's viewport (0.8 - 2/640 by
+// 0.744 - 0.055 - 2/480 of normalized space, halved) on 639 by 479 / 0.744 pixels.
+constexpr double pixelsX = 639 * (0.8 - 2.0 / 640) / 2;
+const double pixelsY = 479 / (0.16 / 0.215) * (0.16 / 0.215 - 0.055 - 2.0 / 480) / 2;
+
+struct Point2 {
+  double x = 0, y = 0;
+};
+
+// The sample cube turned so that three faces look towards the eye, as a .p file holds it.
+struct TurnedCube {
+  Solid solid;
+  TurnedCube() {
+    Solid read;
+    EXPECT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", read, 0.05, {}), 0);
+    solid = turned(read, 0.5, 0.7);
+  }
+  static Point2 picture(const Vertex& v) {
+    return {viewScale * v.x, viewScale * pictureShape * v.y};
+  }
+  // The face turned most towards the eye, its corners in ring order.
+  std::vector<Vertex> frontFace() const {
+    const auto it = std::max_element(solid.faces.begin(), solid.faces.end(),
+                                     [](const Face& p, const Face& q) { return p.c < q.c; });
+    return faceCorners(solid, *it);
+  }
+  // The corner farthest from the eye: on no front face.
+  Vertex farCorner() const {
+    return *std::min_element(solid.vertices.begin(), solid.vertices.end(),
+                             [](const Vertex& p, const Vertex& q) { return p.z < q.z; });
+  }
+  std::string workFile(const Solid& section, int withCut) const {
+    return workFileText(solid, section, withCut);
+  }
+};
+
+const TurnedCube& turnedCube() {
+  static const TurnedCube cube;
+  return cube;
+}
+
+// A cut through the middle of the cube, parallel to its front face.
+Solid middleCut() {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  Solid section;
+  const Vertex& p = face[0];
+  const Vertex& q = face[1];
+  const Vertex& r = face[2];
+  const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
+  const double vx = r.x - p.x, vy = r.y - p.y, vz = r.z - p.z;
+  Face plane{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx, 0, {}};
+  const double n = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+  plane.a /= n;
+  plane.b /= n;
+  plane.c /= n;
+  plane.d = 0.3;  // the face lies at 1.25 from the centre
+  section.faces.push_back(plane);
+  return section;
+}
+
+std::string click(const Vertex& v, const char* button = "") {
+  const Point2 p = TurnedCube::picture(v);
+  std::ostringstream line;
+  line << "click 1 " << p.x << ' ' << p.y << button << "\n";
+  return line.str();
+}
+
+Vertex between(const Vertex& p, const Vertex& q, double t) {
+  return point(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
+}
+
+// Keyboard cursor moves from one picture position to another: ten pixels a digit key,
+// single pixels by arrow keys pressed apart, so that they do not speed up.
+std::string cursorMoves(const Vertex& from, const Vertex& to) {
+  const Point2 a = TurnedCube::picture(from), b = TurnedCube::picture(to);
+  const auto moves = [](double pixels, const char* tens, const char* ones) {
+    const long n = std::lround(std::abs(pixels));
+    std::string keys;
+    for (long i = 0; i < n / 10; ++i) keys += std::string("key ") + tens + "\n";
+    for (long i = 0; i < n % 10; ++i) keys += std::string("key ") + ones + "\nwait 400\n";
+    return keys;
+  };
+  const double dx = (b.x - a.x) * pixelsX, dy = (b.y - a.y) * pixelsY;
+  return moves(dx, dx > 0 ? "6" : "4", dx > 0 ? "Right" : "Left") +
+         moves(dy, dy > 0 ? "8" : "2", dy > 0 ? "Up" : "Down") + "key Return\n";
+}
+
+// A directory made for one test, removed with everything in it.
+struct ScratchDir {
+  explicit ScratchDir(const std::string& name) : path(freshDirectory(name)) {}
+  ~ScratchDir() { fs::remove_all(path); }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  fs::path path;
+};
+
+// The inside of the picture frame, as RGB bytes.
+using Picture = std::vector<unsigned char>;
+
+Picture pictureIn(const fs::path& snapshot) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  constexpr unsigned left = 131, right = 636, top = 39, bottom = 476;
+  Picture inside;
+  for (unsigned y = top; y <= bottom; ++y) {
+    const auto row = pixels.begin() + 3 * (y * image.width + left);
+    inside.insert(inside.end(), row, row + 3 * (right - left + 1));
+  }
+  return inside;
+}
+
+// menu.txt with the built-in texts and Namen on, so that corners are lettered.
+const char* const menuWithNames =
+    "Körper Laden Speichern Drucken Beenden .\n"
+    "Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen\n"
+    "Ansicht Größe Drehen Parallel1 Zentral0 Stereo0 Körpernetz\n"
+    "Extras Undo Schraffur0 Kanten1 Senkrecht0 Massiv0 Namen1\n"
+    "Info Info Kopieren .\n";
+
+// One run on the turned cube, loaded from wuerfel.p (with the middle cut when withCut),
+// the cut question answered yes.
+struct Session {
+  explicit Session(int withCut, const std::string& menu = menuWithNames)
+      : dir("cut"), shots("cutshots"), cutStored(withCut != 0) {
+    std::ofstream(dir.path / "menu.txt") << menu;
+    std::ofstream(dir.path / "wuerfel.p") << turnedCube().workFile(middleCut(), withCut);
+  }
+  ScratchDir dir;
+  ScratchDir shots;
+  bool cutStored;
+  ProgramRun run;
+
+  std::string snapshot(int index) const { return "snapshot " + shot(index).string() + "\n"; }
+  fs::path shot(int index) const { return shots.path / ("shot" + std::to_string(index) + ".png"); }
+  Picture picture(int index) const { return pictureIn(shot(index)); }
+
+  // Starts with the mouse on or off, loads the cube and switches to the Schnitt menu.
+  const ProgramRun& start(bool mouse, const std::string& script) {
+    ProgramSetup setup;
+    setup.workDir = dir.path;
+    const std::string open = mouse ? "click 7 0 0\nclick 20 -1 7.25\n" : "key L\nkey Return\n";
+    const std::string withCut = mouse ? "click 20 -1.0 2.2\n" : "key j\n";
+    setup.script = std::string(mouse ? "mouse on\n" : "mouse off\n") + "key Space\n" + open +
+                   (cutStored ? withCut : "") + (mouse ? "click 3 0 0\n" : "key Right\n") + script;
+    run = runProgram(setup);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run;
+  }
+};
+
+int countWith(const ProgramRun& run, const std::string& text) {
+  return static_cast<int>(traceWith(run, text).size());
+}
+
+// Where a letter was last written in the picture area.
+std::vector<Point2> letterPositions(const ProgramRun& run, char letter) {
+  std::vector<Point2> positions;
+  const std::string end = std::string(" \"") + letter + "\"";
+  for (const std::string& line : run.trace) {
+    if (!line.starts_with("text 1 ") || !line.ends_with(end)) continue;
+    std::istringstream in(line.substr(7));
+    Point2 p;
+    in >> p.x >> p.y;
+    positions.push_back(p);
+  }
+  return positions;
+}
+
+// The section's corners as its letters (after the cube's A to H) last showed them.
+std::vector<Point2> sectionCorners(const ProgramRun& run) {
+  std::vector<Point2> corners;
+  for (char letter = 'I'; letter <= 'P'; ++letter) {
+    const std::vector<Point2> shown = letterPositions(run, letter);
+    if (shown.empty()) break;
+    corners.push_back(shown.back());
+  }
+  return corners;
+}
+
+// Whether the section's corners are the picture positions of the face's corners.
+bool sectionIsFace(const ProgramRun& run, const std::vector<Vertex>& face) {
+  const std::vector<Point2> corners = sectionCorners(run);
+  if (corners.size() != face.size()) return false;
+  return std::all_of(face.begin(), face.end(), [&](const Vertex& v) {
+    const Point2 p = TurnedCube::picture(v);
+    return std::any_of(corners.begin(), corners.end(), [&](const Point2& c) {
+      return std::abs(c.x - p.x) < 1e-3 && std::abs(c.y - p.y) < 1e-3;
+    });
+  });
+}
+
+// Erzeugen and Löschen by a click on their entries.
+const std::string erzeugen = "click 8 0 0\n";
+const std::string loeschen = "click 7 0 0\n";
+
+// The yes and no buttons of a question on the line, and the Ok button.
+std::string yesOn(int line) {
+  return "click 20 -1.0 " + std::to_string(8 - line) + ".2\n";
+}
+std::string noOn(int line) {
+  return "click 20 0.2 " + std::to_string(8 - line) + ".2\n";
+}
+
+}  // namespace
+
+TEST(Erzeugen, ThreeCornersOfAFaceGiveTheFaceAsTheSection) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  Session session(0);
+  const ProgramRun& run = session.start(
+      true, erzeugen + click(face[0]) + click(face[1]) + click(face[2]) + yesOn(4) + loeschen);
+  EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 1);
+  EXPECT_EQ(countWith(run, "\"Anzahl Teilpunkte auf den Kanten: 0 1 2 3 4 5 6 7 8 9\""), 1);
+  EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
+  EXPECT_TRUE(sectionIsFace(run, face));
+  // The accepted cut is there to be deleted: Löschen asks.
+  EXPECT_EQ(countWith(run, "\"Schnitt löschen?\""), 1);
+}
+
+TEST(Erzeugen, ThePointsByKeyboardCursor) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  Session session(0);
+  const ProgramRun& run = session.start(false, "key E\n" + cursorMoves(point(0, 0, 0), face[0]) +
+                                                   cursorMoves(face[0], face[1]) +
+                                                   cursorMoves(face[1], face[2]) + "key j\n");
+  EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
+  EXPECT_TRUE(sectionIsFace(run, face));
+}
+
+TEST(Erzeugen, PointsOnOneLineAreRefusedAndTheChoiceStartsAgain) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  Session session(0);
+  const ProgramRun& run =
+      session.start(true, erzeugen + click(face[0]) + click(between(face[0], face[1], 0.5)) +
+                              click(face[1]) + "click 20 -1.4 1.2\n" + "click 1 0 0 right\n");
+  const char* lines[] = {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,", "denn sie liegen",
+                         "auf einer Linie."};
+  for (int line = 1; line <= 5; ++line) {
+    SCOPED_TRACE(lines[line - 1]);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 " + std::to_string(8 - line) + " 2 \"" +
+                                 lines[line - 1] + "\""),
+              1);
+  }
+  EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 0);
+  // Asked again for three points; the right button then ends Erzeugen without a cut.
+  EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 2);
+  EXPECT_TRUE(sectionCorners(run).empty());
+}
+
+TEST(Erzeugen, EscBeforeTheFirstPointEndsIt) {
+  Session session(0);
+  const ProgramRun& run = session.start(false, "key E\nkey Esc\nkey E\nkey Esc\n");
+  // Each Erzeugen asked once: the first Esc went back to the menu, which took the second E.
+  EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 2);
+  EXPECT_EQ(countWith(run, "\"Esc: Undo\""), 2);
+}
+
+TEST(Erzeugen, ABreakAfterTwoPointsTakesBackTheSecond) {
+  const TurnedCube& cube = turnedCube();
+  const std::vector<Vertex> face = cube.frontFace();
+  Session session(0);
+  const ProgramRun& run =
+      session.start(true, erzeugen + click(face[0]) + session.snapshot(0) +
+                              click(cube.farCorner()) + click(face[0], " right") +
+                              session.snapshot(1) + click(face[1]) + click(face[2]) + yesOn(4));
+  // The picture is as before the second point, its mark and line gone.
+  EXPECT_FALSE(session.picture(0).empty());
+  EXPECT_TRUE(session.picture(0) == session.picture(1));
+  EXPECT_TRUE(sectionIsFace(run, face));
+}
+
+TEST(Erzeugen, AnOldCutCancelledAtOnceIsDrawnAgain) {
+  Session session(1);
+  const ProgramRun& run = session.start(
+      false, session.snapshot(0) + "key E\nkey Esc\n" + session.snapshot(1) + "key L\nkey n\n");
+  EXPECT_FALSE(session.picture(0).empty());
+  EXPECT_TRUE(session.picture(0) == session.picture(1));
+  EXPECT_EQ(countWith(run, "\"Schnitt löschen?\""), 1);
+}
+
+TEST(Erzeugen, AnOldCutIsGoneOnceThreePointsAreRefused) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  Session session(1);
+  const ProgramRun& run =
+      session.start(true, erzeugen + click(face[0]) + click(face[1]) + click(face[2]) + noOn(4) +
+                              "click 1 0 0 right\n" + loeschen);
+  EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 2);
+  EXPECT_EQ(countWith(run, "\"Schnitt löschen?\""), 0);
+}
+
+TEST(Loeschen, AsksOnlyWithACutAndRemovesItOnYes) {
+  Session none(0);
+  const ProgramRun& noCut = none.start(false, none.snapshot(0) + "key L\n" + none.snapshot(1));
+  EXPECT_EQ(countWith(noCut, "\"Schnitt löschen?\""), 0);
+  EXPECT_TRUE(none.picture(0) == none.picture(1));
+
+  Session cut(1);
+  const ProgramRun& run = cut.start(false, cut.snapshot(0) + "key L\nkey n\n" + cut.snapshot(1) +
+                                               "key L\nkey j\n" + cut.snapshot(2) + "key L\n");
+  // "Nein" keeps cut and picture; "Ja" leaves the solid alone, and nothing to delete.
+  EXPECT_EQ(countWith(run, "\"Schnitt löschen?\""), 2);
+  EXPECT_FALSE(cut.picture(0).empty());
+  EXPECT_TRUE(cut.picture(0) == cut.picture(1));
+  EXPECT_TRUE(cut.picture(2) == none.picture(0));
+}
+
+namespace {
+
+// A click on a digit of the division bar: its text starts at (-0.7, -1) in cells of 8 by
+// 16 pixels, the digits after the 34 characters of "Anzahl Teilpunkte auf den Kanten: ".
+std::string clickDigit(int k) {
+  const double x = -0.7 + (34 + 2 * k + 0.5) * 8 / pixelsX;
+  const double y = -1.0 + 8 / pixelsY;
+  std::ostringstream line;
+  line << "click 1 " << x << ' ' << y << "\n";
+  return line.str();
+}
+
+// Within a pixel: a click is taken at the centre of its pixel.
+bool hasCorner(const std::vector<Point2>& corners, const Vertex& v) {
+  const Point2 p = TurnedCube::picture(v);
+  return std::any_of(corners.begin(), corners.end(), [&](const Point2& c) {
+    return std::abs(c.x - p.x) < 4e-3 && std::abs(c.y - p.y) < 4e-3;
+  });
+}
+
+}  // namespace
+
+TEST(Erzeugen, DivisionDigitsMakeAPointOnAnEdgeSnapToTheirDivisionPoints) {
+  const TurnedCube& cube = turnedCube();
+  const std::vector<Vertex> face = cube.frontFace();
+  struct Row {
+    const char* name;
+    std::string digits;  // clicks on the bar before the first point
+    double clickedAt;    // where along the edge from the face's first corner to its second
+    double cornerAt;     // where the section's corner on that edge is
+  };
+  const Row rows[] = {
+      {"no division points", "", 0.27, 0.27},
+      {"digit 3: the quarter", clickDigit(3), 0.27, 0.25},
+      {"digits 2 and 1: the half", clickDigit(2) + clickDigit(1), 0.47, 0.5},
+      {"digits 2 and 1: the third", clickDigit(2) + clickDigit(1), 0.37, 1.0 / 3},
+      {"digit 0 switches them off", clickDigit(3) + clickDigit(0), 0.27, 0.27},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Session session(0);
+    const ProgramRun& run = session.start(
+        true, erzeugen + row.digits + click(between(face[0], face[1], row.clickedAt)) +
+                  click(face[3]) + click(cube.farCorner()) + yesOn(4));
+    const std::vector<Point2> corners = sectionCorners(run);
+    EXPECT_TRUE(hasCorner(corners, between(face[0], face[1], row.cornerAt)));
+    EXPECT_TRUE(hasCorner(corners, face[3]));
+  }
+}
+
+TEST(Erzeugen, PointsInsideFacesWithKantenOff) {
+  const std::vector<Vertex> f = turnedCube().frontFace();
+  const auto inside = [&](int i) {
+    const Vertex& p = f[static_cast<std::size_t>(i % 4)];
+    const Vertex& q = f[static_cast<std::size_t>((i + 1) % 4)];
+    const Vertex& r = f[static_cast<std::size_t>((i + 2) % 4)];
+    return click(point(0.6 * p.x + 0.2 * q.x + 0.2 * r.x, 0.6 * p.y + 0.2 * q.y + 0.2 * r.y,
+                       0.6 * p.z + 0.2 * q.z + 0.2 * r.z));
+  };
+  std::string kantenOff = menuWithNames;
+  kantenOff.replace(kantenOff.find("Kanten1"), 7, "Kanten0");
+  std::string massiv = kantenOff;
+  massiv.replace(massiv.find("Massiv0"), 7, "Massiv1");
+
+  // Massiv: only the front face can be meant, and no question is asked.
+  Session solid(0, massiv);
+  const ProgramRun& run =
+      solid.start(true, erzeugen + inside(0) + inside(1) + inside(2) + yesOn(4));
+  EXPECT_EQ(countWith(run, "Diese Fläche?"), 0);
+  EXPECT_TRUE(sectionIsFace(run, f));
+
+  // Transparent: the face in front and the one behind compete, and the user is asked.
+  Session transparent(0, kantenOff);
+  const ProgramRun& asked =
+      transparent.start(true, erzeugen + inside(0) + yesOn(6) + "click 1 0 0 right\n");
+  EXPECT_GE(countWith(asked, "Diese Fläche?"), 1);
+}
