@@ -21,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A directory made for one test, removed with everything in it.
-struct ScratchDir {
-  explicit ScratchDir(const std::string& name) : path(freshDirectory(name)) {}
-  ~ScratchDir() { fs::remove_all(path); }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  fs::path path;
-};
-
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

@@ -27,15 +27,14 @@ namespace fs = std::filesystem;
 class LoadSlots : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::current_path(drive);
+    fs::current_path(drive.path);
     Solid cut;
     cut.faces.push_back(Face{0, 0, 1, 0.5, {}});
-    std::ofstream(drive / "cube.p") << workFileText(cube(), cut, 1);
+    std::ofstream(drive.path / "cube.p") << workFileText(cube(), cut, 1);
   }
   void TearDown() override {
     gemergencyclosegks();
     fs::current_path(startDir);
-    fs::remove_all(drive);
   }
 
   // Opens the screen with the menu built, then runs Laden on the script's keys.
@@ -55,7 +54,7 @@ class LoadSlots : public ::testing::Test {
   }
 
   fs::path startDir = fs::current_path();
-  fs::path drive = freshDirectory("slots");
+  ScratchDir drive{"slots"};
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Program> program;
   FilePtr errors;

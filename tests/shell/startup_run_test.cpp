@@ -90,17 +90,29 @@ TEST(AltP, WithoutPostScriptNothingHappens) {
   EXPECT_EQ(count(run, "bell"), 0);
 }
 
-// On: a bell, the short pause, a bell; off: one bell.
+// On: a bell, the short pause, a bell; off: one bell. A key pressed during the pause is
+// taken by it: here it does not open Laden.
 TEST(AltP, TogglesWritingWithItsBells) {
-  ProgramSetup setup;
-  setup.args = {"/P"};
-  setup.workDir = freshDirectory("altp");
-  setup.script = "key Space\nkey Alt-P\nwait 500\nkey Alt-P\nwait 500\n";
-  const ProgramRun run = runProgram(setup);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(count(run, "bell"), 3);
-  EXPECT_TRUE(std::filesystem::exists(setup.workDir / "re.va"));
-  std::filesystem::remove_all(setup.workDir);
+  struct Row {
+    const char* name;
+    const char* keys;
+    int bells;
+  };
+  const Row rows[] = {{"on, then off", "key Alt-P\nwait 500\nkey Alt-P\nwait 500\n", 3},
+                      {"a key in the pause", "key Alt-P\nkey L\nwait 500\n", 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ScratchDir dir("altp");
+    ProgramSetup setup;
+    setup.args = {"/P"};
+    setup.workDir = dir.path;
+    setup.script = std::string("key Space\n") + row.keys;
+    const ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(count(run, "bell"), row.bells);
+    EXPECT_TRUE(traceWith(run, "text 12 ").empty()) << "Laden showed its drive letters";
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "re.va"));
+  }
 }
 
 // /A counts only as the first word: with /A /P the calibration runs and no menu is
@@ -112,47 +124,33 @@ TEST(StartUp, CalibrationOnlyAsFirstWord) {
   };
   for (const Row& row : {Row{{"/A", "/P"}, true}, Row{{"/P", "/A"}, false}}) {
     SCOPED_TRACE(row.args.front());
+    const ScratchDir dir("calibrate");
     ProgramSetup setup;
     setup.args = row.args;
-    setup.workDir = freshDirectory("calibrate");
+    setup.workDir = dir.path;
     setup.script = "key Space\n";
     const ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(traceWith(run, "toets hoogte in (mm)").empty(), !row.calibrates);
     EXPECT_EQ(traceWith(run, "\"Körper   \"").empty(), row.calibrates);
-    EXPECT_TRUE(std::filesystem::exists(setup.workDir / "re.va"));
-    std::filesystem::remove_all(setup.workDir);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "re.va"));
   }
 }
 
 // A re.va that cannot be written: the message on standard output, then the program runs
 // on without PostScript, and Alt-P does nothing.
 TEST(StartUp, PostScriptFileThatCannotBeWrittenIsReported) {
+  const ScratchDir dir("readonly");
+  std::filesystem::create_directory(dir.path / "re.va");
   ProgramSetup setup;
   setup.args = {"/P"};
-  setup.workDir = freshDirectory("readonly");
-  std::filesystem::create_directory(setup.workDir / "re.va");
+  setup.workDir = dir.path;
   setup.script = "key Space\nkey Alt-P\nwait 500\n";
   const ProgramRun run = runProgram(setup);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "Openen van postcript file mislukt!\n");
   EXPECT_FALSE(traceWith(run, "\"Körper   \"").empty());
   EXPECT_EQ(count(run, "bell"), 0);
-  std::filesystem::remove_all(setup.workDir);
-}
-
-// The key pressed during the pause after Alt-P is taken by the pause: here it does not
-// open Laden.
-TEST(AltP, KeyDuringThePauseIsConsumed) {
-  ProgramSetup setup;
-  setup.args = {"/P"};
-  setup.workDir = freshDirectory("pause");
-  setup.script = "key Space\nkey Alt-P\nkey L\nwait 500\n";
-  const ProgramRun run = runProgram(setup);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(count(run, "bell"), 2);
-  EXPECT_TRUE(traceWith(run, "text 12 ").empty()) << "Laden showed its drive letters";
-  std::filesystem::remove_all(setup.workDir);
 }
 
 // Drawings reach re.va only while writing is switched on.
@@ -161,16 +159,15 @@ TEST(AltP, DrawingsGoToTheFileWhileSwitchedOn) {
       "8\nA 0 0 0\nB 1 0 0\nC 1 1 0\nD 0 1 0\nE 0 0 1\nF 1 0 1\nG 1 1 1\nH 0 1 1\n12\n"
       "1 2\n2 3\n3 4\n4 1\n5 6\n6 7\n7 8\n8 5\n1 5\n2 6\n3 7\n4 8\n";
   const auto fileSizeAfter = [&cube](const std::string& toggles) {
+    const ScratchDir dir("writing");
+    std::ofstream(dir.path / "cube.fig") << cube;
     ProgramSetup setup;
     setup.args = {"/P"};
-    setup.workDir = freshDirectory("writing");
-    std::ofstream(setup.workDir / "cube.fig") << cube;
+    setup.workDir = dir.path;
     setup.script = "key Space\n" + toggles + "key L\nkey Return\n";
     const ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitCode, 0);
-    const auto size = std::filesystem::file_size(setup.workDir / "re.va");
-    std::filesystem::remove_all(setup.workDir);
-    return size;
+    return std::filesystem::file_size(dir.path / "re.va");
   };
   const auto off = fileSizeAfter("");
   EXPECT_GT(fileSizeAfter("key Alt-P\nwait 500\n"), off);

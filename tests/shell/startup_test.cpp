@@ -117,7 +117,7 @@ class Workstations : public ::testing::Test {
  protected:
   void SetUp() override {
     unsetenv("WSTYPE");
-    std::filesystem::current_path(dir);
+    std::filesystem::current_path(dir.path);
     platform.display = std::make_unique<ScriptDisplay>(parseScript("").script);
     errors = openKernel(program);
   }
@@ -125,7 +125,6 @@ class Workstations : public ::testing::Test {
     gemergencyclosegks();
     unsetenv("WSTYPE");
     std::filesystem::current_path(startDir);
-    std::filesystem::remove_all(dir);
   }
   void open(bool psRequested) {
     ASSERT_TRUE(chooseWorkstation(program));
@@ -134,7 +133,7 @@ class Workstations : public ::testing::Test {
   }
 
   std::filesystem::path startDir = std::filesystem::current_path();
-  std::filesystem::path dir = freshDirectory("workstations");
+  ScratchDir dir{"workstations"};
   Platform platform;
   Program program{platform};
   FilePtr errors;
@@ -188,7 +187,7 @@ TEST_F(Workstations, ShutdownClosesAnActivePostScriptWorkstation) {
   std::vector<int> open;
   EXPECT_NE(ginqopenws(&open), 0) << "the kernel is still open";
   std::ostringstream text;
-  text << std::ifstream(dir / "re.va").rdbuf();
+  text << std::ifstream(dir.path / "re.va").rdbuf();
   EXPECT_TRUE(text.str().ends_with("copypage erasepage\n")) << text.str();
 }
 

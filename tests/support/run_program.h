@@ -24,6 +24,15 @@ struct ProgramSetup {
 // A fresh empty directory under the system's temporary directory.
 std::filesystem::path freshDirectory(const std::string& name);
 
+// A fresh directory for one test, removed with everything in it at the end of its scope.
+struct ScratchDir {
+  explicit ScratchDir(const std::string& name) : path(freshDirectory(name)) {}
+  ~ScratchDir() { std::filesystem::remove_all(path); }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::filesystem::path path;
+};
+
 ProgramRun runProgram(const ProgramSetup& setup);
 
 // Trace lines that contain the given text.
