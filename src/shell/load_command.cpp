@@ -65,7 +65,6 @@ void loadLine(Program& program, int line) {
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
   if (readChosenFile(program, entry.fileName) != 0) {
-    releaseSolid(program.slots.section);
     showPromptLine(program, 7, 1, cp437("mißlungen..."));
     waitForOk(program, 8);
     return;

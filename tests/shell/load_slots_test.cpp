@@ -31,6 +31,7 @@ class LoadSlots : public ::testing::Test {
     Solid cut;
     cut.faces.push_back(Face{0, 0, 1, 0.5, {}});
     std::ofstream(drive.path / "cube.p") << workFileText(cube(), cut, 1);
+    std::ofstream(drive.path / "damaged.p") << workFileText(cube(), cut, 1).substr(0, 200);
   }
   void TearDown() override {
     gemergencyclosegks();
@@ -97,7 +98,8 @@ TEST_F(LoadSlots, KeptCutIsBackedUpWithoutTopology) {
   EXPECT_TRUE(backup.faces[0].ring.empty());
 }
 
-// Without the cut, or with nothing chosen, no section and no backup of one remain.
+// Without the cut, with nothing chosen or with a file that cannot be read, no section
+// and no backup of one remain.
 TEST_F(LoadSlots, RefusedOrCancelledLoadLeavesNoCut) {
   struct Row {
     const char* name;
@@ -105,7 +107,8 @@ TEST_F(LoadSlots, RefusedOrCancelledLoadLeavesNoCut) {
     bool loaded;
   };
   const Row rows[] = {{"cut refused", "key Return\nkey n\n", true},
-                      {"cancelled", "key Esc\n", false}};
+                      {"cancelled", "key Esc\n", false},
+                      {"damaged file", "key Down\nkey Return\nkey x\n", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     load(row.keys);
