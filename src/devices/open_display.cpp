@@ -1,9 +1,11 @@
 #include "devices/open_display.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "devices/script.h"
 #include "devices/script_display.h"
@@ -12,6 +14,11 @@
 namespace {
 
 DisplayChoice openScript(const char* path) {
+  // A directory opens as a stream that reads nothing: it is no script, not an empty one.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    return {nullptr, std::string("vistrano: cannot read the script ") + path};
+  }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
