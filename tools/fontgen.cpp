@@ -121,7 +121,11 @@ std::optional<PsfFont> readPsf(const std::string& path) {
     return std::nullopt;
   }
   const std::size_t glyphBytes = static_cast<std::size_t>(count) * font.bytesPerGlyph;
-  if (!hasTable || width != 8 || d.size() < headerSize + glyphBytes) return std::nullopt;
+  // Eight pixels wide: one byte a row, so a glyph holds exactly its rows.
+  if (!hasTable || width != 8 || font.bytesPerGlyph != font.height || count <= 0 ||
+      d.size() < headerSize + glyphBytes) {
+    return std::nullopt;
+  }
   font.glyphs.assign(d.begin() + headerSize, d.begin() + headerSize + glyphBytes);
   const std::size_t tableAt = headerSize + glyphBytes;
   if (!(psf2 ? readPsf2Table : readPsf1Table)(d, tableAt, count, font)) return std::nullopt;
