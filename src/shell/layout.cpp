@@ -112,23 +112,22 @@ void setPictureTransformations(Program& program) {
   for (const int tnr : {18, 19}) setTransformation(tnr, layoutOf(tnr, h, 0, 0));
 }
 
-void openWorkstations(Program& program, bool psRequested) {
-  LayoutState& layout = program.layout;
-  gopenws(screenWs, "stdout", layout.workstationType);
-  if (psRequested) {
-    // Create the file, or empty it, before the kernel writes to it.
-    if (FilePtr file(std::fopen("re.va", "w")); file == nullptr) {
-      std::fputs("Openen van postcript file mislukt!\n", stdout);
-    } else {
-      file.reset();
-      gopenws(psWs, "re.va", "postscript");
-      if (isOpen(psWs)) program.shell.psWorkstation = psWs;
-    }
-  }
-  if (program.shell.psWorkstation != 0) gsetwswindow(psWs, {0, 1, 0, 1});
-  gsetwswindow(screenWs, {0, 1, 0, layout.screenAspect});
-  gactivatews(screenWs);
+namespace {
 
+// Creates re.va, or empties it, before the kernel writes to it; 2 when the PostScript
+// workstation opened on it, else 0.
+int openPostScript() {
+  if (FilePtr file(std::fopen("re.va", "w")); file == nullptr) {
+    std::fputs("Openen van postcript file mislukt!\n", stdout);
+    return 0;
+  }
+  gopenws(psWs, "re.va", "postscript");
+  return isOpen(psWs) ? psWs : 0;
+}
+
+// Line type, width and marker type, size come from the bundles; colours and the text and
+// fill attributes are set one by one.
+void setRepresentations(const Program& program) {
   gsetasf({GBUNDLED, GBUNDLED, GINDIVIDUAL, GBUNDLED, GBUNDLED, GINDIVIDUAL, GINDIVIDUAL,
            GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL});
   setColourReps(screenWs, screenColours);
@@ -139,8 +138,11 @@ void openWorkstations(Program& program, bool psRequested) {
   }
   gsetmarkerrep(screenWs, 2, {5, 3.0, 1});
   gsetmarkerrep(screenWs, 3, {5, 2.0, 1});
+}
 
-  gsetviewportpri(1, 0, GHIGHER);
+// The locator's default echo area, the whole screen for menu requests and the picture
+// area for requests on the solid.
+void keepEchoAreas(LayoutState& layout) {
   Gdefloc defaults;
   ginqdefloc(layout.workstationType, 1, &defaults);
   layout.defaultEchoArea = defaults.echoArea;
@@ -149,6 +151,20 @@ void openWorkstations(Program& program, bool psRequested) {
   layout.menuEchoArea.ymax = layout.displaySizeY;
   layout.pictureEchoArea = {0.2 * layout.displaySizeX, layout.displaySizeX, 0,
                             (1 - menuBand / layout.screenAspect) * layout.displaySizeY};
+}
+
+}  // namespace
+
+void openWorkstations(Program& program, bool psRequested) {
+  LayoutState& layout = program.layout;
+  gopenws(screenWs, "stdout", layout.workstationType);
+  if (psRequested) program.shell.psWorkstation = openPostScript();
+  if (program.shell.psWorkstation != 0) gsetwswindow(psWs, {0, 1, 0, 1});
+  gsetwswindow(screenWs, {0, 1, 0, layout.screenAspect});
+  gactivatews(screenWs);
+  setRepresentations(program);
+  gsetviewportpri(1, 0, GHIGHER);
+  keepEchoAreas(layout);
 }
 
 void setTextDefaults(const Program& program) {
