@@ -112,15 +112,6 @@ std::string cursorMoves(const Vertex& from, const Vertex& to) {
          moves(dy, dy > 0 ? "8" : "2", dy > 0 ? "Up" : "Down") + "key Return\n";
 }
 
-// A directory made for one test, removed with everything in it.
-struct ScratchDir {
-  explicit ScratchDir(const std::string& name) : path(freshDirectory(name)) {}
-  ~ScratchDir() { fs::remove_all(path); }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  fs::path path;
-};
-
 // The inside of the picture frame, as RGB bytes.
 using Picture = std::vector<unsigned char>;
 
@@ -410,4 +401,23 @@ TEST(Erzeugen, PointsInsideFacesWithKantenOff) {
   const ProgramRun& asked =
       transparent.start(true, erzeugen + inside(0) + yesOn(6) + "click 1 0 0 right\n");
   EXPECT_GE(countWith(asked, "Diese Fläche?"), 1);
+}
+
+TEST(Erzeugen, CornersOfACubeSeenStraightOnWhereItsSideFacesAreEdgeOn) {
+  // The sample cube as loaded: corners at +-1.25, front and back corners seen at the
+  // same place, the four side faces edge-on. A corner still names a corner of the cube.
+  ScratchDir dir("straight");
+  fs::copy_file(fs::path(VISTRANO_FIGURES) / "cube.fig", dir.path / "cube.fig");
+  const double x = viewScale * 1.25, y = viewScale * pictureShape * 1.25;
+  std::ostringstream corners;
+  corners << "click 1 " << -x << ' ' << -y << "\nclick 1 " << x << ' ' << -y << "\nclick 1 " << x
+          << ' ' << y << "\n";
+  ProgramSetup setup;
+  setup.workDir = dir.path;
+  setup.script = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 3 0 0\n" + erzeugen +
+                 corners.str() + yesOn(4);
+  const ProgramRun run = runProgram(setup);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(countWith(run, "keinen Schnitt,"), 0);
+  EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
 }
