@@ -352,6 +352,30 @@ TEST(DriveChoice, CurrentOrUnavailableDriveChangesNothing) {
   }
 }
 
+// A drive change shows the new list from its top: the cursor back on line 1, the thumb
+// back under the top button, so the one name of the new drive is the one chosen.
+TEST(DriveChoice, NewListStartsFromItsTop) {
+  ScratchDir driveC("c"), driveA("a");
+  for (const ListFile& file : tenFiles) writeListFile(driveC.path, file);
+  writeListFile(driveA.path, {"only.p", "tetra"});
+  for (const bool byMouse : {false, true}) {
+    SCOPED_TRACE(byMouse ? "mouse" : "keys");
+    Session session(driveC.path);
+    session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
+    const std::string choose =
+        byMouse ? mouseStart + ladenByMouse + clickScroll(2.2) + "click 12 -0.6 0\n" + clickLine(1)
+                : keyboardStart + laden + repeat("key Down", 8) + "key a\nkey Return\n";
+    const ProgramRun& run = session.start(choose + session.snapshot(0));
+    EXPECT_TRUE(same(session.picture(0), tenPictures().at("tetra")));
+    EXPECT_EQ(namesOnLine(run, 1).back(), padded("only"));
+    if (byMouse) {
+      const std::vector<std::string> upper = traceWith(run, "\"▲\"");
+      ASSERT_FALSE(upper.empty());
+      EXPECT_EQ(upper.back().rfind("text 20 1.6 6.86485 2", 0), 0u) << upper.back();
+    }
+  }
+}
+
 // Drives named relative to the start directory stay where they are when another drive
 // is current: C: to A: to B: and back to C:.
 TEST(DriveChoice, RelativeDirectoriesBelongToTheStartDirectory) {
