@@ -7,20 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.h"
 #include "postscript_expected.h"
 #include "run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> fileText(const fs::path& file) {
-  if (!fs::is_regular_file(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Past the title screen, then the keys of the dialog.
 ProgramRun calibrate(const fs::path& dir, const std::string& keys,

@@ -12,20 +12,13 @@
 
 #include "devices/calibration.h"
 #include "devices/gks.h"
+#include "file_text.h"
 #include "kernel_fixture.h"
 #include "scoped_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> fileText(const fs::path& file) {
-  if (!fs::is_regular_file(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A VGA screen of the default size, 0.215 by 0.16: the initial answers are "160" and "215".
 class Calibration : public KernelTest {

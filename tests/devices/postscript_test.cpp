@@ -13,6 +13,7 @@
 #include "devices/gks.h"
 #include "devices/postscript.h"
 #include "devices/postscript_text.h"
+#include "file_text.h"
 #include "ghostscript.h"
 #include "kernel_fixture.h"
 #include "postscript_expected.h"
@@ -21,13 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A fresh directory with the file re.va; every file a test leaves behind must run in
 // Ghostscript without an error.

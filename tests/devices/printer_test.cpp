@@ -8,18 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.h"
 #include "run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A directory of stand-in print commands put first on PATH for one test.
 class PrintCommands : public ::testing::Test {
@@ -78,7 +72,7 @@ TEST_F(PrintCommands, LpGetsTheFileAsOneWord) {
   const fs::path file = dir / "druck 001.png";
   std::ofstream(file) << "png";
   EXPECT_TRUE(sendToPrinter(file));
-  EXPECT_EQ(readAll(dir / "args"), "[" + file.string() + "]\n");
+  EXPECT_EQ(readText(dir / "args"), "[" + file.string() + "]\n");
   command("lp", "exit 1");
   EXPECT_FALSE(sendToPrinter(file));
 }
@@ -91,8 +85,8 @@ TEST_F(PrintCommands, HardcopiesNeverReplaceAFile) {
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->filename(), "druck-002.png");
   EXPECT_EQ(second->filename(), "druck-003.png");
-  EXPECT_EQ(readAll(dir / "druck-001.png"), "keep");
-  EXPECT_EQ(readAll(*first).substr(1, 3), "PNG");
+  EXPECT_EQ(readText(dir / "druck-001.png"), "keep");
+  EXPECT_EQ(readText(*first).substr(1, 3), "PNG");
   EXPECT_FALSE(writeHardcopy(screen, dir / "missing"));
 }
 

@@ -9,6 +9,7 @@
 
 #include "devices/gks.h"
 #include "devices/screen_size_file.h"
+#include "file_text.h"
 #include "kernel_fixture.h"
 #include "scoped_directory.h"
 
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 
 void writeText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(ScreenSizeFile, ReadsTwoPositiveNumbers) {
