@@ -80,3 +80,29 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
   }
   std::filesystem::remove(path);
 }
+
+TEST_F(SceneTest, ASolidWithoutFacesWritesNothingToThePostScriptFile) {
+  Solid faceless;
+  faceless.vertices = program.slots.workSolid.vertices;
+  faceless.edges = program.slots.workSolid.edges;
+  program.settings.showNames = 1;
+  classify();
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("vistrano_faceless_" + std::to_string(::getpid()) + ".va");
+  auto written = [&](bool drawFaceless) {
+    gopenws(2, path.string(), "postscript");
+    gsetwswindow(2, {0, 1, 0, 1});
+    program.shell.psWorkstation = 2;
+    program.shell.psActive = 1;
+    if (drawFaceless) drawSolid(program, faceless, 1);
+    gclosews(2);
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  EXPECT_EQ(written(true), written(false));
+  EXPECT_EQ(platform.screen.pixels, before);
+  std::filesystem::remove(path);
+}
