@@ -39,24 +39,44 @@ count_colour() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
+# Waits (at most 20 s) until the window shows more than MIN pixels of COLOUR, the same
+# number twice in a row; prints the count. A slow start under load is no failure, a
+# screen that never comes is.
+wait_for_colour() {
+  local count=0 last=-1
+  for _ in $(seq 1 100); do
+    count=$(count_colour "$1")
+    [ "$count" -gt "$2" ] && [ "$count" -eq "$last" ] && break
+    last=$count
+    sleep 0.2
+  done
+  echo "$count"
+}
+
+orange='rgb(255,102,0)'
+blue='rgb(0,0,255)'
+
 # 1. Layout, then closing the window.
 start
 xdotool key space
-sleep 1
-orange=$(count_colour 'rgb(255,102,0)')
-blue=$(count_colour 'rgb(0,0,255)')
-echo "orange pixels: $orange, blue pixels: $blue"
-[ "$orange" -gt 2000 ] || fail "no frames of the screen layout"
-[ "$blue" -gt 500 ] || fail "no menu texts"
+frames=$(wait_for_colour "$orange" 2000)
+texts=$(wait_for_colour "$blue" 500)
+echo "orange pixels: $frames, blue pixels: $texts"
+[ "$frames" -gt 2000 ] || fail "no frames of the screen layout"
+[ "$texts" -gt 500 ] || fail "no menu texts"
 "$close_window" Vistrano || fail "cannot ask the window to close"
 finish || fail "exit code $? after closing the window"
 
-# 2. Körper > Beenden with the keyboard, answered "j".
+# 2. Körper > Beenden with the keyboard, answered "j". Each key waits until the screen
+# shows that the program is ready for it: the menu waits, flushing keys typed before.
 start
 xdotool key space
-sleep 0.5
+wait_for_colour "$orange" 2000 >/dev/null
+menu=$(wait_for_colour "$blue" 500)
 xdotool key b
-sleep 0.5
+question=$(wait_for_colour "$blue" "$menu")
+echo "blue pixels with the menu: $menu, with the question: $question"
+[ "$question" -gt "$menu" ] || fail "no question after Beenden"
 xdotool key j
 finish || fail "exit code $? after Beenden"
 echo "window test passed"
