@@ -69,6 +69,9 @@ void labelCorners(const Program& program, Solid& solid, int firstLetter, bool ce
   if (centre) centrePicture(solid);
   int letter = firstLetter;
   for (const Vertex& v : solid.vertices) {
+    // Codes past 255 name no character (a byte would wrap round to "A" again): the
+    // corners beyond get no letter.
+    if (letter > 255) break;
     if (reachedByDrawnEdge(solid, v, program.shell.snapTolerance)) {
       writeLetter(program, v, static_cast<char>(letter), draw);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,6 +95,20 @@ TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
     expected.push_back(c == '\\' ? "\\\\" : std::string(1, c));
   }
   EXPECT_EQ(textsOf(tracedTexts(traceLines())), expected);
+}
+
+TEST_F(SceneTest, LettersEndAtTheLastCharacterCode) {
+  std::vector<Vertex> corners;
+  for (int i = 0; i < 200; ++i) {
+    const double angle = 2 * std::acos(-1.0) * i / 200;
+    corners.push_back(pictureVertex(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
+  }
+  Solid solid = chain(corners);
+  gselnormtran(1);
+  labelCorners(program, solid, 'A', false, true);
+  const std::vector<std::string> texts = textsOf(tracedTexts(traceLines()));
+  EXPECT_EQ(texts.size(), 255u - 'A' + 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "A"), 1);
 }
 
 TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
