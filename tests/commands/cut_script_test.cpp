@@ -228,13 +228,16 @@ std::string noOn(int line) {
 TEST(Erzeugen, ThreeCornersOfAFaceGiveTheFaceAsTheSection) {
   const std::vector<Vertex> face = turnedCube().frontFace();
   Session session(0);
-  const ProgramRun& run = session.start(
-      true, erzeugen + click(face[0]) + click(face[1]) + click(face[2]) + yesOn(4) + loeschen);
-  EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 1);
-  EXPECT_EQ(countWith(run, "\"Anzahl Teilpunkte auf den Kanten: 0 1 2 3 4 5 6 7 8 9\""), 1);
+  // Accepted, then a new Erzeugen cancelled at once, which draws it again from its backup.
+  const ProgramRun& run =
+      session.start(true, erzeugen + click(face[0]) + click(face[1]) + click(face[2]) + yesOn(4) +
+                              erzeugen + "click 1 0 0 right\n" + loeschen);
+  EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 2);
+  EXPECT_EQ(countWith(run, "\"Anzahl Teilpunkte auf den Kanten: 0 1 2 3 4 5 6 7 8 9\""), 2);
   EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
   EXPECT_TRUE(sectionIsFace(run, face));
-  // The accepted cut is there to be deleted: Löschen asks.
+  EXPECT_EQ(letterPositions(run, 'I').size(), 2u);
+  // The cut is still there to be deleted: Löschen asks.
   EXPECT_EQ(countWith(run, "\"Schnitt löschen?\""), 1);
 }
 
@@ -350,28 +353,38 @@ bool hasCorner(const std::vector<Point2>& corners, const Vertex& v) {
 TEST(Erzeugen, DivisionDigitsMakeAPointOnAnEdgeSnapToTheirDivisionPoints) {
   const TurnedCube& cube = turnedCube();
   const std::vector<Vertex> face = cube.frontFace();
+  const auto corner = [&](int i) { return face[static_cast<std::size_t>(i % 4)]; };
+  // The edge from the face's first corner lies on the outline; the edge from its corner
+  // nearest to the eye lies between two faces in front.
+  const int nearest = static_cast<int>(
+      std::max_element(face.begin(), face.end(),
+                       [](const Vertex& p, const Vertex& q) { return p.z < q.z; }) -
+      face.begin());
   struct Row {
     const char* name;
+    int first;           // the edge from this corner of the face to the next
     std::string digits;  // clicks on the bar before the first point
-    double clickedAt;    // where along the edge from the face's first corner to its second
+    double clickedAt;    // where along the edge
     double cornerAt;     // where the section's corner on that edge is
   };
   const Row rows[] = {
-      {"no division points", "", 0.27, 0.27},
-      {"digit 3: the quarter", clickDigit(3), 0.27, 0.25},
-      {"digits 2 and 1: the half", clickDigit(2) + clickDigit(1), 0.47, 0.5},
-      {"digits 2 and 1: the third", clickDigit(2) + clickDigit(1), 0.37, 1.0 / 3},
-      {"digit 0 switches them off", clickDigit(3) + clickDigit(0), 0.27, 0.27},
+      {"no division points", 0, "", 0.27, 0.27},
+      {"digit 3: the quarter", 0, clickDigit(3), 0.27, 0.25},
+      {"digits 2 and 1: the half", 0, clickDigit(2) + clickDigit(1), 0.47, 0.5},
+      {"digits 2 and 1: the third", 0, clickDigit(2) + clickDigit(1), 0.37, 1.0 / 3},
+      {"digit 0 switches them off", 0, clickDigit(3) + clickDigit(0), 0.27, 0.27},
+      {"an inner edge, digit 3", nearest, clickDigit(3), 0.27, 0.25},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    const Vertex from = corner(row.first), to = corner(row.first + 1);
     Session session(0);
-    const ProgramRun& run = session.start(
-        true, erzeugen + row.digits + click(between(face[0], face[1], row.clickedAt)) +
-                  click(face[3]) + click(cube.farCorner()) + yesOn(4));
+    const ProgramRun& run =
+        session.start(true, erzeugen + row.digits + click(between(from, to, row.clickedAt)) +
+                                click(corner(row.first + 3)) + click(cube.farCorner()) + yesOn(4));
     const std::vector<Point2> corners = sectionCorners(run);
-    EXPECT_TRUE(hasCorner(corners, between(face[0], face[1], row.cornerAt)));
-    EXPECT_TRUE(hasCorner(corners, face[3]));
+    EXPECT_TRUE(hasCorner(corners, between(from, to, row.cornerAt)));
+    EXPECT_TRUE(hasCorner(corners, corner(row.first + 3)));
   }
 }
 
