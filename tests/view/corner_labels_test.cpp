@@ -20,6 +20,16 @@ Solid chain(const std::vector<Vertex>& corners) {
   return solid;
 }
 
+// A closed chain of n picture points round a circle.
+Solid circleChain(int n) {
+  std::vector<Vertex> corners;
+  for (int i = 0; i < n; ++i) {
+    const double angle = 2 * std::acos(-1.0) * i / n;
+    corners.push_back(pictureVertex(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
+  }
+  return chain(corners);
+}
+
 struct TracedText {
   int colour;
   std::string text;
@@ -79,12 +89,7 @@ TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
 }
 
 TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
-  std::vector<Vertex> corners;
-  for (int i = 0; i < 30; ++i) {
-    const double angle = 2 * std::acos(-1.0) * i / 30;
-    corners.push_back(pictureVertex(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
-  }
-  Solid solid = chain(corners);
+  Solid solid = circleChain(30);
   solid.edges[1].kind = 6;  // the third corner has no drawn edge
   solid.edges[2].kind = 6;
   gselnormtran(1);
@@ -98,12 +103,7 @@ TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
 }
 
 TEST_F(SceneTest, LettersEndAtTheLastCharacterCode) {
-  std::vector<Vertex> corners;
-  for (int i = 0; i < 200; ++i) {
-    const double angle = 2 * std::acos(-1.0) * i / 200;
-    corners.push_back(pictureVertex(0.8 * std::cos(angle), 0.8 * std::sin(angle)));
-  }
-  Solid solid = chain(corners);
+  Solid solid = circleChain(200);
   gselnormtran(1);
   labelCorners(program, solid, 'A', false, true);
   const std::vector<std::string> texts = textsOf(tracedTexts(traceLines()));
