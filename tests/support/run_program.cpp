@@ -1,13 +1,16 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -40,6 +43,23 @@ std::vector<std::string> environmentFor(const std::map<std::string, std::string>
     if (!value.empty()) result.push_back(name + "=" + value);
   }
   return result;
+}
+
+// The program's exit status; a program that hangs is killed after five minutes, so a
+// fault shows as a failed test instead of a suite that never ends.
+int waitOrKill(pid_t pid) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::minutes(5);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return status;
 }
 
 }  // namespace
@@ -86,9 +106,8 @@ ProgramRun runProgram(const ProgramSetup& setup) {
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " VISTRANO_BINARY);
 
-  int status = 0;
-  waitpid(pid, &status, 0);
   ProgramRun run;
+  const int status = waitOrKill(pid);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = readFile(out);
   run.err = readFile(err);
