@@ -42,8 +42,10 @@ struct TurnedCube {
     EXPECT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", read, 0.05, {}), 0);
     solid = turned(read, 0.5, 0.7);
   }
-  static Point2 picture(const Vertex& v) {
-    return {viewScale * v.x, viewScale * pictureShape * v.y};
+  // In parallel projection, or in central projection from the eye at z = 16.
+  static Point2 picture(const Vertex& v, bool central = false) {
+    const double f = central ? 16 / (16 - v.z) : 1;
+    return {viewScale * f * v.x, viewScale * pictureShape * f * v.y};
   }
   // The face turned most towards the eye, its corners in ring order.
   std::vector<Vertex> frontFace() const {
@@ -85,8 +87,8 @@ Solid middleCut() {
   return section;
 }
 
-std::string click(const Vertex& v, const char* button = "") {
-  const Point2 p = TurnedCube::picture(v);
+std::string click(const Vertex& v, const char* button = "", bool central = false) {
+  const Point2 p = TurnedCube::picture(v, central);
   std::ostringstream line;
   line << "click 1 " << p.x << ' ' << p.y << button << "\n";
   return line.str();
@@ -200,11 +202,11 @@ std::vector<Point2> sectionCorners(const ProgramRun& run) {
 }
 
 // Whether the section's corners are the picture positions of the face's corners.
-bool sectionIsFace(const ProgramRun& run, const std::vector<Vertex>& face) {
+bool sectionIsFace(const ProgramRun& run, const std::vector<Vertex>& face, bool central = false) {
   const std::vector<Point2> corners = sectionCorners(run);
   if (corners.size() != face.size()) return false;
   return std::all_of(face.begin(), face.end(), [&](const Vertex& v) {
-    const Point2 p = TurnedCube::picture(v);
+    const Point2 p = TurnedCube::picture(v, central);
     return std::any_of(corners.begin(), corners.end(), [&](const Point2& c) {
       return std::abs(c.x - p.x) < 1e-3 && std::abs(c.y - p.y) < 1e-3;
     });
@@ -239,6 +241,17 @@ TEST(Erzeugen, ThreeCornersOfAFaceGiveTheFaceAsTheSection) {
   EXPECT_EQ(letterPositions(run, 'I').size(), 2u);
   // The cut is still there to be deleted: Löschen asks.
   EXPECT_EQ(countWith(run, "\"Schnitt löschen?\""), 1);
+}
+
+TEST(Erzeugen, ThreeCornersInCentralProjection) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  std::string central = menuWithNames;
+  central.replace(central.find("Parallel1 Zentral0"), 18, "Parallel0 Zentral1");
+  Session session(0, central);
+  const ProgramRun& run =
+      session.start(true, erzeugen + click(face[0], "", true) + click(face[1], "", true) +
+                              click(face[2], "", true) + yesOn(4));
+  EXPECT_TRUE(sectionIsFace(run, face, true));
 }
 
 TEST(Erzeugen, ThePointsByKeyboardCursor) {
