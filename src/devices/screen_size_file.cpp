@@ -30,17 +30,21 @@ std::optional<double> scanNumber(const char*& at, const char* end) {
 
 }  // namespace
 
-std::optional<ScreenSize> readScreenSize(const fs::path& dir) {
-  const auto file = findFileAnyCase(dir, fileName);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::optional<ScreenSize> screenSizeOfText(std::string_view text) {
   const char* at = text.data();
   const char* end = text.data() + text.size();
   const auto width = scanNumber(at, end);
   const auto height = width ? scanNumber(at, end) : std::nullopt;
   if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
   return ScreenSize{*width, *height};
+}
+
+std::optional<ScreenSize> readScreenSize(const fs::path& dir) {
+  const auto file = findFileAnyCase(dir, fileName);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  return screenSizeOfText(
+      std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 bool writeScreenSize(const fs::path& dir, const ScreenSize& size) {

@@ -11,8 +11,11 @@ struct ScreenSize {
   double height = 0;
 };
 
-// The file in dir, found without regard to the case of its name: both numbers, when two
-// numbers separated by white space start the file and both are greater than 0.
+// Both numbers, when two numbers separated by white space start the text ("%lf%lf") and
+// both are greater than 0.
+std::optional<ScreenSize> screenSizeOfText(std::string_view text);
+
+// The file in dir, found without regard to the case of its name, read as above.
 std::optional<ScreenSize> readScreenSize(const std::filesystem::path& dir);
 
 // Writes "%lf %lf\n" in the C locale into a temporary file beside it and renames it into
