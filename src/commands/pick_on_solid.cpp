@@ -44,6 +44,10 @@ std::string_view activeDigits(const Program& program) {
                                              : std::string_view();
 }
 
+bool isEdgeCode(int code) {
+  return code == hit::edge || code == hit::outlineEdge;
+}
+
 // A hit on one face: the face's position in the list, its visibility and the hit.
 struct Candidate {
   std::size_t face = 0;
@@ -86,7 +90,7 @@ int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candi
     if (const int v = nearbyCorner(*point, solid, tolerance); v >= 0) {
       point = solid.vertices[static_cast<std::size_t>(v)];
     }
-  } else if ((code == hit::edge || code == hit::outlineEdge) && !pickedPoints.empty()) {
+  } else if (isEdgeCode(code) && !pickedPoints.empty()) {
     if (alignWithFaceEdge(pickedPoints.back(), *point, solid, tolerance)) {
       projectPoint(*point, program.view);
     }
@@ -106,10 +110,6 @@ void snapEdgeHitToDivision(const Program& program, FaceHit& h) {
   snapToDivision(pictureOf(solid.vertices[static_cast<std::size_t>(e.v1)]),
                  pictureOf(solid.vertices[static_cast<std::size_t>(e.v2)]), digits, h.position,
                  program.shell.snapTolerance);
-}
-
-bool isEdgeCode(int code) {
-  return code == hit::edge || code == hit::outlineEdge;
 }
 
 // What the scan of the faces found: an outright choice, or a candidate and perhaps a
@@ -192,8 +192,6 @@ int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positio
   }
   return acceptPoint(program, pickedPoints, candidate);
 }
-
-// The picked-position table and the locator set-up of one pickPoints call.
 
 int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
   return pickMarked(program, pickedPoints, position) != 0 ? 1 : 0;
