@@ -35,7 +35,7 @@ class Calibration : public KernelTest {
     return calibrateScreen(platform, screen);
   }
 
-  // The texts the dialog showed, in order.
+  // The texts the dialog showed, in order: transformation, position, colour and text.
   std::vector<std::string> texts() {
     std::FILE* file = platform.trace.file.get();
     std::fflush(file);
@@ -47,10 +47,7 @@ class Calibration : public KernelTest {
         line += static_cast<char>(c);
         continue;
       }
-      const auto quote = line.find('"');
-      if (line.starts_with("text ") && quote != std::string::npos) {
-        lines.push_back(line.substr(quote + 1, line.size() - quote - 2));
-      }
+      if (line.starts_with("text ")) lines.push_back(line.substr(5));
       line.clear();
     }
     return lines;
@@ -95,18 +92,19 @@ TEST_F(Calibration, AnswersAndTheFileTheyLeave) {
 
 TEST_F(Calibration, SavedMeasuresAreShownAndUsedAtTheNextStart) {
   EXPECT_EQ(calibrate(erase3 + "180\r" + erase3 + "240\r "), 0);
+  // Answers after their labels: 22 and 23 cells of 8 pixels on 639 pixels to the unit.
   const std::vector<std::string> shown = {
-      "toets hoogte in (mm): ",
-      "180",
-      "toets breedte in (mm): ",
-      "De hoogte is (in mm): ",
-      "180",
-      "De breedte is (in mm): ",
-      "240",
-      "Deze worden nu bewaard in de file: SCHERM.AFM",
-      "De volgende keer dat Vistrano gestart wordt, worden de waarden",
-      "die in deze file staan gebruikt voor het schalen van de schermmaten.",
-      "Tik een toets...",
+      R"(1 0.5 0.8 1 "toets hoogte in (mm): ")",
+      R"(1 0.5 0.8 1 "180")",
+      R"(1 0.5 0.25 1 "toets breedte in (mm): ")",
+      R"(1 0 0.7 1 "De hoogte is (in mm): ")",
+      R"(1 0.27543 0.7 1 "180")",
+      R"(1 0 0.64 1 "De breedte is (in mm): ")",
+      R"(1 0.28795 0.64 1 "240")",
+      R"(1 0 0.52 1 "Deze worden nu bewaard in de file: SCHERM.AFM")",
+      R"(1 0 0.46 1 "De volgende keer dat Vistrano gestart wordt, worden de waarden")",
+      R"(1 0 0.4 1 "die in deze file staan gebruikt voor het schalen van de schermmaten.")",
+      R"(1 0 0.28 1 "Tik een toets...")",
   };
   EXPECT_EQ(texts(), shown);
   EXPECT_EQ(errorText(), "");
@@ -121,9 +119,10 @@ TEST_F(Calibration, SavedMeasuresAreShownAndUsedAtTheNextStart) {
 TEST_F(Calibration, AFileThatCannotBeSavedIsAFailure) {
   fs::create_directory("scherm.afm");  // no file can take its place
   EXPECT_EQ(calibrate("\r\r "), 1);
-  const std::vector<std::string> shown = {"toets hoogte in (mm): ", "160",
-                                          "toets breedte in (mm): ", "Het is mis gegaan.",
-                                          "Tik een toets..."};
+  const std::vector<std::string> shown = {
+      R"(1 0.5 0.8 1 "toets hoogte in (mm): ")", R"(1 0.5 0.8 1 "160")",
+      R"(1 0.5 0.25 1 "toets breedte in (mm): ")", R"(1 0 0.7 1 "Het is mis gegaan.")",
+      R"(1 0 0.58 1 "Tik een toets...")"};
   EXPECT_EQ(texts(), shown);
   EXPECT_TRUE(fs::is_directory("scherm.afm"));
   EXPECT_FALSE(fs::exists("scherm.afm.tmp"));
@@ -131,8 +130,8 @@ TEST_F(Calibration, AFileThatCannotBeSavedIsAFailure) {
 
 TEST_F(Calibration, AZeroAnswerIsAFailure) {
   EXPECT_EQ(calibrate(erase3 + "0\r\r "), 1);
-  EXPECT_EQ(texts().back(), "Tik een toets...");
-  EXPECT_EQ(texts()[texts().size() - 2], "Het is mis gegaan.");
+  EXPECT_EQ(texts().back(), R"(1 0 0.58 1 "Tik een toets...")");
+  EXPECT_EQ(texts()[texts().size() - 2], R"(1 0 0.7 1 "Het is mis gegaan.")");
 }
 
 TEST(LeadingInteger, ReadsAsPercentD) {
