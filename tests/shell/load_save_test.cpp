@@ -44,23 +44,30 @@ std::string sampleWork(const std::string& name, std::optional<double> cutD = std
   return workFileText(solid, section, cutD ? 1 : 0);
 }
 
-// The inside of the picture frame on the default (vga) screen, as RGB bytes.
+// A rectangle of pixels of a snapshot of the default (vga) screen, as RGB bytes.
 using Picture = std::vector<unsigned char>;
+struct Region {
+  unsigned left, top, right, bottom;  // pixels, rows counted downwards, limits included
+};
 
-Picture pictureIn(const fs::path& snapshot) {
+Picture regionIn(const fs::path& snapshot, const Region& region) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
   if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
-  constexpr unsigned left = 131, right = 636, top = 39, bottom = 476;
   Picture inside;
-  for (unsigned y = top; y <= bottom; ++y) {
-    const auto row = pixels.begin() + 3 * (y * image.width + left);
-    inside.insert(inside.end(), row, row + 3 * (right - left + 1));
+  for (unsigned y = region.top; y <= region.bottom; ++y) {
+    const auto row = pixels.begin() + 3 * (y * image.width + region.left);
+    inside.insert(inside.end(), row, row + 3 * (region.right - region.left + 1));
   }
   return inside;
+}
+
+// The inside of the picture frame.
+Picture pictureIn(const fs::path& snapshot) {
+  return regionIn(snapshot, {131, 39, 636, 476});
 }
 
 // Pictures compared as a whole (their bytes would flood a failure message).
@@ -564,6 +571,43 @@ TEST(Saving, ExistingNamesAreNeverOverwritten) {
   std::ranges::sort(names);
   EXPECT_EQ(names, (std::vector<std::string>{"ALT.P", "cube.fig", "kubus.p", "neu.p"}));
   EXPECT_FALSE(fileText(dir.path / "neu.p").empty());
+}
+
+// Every way through Speichern leaves the picture, the drive box (entry box 6) and the
+// prompt area below it as they were, pixel for pixel.
+TEST(Saving, EveryWayOutLeavesTheScreenAsItWas) {
+  struct Row {
+    const char* name;
+    std::string keys;
+  };
+  const std::vector<Row> rows = {
+      {"saved", "key n\ntype erst\nkey Return\n"},
+      {"Undo at the drive question", "key u\n"},
+      {"Esc at the name", "key n\ntype weg\nkey Esc\n"},
+      {"an existing name, then Esc", "key n\ntype erst\nkey Return\nkey Esc\n"},
+      {"another drive, then saved", "key j\nkey a\nkey c\nkey Return\ntype zweit\nkey Return\n"},
+  };
+  ScratchDir driveC("c"), driveA("a");
+  writeFile(driveC.path / "cube.fig", sampleFig("cube"));
+  Session session(driveC.path);
+  session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
+  std::string script = keyboardStart + laden + "key Return\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int before = static_cast<int>(2 * i);
+    script += session.snapshot(before) + "key S\n" + rows[i].keys + session.snapshot(before + 1);
+  }
+  session.start(script);
+  const Region leftColumnBelowEntry5{0, 212, 125, 479};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    const fs::path before = session.shot(static_cast<int>(2 * i));
+    const fs::path after = session.shot(static_cast<int>(2 * i + 1));
+    EXPECT_TRUE(same(pictureIn(after), pictureIn(before)));
+    EXPECT_TRUE(
+        same(regionIn(after, leftColumnBelowEntry5), regionIn(before, leftColumnBelowEntry5)));
+  }
+  EXPECT_TRUE(fs::exists(driveC.path / "erst.p"));
+  EXPECT_TRUE(fs::exists(driveC.path / "zweit.p"));
 }
 
 // "Laufw.wechsel?": "Ja" lets the user switch drives by letter before naming the file;
