@@ -45,7 +45,8 @@ struct PickLoop {
     program.platform.locator.keepCursorPosition = 1;
   }
 
-  // Erasing a mark or a line may have wiped part of the marks and lines that stay.
+  // The marks and the lines between them, drawn again after the solid was: erasing a
+  // mark or a line and redrawing the solid may have wiped part of them.
   void redrawPoints() const {
     for (int k = 1; k <= count; ++k) {
       const Gpoint at = table[static_cast<std::size_t>(k)];
@@ -62,10 +63,10 @@ struct PickLoop {
       const Gpoint snapped{points.back().sx, points.back().sy};
       table[static_cast<std::size_t>(count + 1)] = snapped;
       bundles[static_cast<std::size_t>(count + 1)] = bundle;
-      if (count > 0) drawSegment(last(), snapped, program.layout.inkColour);
       pick.initialPosition = snapped;
       ++count;
       pick.echoType = 4;
+      redrawPoints();
       return;
     }
     if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
