@@ -477,6 +477,40 @@ TEST(Loading, BrokenFilesFailVisiblyAndLeaveThePictureEmpty) {
   }
 }
 
+// Every way through Laden leaves the drive box (entry box 6) and the prompt area below
+// it as they were, pixel for pixel: the list, its decorations and the questions are gone.
+TEST(Loading, EveryWayOutLeavesThePromptAreaAsItWas) {
+  struct Row {
+    const char* name;
+    std::string keys;
+  };
+  const std::vector<Row> rows = {
+      {"cancelled", "key Esc\n"},
+      {"loaded", "key Down\nkey Down\nkey Return\n"},
+      {"loaded with its cut", "key Return\nkey j\n"},
+      {"a file that cannot be read", "key Down\nkey Return\nkey x\n"},
+      {"after a drive change", "key a\nkey Return\n"},
+  };
+  ScratchDir driveC("c"), driveA("a");
+  writeFile(driveC.path / "a_cut.p", sampleWork("cube", 0.5));
+  writeFile(driveC.path / "b_broken.p", "not saved work");
+  writeFile(driveC.path / "c_cube.fig", sampleFig("cube"));
+  Session session(driveC.path);
+  session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
+  std::string script = keyboardStart;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int before = static_cast<int>(2 * i);
+    script += session.snapshot(before) + laden + rows[i].keys + session.snapshot(before + 1);
+  }
+  session.start(script);
+  const Region leftColumnBelowEntry5{0, 212, 125, 479};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_TRUE(same(regionIn(session.shot(static_cast<int>(2 * i + 1)), leftColumnBelowEntry5),
+                     regionIn(session.shot(static_cast<int>(2 * i)), leftColumnBelowEntry5)));
+  }
+}
+
 // A stored cut is offered; "Ja" draws its section, "Nein" and a plane that misses the
 // solid leave the solid alone.
 TEST(Loading, StoredCutIsDrawnOnYes) {
