@@ -167,6 +167,13 @@ void openWorkstations(Program& program, bool psRequested) {
   keepEchoAreas(layout);
 }
 
+bool openScreen(Program& program, bool psRequested) {
+  if (!chooseWorkstation(program)) return false;
+  setPictureTransformations(program);
+  openWorkstations(program, psRequested);
+  return true;
+}
+
 void setTextDefaults(const Program& program) {
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gsettextcolour(program.layout.textColour);

@@ -29,6 +29,10 @@ void setPictureTransformations(Program& program);
 // Opens the screen workstation and, when asked for, the PostScript workstation on "re.va".
 void openWorkstations(Program& program, bool psRequested);
 
+// chooseWorkstation, setPictureTransformations and openWorkstations in their order; false
+// (nothing opened) when the kernel knows no screen of the chosen type.
+bool openScreen(Program& program, bool psRequested);
+
 // Transformations 2 to 12 and 20, the final picture viewport, input priorities, text defaults.
 void setScreenLayout(Program& program);
 

@@ -83,14 +83,12 @@ int runProgram(Program& program, const Options& options) {
   if (options.calibrate) program.shell.quitRequested = 1;
   if (options.fineSnap) program.shell.snapTolerance = 0.01;
   const FilePtr errorFile = openKernel(program);
-  if (!chooseWorkstation(program)) {
+  if (!openScreen(program, options.psRequested)) {
     std::fprintf(stderr, "vistrano: no screen of type \"%s\"\n",
                  program.layout.workstationType.c_str());
     gclosegks();
     return 1;
   }
-  setPictureTransformations(program);
-  openWorkstations(program, options.psRequested);
   try {
     interact(program);
   } catch (const ShutdownRequest&) {

@@ -47,9 +47,7 @@ class LoadSlots : public ::testing::Test {
     platform->display = std::make_unique<ScriptDisplay>(std::move(parsed.script));
     program = std::make_unique<Program>(*platform);
     errors = openKernel(*program);
-    ASSERT_TRUE(chooseWorkstation(*program));
-    setPictureTransformations(*program);
-    openWorkstations(*program, false);
+    ASSERT_TRUE(openScreen(*program, false));
     buildMenu(*program);
     loadCommand(*program);
   }

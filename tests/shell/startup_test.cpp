@@ -126,11 +126,6 @@ class Workstations : public ::testing::Test {
     unsetenv("WSTYPE");
     std::filesystem::current_path(startDir);
   }
-  void open(bool psRequested) {
-    ASSERT_TRUE(chooseWorkstation(program));
-    setPictureTransformations(program);
-    openWorkstations(program, psRequested);
-  }
 
   std::filesystem::path startDir = std::filesystem::current_path();
   ScratchDir dir{"workstations"};
@@ -164,7 +159,7 @@ TEST_F(Workstations, TypeAndPixelSize) {
 
 // Menu requests range over the whole screen, requests on the solid over the picture area.
 TEST_F(Workstations, EchoAreas) {
-  open(false);
+  ASSERT_TRUE(openScreen(program, false));
   const LayoutState& layout = program.layout;
   const double x = layout.displaySizeX, y = layout.displaySizeY;
   EXPECT_DOUBLE_EQ(layout.menuEchoArea.xmin, layout.defaultEchoArea.xmin);
@@ -180,7 +175,7 @@ TEST_F(Workstations, EchoAreas) {
 // A shutdown while a drawing still writes to the PostScript file closes the kernel and
 // finishes the file all the same.
 TEST_F(Workstations, ShutdownClosesAnActivePostScriptWorkstation) {
-  open(true);
+  ASSERT_TRUE(openScreen(program, true));
   ASSERT_EQ(program.shell.psWorkstation, 2);
   gactivatews(2);
   closeWorkstations(program);
