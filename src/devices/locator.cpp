@@ -22,8 +22,12 @@ struct Limits {
   int xlo = 0, xhi = 0, ylo = 0, yhi = 0;
 };
 
+// Toward zero, held within a band far wider than any screen: a point far off it (or not
+// a number) stays a pixel, and a rubber line to it a line of bounded length.
 int truncated(double value) {
-  return static_cast<int>(std::trunc(value));
+  constexpr double far = 1 << 15;
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(value, -far, far)));
 }
 
 // The echo area (metres) in pixels, with the device scale of the screen workstation (the

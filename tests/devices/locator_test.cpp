@@ -196,6 +196,14 @@ TEST_F(LocatorTest, EscCancelsAndPromptTypesOutsideOneToFiveGiveNoPoint) {
   }
 }
 
+TEST_F(LocatorTest, AnInitialPointFarOffTheScreenStaysInItsDirection) {
+  initial = {1e12, -1e12};
+  script("key Return\n");
+  const PixelPoint chosen = request(4);
+  EXPECT_GT(chosen.x, 639);
+  EXPECT_LT(chosen.y, 0);
+}
+
 TEST_F(LocatorTest, AKeyboardRequestWithKeepCursorPositionStartsWhereTheLastOneEnded) {
   script("key Up\nkey Up\nkey Up\nkey Return\nkey Right\nkey Return\nkey Return\n");
   const PixelPoint first = request();
