@@ -1,5 +1,8 @@
 #include "shell/keys.h"
 
+#include <array>
+#include <cstdint>
+
 #include "devices/platform.h"
 #include "program/program.h"
 
@@ -7,31 +10,32 @@ namespace {
 
 constexpr std::uint32_t pauseMs = 200;
 
+constexpr std::uint8_t altP = 0x19;
+
+struct ScanCode {
+  std::uint8_t scan;
+  int code;
+};
+constexpr std::array<ScanCode, 8> cursorKeys = {{{0x47, key::home},
+                                                 {0x48, key::up},
+                                                 {0x49, key::pageUp},
+                                                 {0x4B, key::left},
+                                                 {0x4D, key::right},
+                                                 {0x4F, key::end},
+                                                 {0x50, key::down},
+                                                 {0x51, key::pageDown}}};
+
+// An extended key: F1 to F10, the cursor block, Alt-P; any other comes back as its scan code.
 int logicalCodeOfScan(Program& program, std::uint8_t scan) {
   if (scan >= 0x3B && scan <= 0x44) return key::f1 + (scan - 0x3B);
-  switch (scan) {
-    case 0x47:
-      return key::home;
-    case 0x48:
-      return key::up;
-    case 0x49:
-      return key::pageUp;
-    case 0x4B:
-      return key::left;
-    case 0x4D:
-      return key::right;
-    case 0x4F:
-      return key::end;
-    case 0x50:
-      return key::down;
-    case 0x51:
-      return key::pageDown;
-    case 0x19:
-      togglePostScript(program);
-      return key::none;
-    default:
-      return scan;
+  if (scan == altP) {
+    togglePostScript(program);
+    return key::none;
   }
+  for (const ScanCode& entry : cursorKeys) {
+    if (entry.scan == scan) return entry.code;
+  }
+  return scan;
 }
 
 }  // namespace
