@@ -149,6 +149,11 @@ struct Session {
     std::ofstream(dir.path / "menu.txt") << menu;
     std::ofstream(dir.path / "wuerfel.p") << turnedCube().workFile(middleCut(), withCut);
   }
+  // A session on another solid, without a cut.
+  explicit Session(const Solid& solid) : dir("cut"), shots("cutshots"), cutStored(false) {
+    std::ofstream(dir.path / "menu.txt") << menuWithNames;
+    std::ofstream(dir.path / "wuerfel.p") << workFileText(solid, Solid{}, 0);
+  }
   ScratchDir dir;
   ScratchDir shots;
   bool cutStored;
@@ -446,4 +451,49 @@ TEST(Erzeugen, CornersOfACubeSeenStraightOnWhereItsSideFacesAreEdgeOn) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(countWith(run, "keinen Schnitt,"), 0);
   EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
+}
+
+TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheLaterFaceFirst) {
+  // The cube seen along a body diagonal: its nearest and farthest corners are both seen
+  // at the centre of the picture, inner corners of the three front and the three back
+  // faces.
+  Solid read;
+  ASSERT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", read, 0.05, {}), 0);
+  const Solid cube = turned(read, std::acos(-1.0) / 4, -std::atan(1 / std::sqrt(2.0)));
+  const Vertex nearest =
+      *std::max_element(cube.vertices.begin(), cube.vertices.end(),
+                        [](const Vertex& p, const Vertex& q) { return p.z < q.z; });
+  ASSERT_NEAR(nearest.x, 0, 1e-9);
+  ASSERT_NEAR(nearest.y, 0, 1e-9);
+  // The first face of the list becomes the candidate, so the first face of the other
+  // side is asked about first.
+  const bool firstInFront = cube.faces.front().c > 0;
+  // The corners of a front face, from the nearest corner on.
+  const Face& front =
+      *std::find_if(cube.faces.begin(), cube.faces.end(), [](const Face& f) { return f.c > 0; });
+  std::vector<Vertex> corners = faceCorners(cube, front);
+  std::rotate(corners.begin(),
+              std::find_if(corners.begin(), corners.end(),
+                           [&](const Vertex& v) { return v.z == nearest.z; }),
+              corners.end());
+  struct Row {
+    const char* name;
+    std::string answers;
+    int questions;
+    bool nearestChosen;
+  };
+  const Row rows[] = {
+      {"yes to the first question", yesOn(6), 1, !firstInFront},
+      {"no, then yes to the second", noOn(6) + yesOn(6), 2, firstInFront},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Session session(cube);
+    const ProgramRun& run =
+        session.start(true, erzeugen + "click 1 0 0\n" + row.answers + click(corners[1]) +
+                                click(corners[3]) + yesOn(4));
+    EXPECT_EQ(countWith(run, "\"Dieser Punkt? \""), row.questions);
+    // Through the nearest corner and two next to it the cut is their face.
+    EXPECT_EQ(sectionIsFace(run, corners), row.nearestChosen);
+  }
 }
