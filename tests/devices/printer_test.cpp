@@ -72,7 +72,7 @@ TEST_F(PrintCommands, LpGetsTheFileAsOneWord) {
   const fs::path file = dir / "druck 001.png";
   std::ofstream(file) << "png";
   EXPECT_TRUE(sendToPrinter(file));
-  EXPECT_EQ(readText(dir / "args"), "[" + file.string() + "]\n");
+  EXPECT_EQ(readText(dir / "args"), std::string(1, '[').append(file.string()).append("]\n"));
   command("lp", "exit 1");
   EXPECT_FALSE(sendToPrinter(file));
 }
