@@ -59,7 +59,6 @@ class WindowDisplay : public Display {
   std::unique_ptr<SDL_Texture, TextureCloser> texture_;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  std::optional<std::uint64_t> shownChanges_;
-  bool pressWaiting_ = false;  // a wait took a press in: the next poll leaves the queue alone  //
-                               // none: the window must be drawn again
+  std::optional<std::uint64_t> shownChanges_;  // none: the window must be drawn again
+  bool pressWaiting_ = false;  // a wait took a press in: the next poll leaves the queue alone
 };
