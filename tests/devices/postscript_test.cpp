@@ -160,6 +160,16 @@ TEST_F(PostScriptFile, OperationsWriteTheirLines) {
        std::string("3 SC\n") + trianglePath + vstreepjes + " Vstreepjes\n" + trianglePath +
            " Vstreepjes\n" + trianglePath + hstreepjes + " Hstreepjes\n" + trianglePath +
            " Hstreepjes\n"},
+      {"the diagonals by the style index modulo 4, negative ones too",
+       [&](Workstation& ws) {
+         ws.fillArea(triangle, {GHATCH, 2, 3}, {});
+         ws.fillArea(triangle, {GHATCH, 3, 3}, {});
+         ws.fillArea(triangle, {GHATCH, -1, 3}, {});
+         ws.fillArea(triangle, {GHATCH, -2, 3}, {});
+       },
+       std::string("3 SC\n") + trianglePath + lstreepjes + " Lstreepjes\n" + trianglePath +
+           rstreepjes + " Rstreepjes\n" + trianglePath + " Rstreepjes\n" + trianglePath +
+           " Lstreepjes\n"},
       {"conditional clear only after output, a fill area not counting",
        [&](Workstation& ws) {
          ws.clear(GCONDITIONALLY);
