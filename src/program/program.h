@@ -12,6 +12,7 @@
 #include "devices/gks.h"
 #include "devices/platform.h"
 #include "model/solid.h"
+#include "program/prompt_button.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
@@ -88,6 +89,12 @@ struct PromptState {
   Glimit echoArea;  // the prompt echo area (device coordinates)
 };
 
+// The interactive commands: a click inside one of these buttons of the current prompt
+// layout stands for the key code in its value.
+struct CommandState {
+  std::array<PromptButton, 12> promptButtons{};
+};
+
 // The menu bar: per menu its title (9 characters used) and six entries (10 characters),
 // code page 437, blank-padded; character 10 of a switch entry holds its mark.
 using MenuText = std::array<char, 10>;
@@ -133,6 +140,7 @@ struct Program {
   PickState pick;
   TurnState turn;
   PromptState prompt;
+  CommandState commands;
   MenuState menu;
   SolidSlots slots;
   FileDialogState fileDialog;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "commands/cut_commands.h"
+#include "commands/extras_commands.h"
+#include "commands/view_commands.h"
 #include "program/program.h"
 #include "shell/info.h"
 #include "shell/load_command.h"
@@ -24,12 +26,28 @@ void createCut(Program& program) {
   } while (confirmCut(program, pickedPoints) == 0);
 }
 
+// Ansicht > Zentral and Stereo: the projection, then the eye distance.
+void centralWithEye(Program& program) {
+  setCentral(program);
+  adjustEyeDistance(program);
+}
+void stereoWithEye(Program& program) {
+  setStereo(program);
+  adjustEyeDistance(program);
+}
+
+// Extras > Massiv switches between hidden edges dashed (3) and not drawn (6).
+void switchSolidMode(Program& program) {
+  setSolidMode(program, program.view.hiddenEdgeKind == 6 ? 3 : 6);
+}
+
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
     {deleteCut, createCut, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {resizeView, nullptr, setParallel, centralWithEye, stereoWithEye, nullptr},
+    {nullptr, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
+     toggleNames},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},
 }};
 

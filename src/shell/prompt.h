@@ -9,18 +9,12 @@
 #include <string_view>
 
 #include "devices/gks.h"
+#include "program/prompt_button.h"
 
 struct Platform;
 struct Program;
 
 inline constexpr int promptTransformation = 20;
-
-// A rectangle of the prompt area that stands for an answer (corners lower left, lower
-// right, upper right, upper left).
-struct PromptButton {
-  double value = 0;
-  std::array<Gpoint, 4> corners;
-};
 
 // show != 0 writes the text in textColour; show == 0 erases exactly that text.
 // Leaves transformation 1 selected.

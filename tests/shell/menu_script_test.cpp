@@ -64,11 +64,11 @@ TEST(MenuByKeyboard, CursorKeysWrapAroundTheShownEntries) {
 TEST(MenuByKeyboard, HotKeysEntriesBeforeTitles) {
   const ProgramRun run = runWith(
       "mouse off\nkey Space\n"
-      "key S\n"                        // Körper: Speichern, not the Schnitt menu
-      "key Right\nkey k\n"             // Schnitt: opens Körper
-      "key Right\nkey Right\nkey k\n"  // Ansicht: Körpernetz
-      "key Right\nkey s\n"             // Extras: Schraffur, the first of two
-      "key Right\nkey k\nkey x\n");    // Info: Kopieren, then leave the notice
+      "key S\n"                         // Körper: Speichern, not the Schnitt menu
+      "key Right\nkey k\n"              // Schnitt: opens Körper
+      "key Right\nkey Right\nkey k\n"   // Ansicht: Körpernetz
+      "key Right\nkey s\nkey Return\n"  // Extras: Schraffur, the first of two; its notice
+      "key Right\nkey k\nkey x\n");     // Info: Kopieren, then leave the notice
   EXPECT_EQ(run.exitCode, 0);
   expectInOrder(
       run, {chosen(2, "Speichern "), currentTitle(2, "Schnitt  "), currentTitle(1, "Körper   "),

@@ -1,0 +1,19 @@
+// The key reader of the interactive commands: keys from the keyboard, or with a mouse
+// clicks on the buttons of the current prompt layout (the table promptButtons).
+#pragma once
+
+#include <string_view>
+
+struct Program;
+
+inline constexpr int promptButtonCount = 12;
+
+// Without a mouse the next key; with a mouse the key code of the first button of the
+// table that holds the clicked point (Esc for the right button). A button held down
+// repeats its key five times a second, except Return and Esc.
+int readCommandKey(Program& program);
+
+// Makes the button (promptButton with hatched 0, value keyCode) and puts it into the
+// entries first to last of the table. Leaves transformation 20 selected.
+void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
+                      std::string_view text, int keyCode);

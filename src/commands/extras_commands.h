@@ -1,0 +1,17 @@
+// The switches of the Extras menu: each flips a drawing or picking setting, moves the
+// mark of its entry and, where it matters, redraws and says what the setting now is.
+#pragma once
+
+struct Program;
+
+// Schraffur: the section hatched or drawn by its sides; refused while the solid is massive.
+void toggleHatching(Program& program);
+// Kanten: picked points on edges and corners only, or anywhere on the faces.
+void togglePointsOnEdges(Program& program);
+// Senkrecht: the default cut of Bewegen horizontal or vertical.
+void toggleCutOrientation(Program& program);
+// Massiv: hidden edges get newKind (6 not drawn, 3 dashed); a massive solid is never
+// hatched.
+void setSolidMode(Program& program, int newKind);
+// Namen: letters at the corners of solid and section.
+void toggleNames(Program& program);

@@ -1,0 +1,106 @@
+#include "session.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "geometry/plane.h"
+#include "model/fig_file.h"
+#include "model/work_file.h"
+#include "test_solids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Picture pictureIn(const fs::path& snapshot) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<Rgb> pixels(image.width * image.height);
+  static_assert(sizeof(Rgb) == 3);
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  Picture picture;
+  for (unsigned y = 40; y + 3 < image.height; ++y) {
+    const auto row = pixels.begin() + y * image.width;
+    picture.pixels.insert(picture.pixels.end(), row + 130, row + (image.width - 3));
+  }
+  return picture;
+}
+
+// The sample cube turned so that three faces look away, with a cut through it.
+void writeCube(const fs::path& dir, bool withCut) {
+  Solid cube;
+  ASSERT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", cube, 0.05, {}), 0);
+  cube = turned(cube, 0.5, 0.7);
+  Solid section;
+  section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
+  normalizePlane(section.faces.front());
+  ASSERT_EQ(writeWorkFile(dir / "cube.p", cube, section, withCut ? 1 : 0), 0);
+}
+
+std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::string& prefix) {
+  std::vector<std::string> texts;
+  for (const std::string& line : run.trace) {
+    if (line.starts_with(prefix) && line.ends_with("\"")) {
+      texts.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 1));
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+int Picture::count(Rgb colour) const {
+  return static_cast<int>(std::ranges::count(pixels, colour));
+}
+
+std::vector<std::string> Session::promptTextsFrom(const std::string& mark) const {
+  std::vector<std::string> texts;
+  auto from = std::ranges::find_if(
+      run.trace, [&](const std::string& line) { return line.find(mark) != std::string::npos; });
+  for (const std::string& line : std::ranges::subrange(from, run.trace.end())) {
+    if (!line.starts_with("text 20 -1.8 ")) continue;
+    const std::size_t quote = line.find('"');
+    if (line.compare(quote - 2, 2, "2 ") != 0) continue;
+    const std::string text = line.substr(quote + 1, line.size() - quote - 2);
+    if (text != " ") texts.push_back(text);
+  }
+  return texts;
+}
+
+std::vector<std::string> Session::entryTexts(int entry) const {
+  return textsWithPrefix(run, "text " + std::to_string(entry + 6) + " -0.7 0 2 \"");
+}
+
+Session runSession(const std::string& script, bool withCut) {
+  ProgramSetup setup;
+  setup.workDir = freshDirectory("commands");
+  writeCube(setup.workDir, withCut);
+  setup.script = script;
+  Session session;
+  session.run = runProgram(setup);
+  EXPECT_EQ(session.run.exitCode, 0) << session.run.err;
+  for (const fs::directory_entry& file : fs::directory_iterator(setup.workDir)) {
+    if (file.path().extension() == ".png") {
+      session.shots[file.path().stem().string()] = pictureIn(file.path());
+    }
+  }
+  fs::remove_all(setup.workDir);
+  return session;
+}
+
+std::string snapshot(const std::string& name) {
+  return "snapshot " + name + ".png\n";
+}
+
+std::string loadCube(bool mouse, bool withCut) {
+  if (mouse) {
+    return std::string("mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\n") +
+           (withCut ? "click 20 -1 2.2\n" : "");
+  }
+  return std::string("mouse off\nkey Space\nkey l\nkey Return\n") + (withCut ? "key j\n" : "");
+}

@@ -1,0 +1,40 @@
+// The real program run headless on a turned cube, as a user's session: the trace, and
+// the picture area of every snapshot the script took.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devices/framebuffer.h"
+#include "run_program.h"
+
+struct Picture {
+  std::vector<Rgb> pixels;  // inside the picture frame, rows from the top
+  int count(Rgb colour) const;
+  friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+inline constexpr Rgb white{255, 255, 255}, blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
+
+struct Session {
+  ProgramRun run;
+  std::map<std::string, Picture> shots;  // by snapshot file name without ".png"
+
+  // Texts written on prompt lines in the text colour, in order, from the first trace line
+  // that holds the mark on (the blinking cursor's blank left out).
+  std::vector<std::string> promptTextsFrom(const std::string& mark) const;
+  // Texts written in the text colour in the entry box of the menu entry, in order.
+  std::vector<std::string> entryTexts(int entry) const;
+};
+
+// The script line that takes a snapshot of that name.
+std::string snapshot(const std::string& name);
+
+// Runs the script in a directory holding the cube as cube.p (with a cut, when withCut)
+// or as cube.fig; the script's snapshots are read back.
+Session runSession(const std::string& script, bool withCut);
+
+// The script lines that load the cube by keyboard or by mouse: the title screen, Laden,
+// the first file, and its cut when there is one.
+std::string loadCube(bool mouse, bool withCut);
