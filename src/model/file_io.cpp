@@ -29,9 +29,11 @@ struct TemporaryFile {
 // Opens a new hidden file next to fileName; "x" never takes over an existing file.
 bool createTemporaryBeside(const std::filesystem::path& fileName, TemporaryFile& temporary) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path candidate =
-        fileName.parent_path() /
-        ("." + fileName.filename().string() + ".tmp" + std::to_string(attempt));
+    std::string name = ".";
+    name += fileName.filename().string();
+    name += ".tmp";
+    name += std::to_string(attempt);
+    const std::filesystem::path candidate = fileName.parent_path() / name;
     if (std::FILE* file = std::fopen(candidate.c_str(), "wbx")) {
       temporary.path = candidate;
       temporary.file.reset(file);

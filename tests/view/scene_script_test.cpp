@@ -17,7 +17,7 @@
 
 namespace {
 
-const Rgb white{255, 255, 255}, blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
+const Rgb blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
 
 struct Screen {
   int width = 0, height = 0;
@@ -94,7 +94,11 @@ Shown runWith(int central, int stereo, int hatch, int massiv, int names) {
 
 // Whether a letter was written in the picture area in the colour.
 bool letterShown(const ProgramRun& run, int colour, char letter) {
-  const std::string end = " " + std::to_string(colour) + " \"" + letter + "\"";
+  std::string end = " ";
+  end += std::to_string(colour);
+  end += " \"";
+  end += letter;
+  end += '"';
   for (const std::string& line : run.trace) {
     if (line.starts_with("text 1 ") && line.ends_with(end)) return true;
   }
