@@ -60,9 +60,10 @@ int Picture::count(Rgb colour) const {
 
 std::vector<std::string> Session::promptTextsFrom(const std::string& mark) const {
   std::vector<std::string> texts;
-  auto from = std::ranges::find_if(
+  const auto from = std::ranges::find_if(
       run.trace, [&](const std::string& line) { return line.find(mark) != std::string::npos; });
-  for (const std::string& line : std::ranges::subrange(from, run.trace.end())) {
+  for (auto at = from; at != run.trace.end(); ++at) {
+    const std::string& line = *at;
     if (!line.starts_with("text 20 -1.8 ")) continue;
     const std::size_t quote = line.find('"');
     if (line.compare(quote - 2, 2, "2 ") != 0) continue;
