@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "devices/platform.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
 #include "program/program.h"
-#include "shell/keys.h"
-#include "shell/prompt.h"
 
 namespace {
 

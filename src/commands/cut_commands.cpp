@@ -2,11 +2,11 @@
 
 #include "commands/point_picking.h"
 #include "devices/cp437.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
-#include "shell/prompt.h"
-#include "shell/prompt_dialogs.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 #include "view/section_update.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "devices/gks.h"
-#include "shell/prompt.h"
+#include "dialogs/prompt.h"
 
 struct Program;
 

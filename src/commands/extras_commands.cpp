@@ -5,10 +5,10 @@
 
 #include "commands/scene_redraw.h"
 #include "devices/cp437.h"
+#include "dialogs/menu_boxes.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
-#include "shell/menu.h"
-#include "shell/prompt.h"
-#include "shell/prompt_dialogs.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 

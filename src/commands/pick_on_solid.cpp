@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "devices/cp437.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
-#include "shell/prompt_dialogs.h"
 #include "view/projection.h"
 #include "view/scene.h"
 #include "view/visibility.h"

@@ -6,9 +6,9 @@
 #include "commands/division_bar.h"
 #include "commands/pick_on_solid.h"
 #include "devices/platform.h"
+#include "dialogs/prompt.h"
 #include "geometry/plane.h"
 #include "program/program.h"
-#include "shell/prompt.h"
 #include "view/scene.h"
 
 namespace {

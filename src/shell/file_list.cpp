@@ -7,11 +7,11 @@
 
 #include "devices/cp437.h"
 #include "devices/drives.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
 #include "model/file_io.h"
 #include "program/program.h"
 #include "shell/drive_box.h"
-#include "shell/keys.h"
-#include "shell/prompt.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "devices/cp437.h"
 #include "devices/drives.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "model/file_io.h"
 #include "program/program.h"
 #include "shell/info_text.h"
-#include "shell/prompt.h"
-#include "shell/prompt_dialogs.h"
 #include "shell/user_files.h"
 #include "view/scene.h"
 

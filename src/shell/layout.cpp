@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/prompt.h"
 #include "program/program.h"
 
 namespace {
@@ -172,14 +173,6 @@ bool openScreen(Program& program, bool psRequested) {
   setPictureTransformations(program);
   openWorkstations(program, psRequested);
   return true;
-}
-
-void setTextDefaults(const Program& program) {
-  gsettextalign({GAH_CENTRE, GAV_HALF});
-  gsettextcolour(program.layout.textColour);
-  gsetcharheight(0.5);
-  gsetcharexp(0.6);
-  gsetcharspace(0.1);
 }
 
 void setScreenLayout(Program& program) {

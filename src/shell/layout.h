@@ -38,10 +38,6 @@ void setScreenLayout(Program& program);
 
 void closeWorkstations(Program& program);
 
-// The text defaults every routine restores: centre/half, textColour, height 0.5,
-// expansion 0.6, spacing 0.1.
-void setTextDefaults(const Program& program);
-
 // Window and viewport of a transformation as the layout defines them.
 struct TransformationLayout {
   Glimit window;

@@ -6,13 +6,13 @@
 #include <system_error>
 
 #include "devices/platform.h"
+#include "dialogs/keys.h"
+#include "dialogs/menu_boxes.h"
+#include "dialogs/menu_texts.h"
+#include "dialogs/prompt.h"
 #include "program/program.h"
-#include "shell/keys.h"
 #include "shell/layout.h"
-#include "shell/menu_boxes.h"
 #include "shell/menu_file.h"
-#include "shell/menu_texts.h"
-#include "shell/prompt.h"
 
 namespace {
 
@@ -214,13 +214,5 @@ void chooseMenuEntry(Program& program) {
   } else {
     chooseByKeyboard(program);
   }
-  gselnormtran(1);
-}
-
-void setEntryMark(Program& program, int menu, int entry, int on, int redraw) {
-  setMark(program.menu, {menu, entry}, on != 0);
-  if (redraw == 0 || menu != program.shell.currentMenu) return;
-  gselnormtran(entryTransformation(entry));
-  drawMenuText(program, menu, entry);
   gselnormtran(1);
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/menu_texts.h"
+#include "dialogs/menu_texts.h"
 #include "shell/user_files.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "devices/platform.h"
 #include "devices/printer.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
-#include "shell/prompt.h"
-#include "shell/prompt_dialogs.h"
 
 namespace {
 

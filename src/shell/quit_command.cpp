@@ -1,8 +1,8 @@
 #include "shell/quit_command.h"
 
 #include "devices/platform.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
-#include "shell/prompt_dialogs.h"
 
 void quitCommand(Program& program) {
   ringBell(program.platform);

@@ -6,12 +6,12 @@
 
 #include "devices/cp437.h"
 #include "devices/drives.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "model/work_file.h"
 #include "program/program.h"
 #include "shell/drive_box.h"
-#include "shell/keys.h"
-#include "shell/prompt.h"
-#include "shell/prompt_dialogs.h"
 
 namespace {
 

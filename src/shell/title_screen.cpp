@@ -5,8 +5,8 @@
 
 #include "devices/cp437.h"
 #include "devices/platform.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
-#include "shell/prompt_dialogs.h"
 
 namespace {
 

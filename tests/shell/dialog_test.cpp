@@ -16,15 +16,16 @@
 #include "devices/platform.h"
 #include "devices/script.h"
 #include "devices/script_display.h"
+#include "dialogs/keys.h"
+#include "dialogs/menu_boxes.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
 #include "run_program.h"
 #include "shell/info.h"
-#include "shell/keys.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 #include "shell/print.h"
-#include "shell/prompt.h"
-#include "shell/prompt_dialogs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "devices/platform.h"
 #include "program/program.h"
-#include "shell/keys.h"
+#include "dialogs/keys.h"
 
 namespace {
 

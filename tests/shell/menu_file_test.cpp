@@ -7,7 +7,7 @@
 #include "devices/cp437.h"
 #include "run_program.h"
 #include "shell/menu_file.h"
-#include "shell/menu_texts.h"
+#include "dialogs/menu_texts.h"
 
 namespace {
 

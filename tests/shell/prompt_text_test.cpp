@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/keys.h"
-#include "shell/prompt_text.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt_text.h"
 
 namespace {
 

@@ -14,6 +14,10 @@
 struct Platform;
 struct Program;
 
+// The text defaults every routine restores: centre/half, textColour, height 0.5,
+// expansion 0.6, spacing 0.1.
+void setTextDefaults(const Program& program);
+
 inline constexpr int promptTransformation = 20;
 
 // show != 0 writes the text in textColour; show == 0 erases exactly that text.

@@ -1,12 +1,11 @@
-#include "shell/menu_boxes.h"
+#include "dialogs/menu_boxes.h"
 
 #include <array>
 #include <span>
 
+#include "dialogs/menu_texts.h"
+#include "dialogs/prompt.h"
 #include "program/program.h"
-#include "shell/layout.h"
-#include "shell/menu.h"
-#include "shell/menu_texts.h"
 
 namespace {
 
@@ -136,4 +135,12 @@ void showMenuList(Program& program, int menu) {
   const int shown = shownEntryCount(program.menu.menuTexts, menu);
   for (int entry = entryCount; entry >= 1; --entry) redrawListBox(program, menu, entry, shown);
   drawCursor(program, 1, true);
+}
+
+void setEntryMark(Program& program, int menu, int entry, int on, int redraw) {
+  setMark(program.menu, {menu, entry}, on != 0);
+  if (redraw == 0 || menu != program.shell.currentMenu) return;
+  gselnormtran(entryTransformation(entry));
+  drawMenuText(program, menu, entry);
+  gselnormtran(1);
 }

@@ -1,4 +1,4 @@
-#include "shell/keys.h"
+#include "dialogs/keys.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/menu_texts.h"
+#include "dialogs/menu_texts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
-#include "shell/prompt_dialogs.h"
+#include "dialogs/prompt_dialogs.h"
 
 #include <algorithm>
 #include <array>
 
 #include "devices/platform.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_text.h"
 #include "program/program.h"
-#include "shell/keys.h"
-#include "shell/prompt.h"
-#include "shell/prompt_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shell/prompt_text.h"
+#include "dialogs/prompt_text.h"
 
-#include "shell/keys.h"
+#include "dialogs/keys.h"
 
 TextEdit editPromptText(std::string& text, int key, int maxLength) {
   if (key == key::backspace) {

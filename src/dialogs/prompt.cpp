@@ -1,4 +1,4 @@
-#include "shell/prompt.h"
+#include "dialogs/prompt.h"
 
 #include "devices/platform.h"
 #include "program/program.h"
@@ -47,6 +47,14 @@ void drawLine(std::initializer_list<Gpoint> points, int colour) {
 }
 
 }  // namespace
+
+void setTextDefaults(const Program& program) {
+  gsettextalign({GAH_CENTRE, GAV_HALF});
+  gsettextcolour(program.layout.textColour);
+  gsetcharheight(0.5);
+  gsetcharexp(0.6);
+  gsetcharspace(0.1);
+}
 
 void waitForButtonsReleased(Platform& platform) {
   while (mouseStatus(platform).buttons != 0) waitForInput(platform);

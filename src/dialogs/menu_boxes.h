@@ -1,5 +1,6 @@
 // The looks of the menu boxes: titles current or not, entries normal or chosen, the
-// keyboard cursor, and switching the entry column from one menu's list to another's.
+// keyboard cursor, the option marks in the entry texts, and switching the entry column
+// from one menu's list to another's.
 #pragma once
 
 struct Program;
@@ -11,6 +12,13 @@ inline int titleTransformation(int menu) {
 inline int entryTransformation(int entry) {
   return entry + 6;
 }
+
+// Writes the on- or off-mark into character 10 of the entry; redraw != 0 also redraws the
+// entry when its menu is the one shown.
+void setEntryMark(Program& program, int menu, int entry, int on, int redraw);
+
+// Writes a title (entry 0) or an entry text in the box transformation selected now.
+void drawMenuText(Program& program, int menu, int entry);
 
 enum class BoxEdge { left, bottom, right, top };
 void drawBoxEdge(int transformation, BoxEdge edge, int colour);
