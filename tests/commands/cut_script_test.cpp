@@ -3,7 +3,6 @@
 // keyboard cursor, checked through the trace (the section's corner letters) and through
 // snapshots of the picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "snapshot.h"
 #include "test_solids.h"
 
 namespace {
@@ -114,23 +114,11 @@ std::string cursorMoves(const Vertex& from, const Vertex& to) {
          moves(dy, dy > 0 ? "8" : "2", dy > 0 ? "Up" : "Down") + "key Return\n";
 }
 
-// The inside of the picture frame, as RGB bytes.
-using Picture = std::vector<unsigned char>;
+// The inside of the picture frame.
+using Picture = std::vector<Rgb>;
 
 Picture pictureIn(const fs::path& snapshot) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
-  constexpr unsigned left = 131, right = 636, top = 39, bottom = 476;
-  Picture inside;
-  for (unsigned y = top; y <= bottom; ++y) {
-    const auto row = pixels.begin() + 3 * (y * image.width + left);
-    inside.insert(inside.end(), row, row + 3 * (right - left + 1));
-  }
-  return inside;
+  return regionOf(readSnapshot(snapshot), 131, 39, 636, 476);
 }
 
 // menu.txt with the built-in texts and Namen on, so that corners are lettered.

@@ -1,7 +1,6 @@
 #include "session.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,26 +8,17 @@
 #include "geometry/plane.h"
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "snapshot.h"
 #include "test_solids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-Picture pictureIn(const fs::path& snapshot) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<Rgb> pixels(image.width * image.height);
-  static_assert(sizeof(Rgb) == 3);
-  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
-  Picture picture;
-  for (unsigned y = 40; y + 3 < image.height; ++y) {
-    const auto row = pixels.begin() + y * image.width;
-    picture.pixels.insert(picture.pixels.end(), row + 130, row + (image.width - 3));
-  }
-  return picture;
+// The picture area: away from the menu column, the menu bar and the frame.
+Picture pictureIn(const fs::path& path) {
+  const Snapshot snapshot = readSnapshot(path);
+  return {regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4)};
 }
 
 // The sample cube turned so that three faces look away, with a cut through it.

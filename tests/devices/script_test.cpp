@@ -1,6 +1,5 @@
 // The script of a headless run: its lines, and how its events meet the program's waits.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "devices/script.h"
 #include "devices/script_display.h"
 #include "kernel_fixture.h"
+#include "snapshot.h"
 
 namespace {
 
@@ -233,21 +233,6 @@ TEST_F(ScriptRun, TheMouseAnswersItsResetOnlyWhenTheScriptSaysSo) {
   EXPECT_EQ(mouse.ymax, 479);
 }
 
-// The pixels of a PNG file as RGB, row by row from the top.
-std::vector<Rgb> readPng(const std::string& path, int& width, int& height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
-  image.format = PNG_FORMAT_RGB;
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  std::vector<Rgb> pixels(image.width * image.height);
-  static_assert(sizeof(Rgb) == 3);
-  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) pixels.clear();
-  png_image_free(&image);
-  return pixels;
-}
-
 TEST_F(ScriptRun, ASnapshotWritesTheScreenAsItIsShown) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("vistrano-snapshot-" + std::to_string(::getpid()));
@@ -264,13 +249,12 @@ TEST_F(ScriptRun, ASnapshotWritesTheScreenAsItIsShown) {
     }
     wait();
     EXPECT_EQ(keys(), "x");  // the snapshot is taken on the way to the next event
-    int width = 0, height = 0;
-    const std::vector<Rgb> shown = readPng(path, width, height);
-    ASSERT_EQ(width, 7);
-    ASSERT_EQ(height, 5);
-    ASSERT_EQ(shown.size(), platform.screen.pixels.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      EXPECT_EQ(shown[i], shownColour(platform.screen, platform.screen.pixels[i])) << i;
+    const Snapshot shown = readSnapshot(path);
+    ASSERT_EQ(shown.width, 7);
+    ASSERT_EQ(shown.height, 5);
+    ASSERT_EQ(shown.pixels.size(), platform.screen.pixels.size());
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+      EXPECT_EQ(shown.pixels[i], shownColour(platform.screen, platform.screen.pixels[i])) << i;
     }
   }
   std::filesystem::remove_all(dir);

@@ -2,7 +2,6 @@
 // headless from scripts on fixture directories, checked through its trace and through
 // snapshots of the picture area.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "snapshot.h"
 
 namespace {
 
@@ -44,25 +44,14 @@ std::string sampleWork(const std::string& name, std::optional<double> cutD = std
   return workFileText(solid, section, cutD ? 1 : 0);
 }
 
-// A rectangle of pixels of a snapshot of the default (vga) screen, as RGB bytes.
-using Picture = std::vector<unsigned char>;
+// A rectangle of pixels of a snapshot of the default (vga) screen.
+using Picture = std::vector<Rgb>;
 struct Region {
-  unsigned left, top, right, bottom;  // pixels, rows counted downwards, limits included
+  int left, top, right, bottom;  // pixels, rows counted downwards, limits included
 };
 
 Picture regionIn(const fs::path& snapshot, const Region& region) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, snapshot.c_str()) == 0) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
-  Picture inside;
-  for (unsigned y = region.top; y <= region.bottom; ++y) {
-    const auto row = pixels.begin() + 3 * (y * image.width + region.left);
-    inside.insert(inside.end(), row, row + 3 * (region.right - region.left + 1));
-  }
-  return inside;
+  return regionOf(readSnapshot(snapshot), region.left, region.top, region.right, region.bottom);
 }
 
 // The inside of the picture frame.
@@ -76,10 +65,8 @@ bool same(const Picture& a, const Picture& b) {
 }
 
 bool isEmpty(const Picture& picture) {
-  for (std::size_t i = 3; i < picture.size(); ++i) {
-    if (picture[i] != picture[i % 3]) return false;
-  }
-  return !picture.empty();
+  return !picture.empty() &&
+         std::ranges::all_of(picture, [&](Rgb pixel) { return pixel == picture.front(); });
 }
 
 std::string repeat(const std::string& line, int times) {

@@ -1,8 +1,8 @@
 // A loaded cube with its stored cut as the user sees it: the real program run headless,
 // options set by menu.txt, Körper > Laden with the cut, and a snapshot of the screen.
 #include <gtest/gtest.h>
-#include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,42 +13,20 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "snapshot.h"
 #include "test_solids.h"
 
 namespace {
 
 const Rgb blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
 
-struct Screen {
-  int width = 0, height = 0;
-  std::vector<Rgb> pixels;  // rows from the top
-
+struct Screen : Snapshot {
   // Pixels of the colour inside the picture frame, away from the menu column and bar.
   int inPicture(Rgb colour) const {
-    int n = 0;
-    for (int y = 40; y < height - 3; ++y)
-      for (int x = 130; x < width - 3; ++x)
-        n += pixels[static_cast<std::size_t>(y * width + x)] == colour;
-    return n;
+    const std::vector<Rgb> inside = regionOf(*this, 130, 40, width - 4, height - 4);
+    return static_cast<int>(std::ranges::count(inside, colour));
   }
 };
-
-Screen readPng(const std::filesystem::path& path) {
-  Screen screen;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return screen;
-  image.format = PNG_FORMAT_RGB;
-  screen.width = static_cast<int>(image.width);
-  screen.height = static_cast<int>(image.height);
-  screen.pixels.resize(image.width * image.height);
-  static_assert(sizeof(Rgb) == 3);
-  if (png_image_finish_read(&image, nullptr, screen.pixels.data(), 0, nullptr) == 0) {
-    screen.pixels.clear();
-  }
-  png_image_free(&image);
-  return screen;
-}
 
 // menu.txt with the built-in texts and the given marks.
 std::string menuFile(int central, int stereo, int hatch, int massiv, int names) {
@@ -86,7 +64,7 @@ Shown runWith(int central, int stereo, int hatch, int massiv, int names) {
   Shown shown;
   shown.run = runProgram(setup);
   EXPECT_EQ(shown.run.exitCode, 0) << shown.run.err;
-  shown.screen = readPng(setup.workDir / "scene.png");
+  shown.screen = {readSnapshot(setup.workDir / "scene.png")};
   std::filesystem::remove_all(setup.workDir);
   EXPECT_FALSE(shown.screen.pixels.empty());
   return shown;
