@@ -2,14 +2,13 @@
 // in a PostScript interpreter and draws where it should.
 #include <gtest/gtest.h>
 
-#include <locale.h>
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "comma_locale.h"
 #include "devices/gks.h"
 #include "devices/postscript.h"
 #include "devices/postscript_text.h"
@@ -371,16 +370,11 @@ TEST_F(PostScriptFile, PagesShowTheLinesWhereTheyWereDrawn) {
 }
 
 TEST(PostScriptNumbers, DecimalPointWhateverTheLocale) {
-  locale_t comma = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "nl_NL.UTF-8", "fr_FR.UTF-8", "de_DE"}) {
-    if (comma == nullptr) comma = newlocale(LC_ALL_MASK, name, nullptr);
-  }
-  if (comma == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
-  const locale_t previous = uselocale(comma);
+  const CommaLocale comma;
+  if (comma.get() == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
+  const UsingLocale inComma(comma.get());
   EXPECT_EQ(psNumber(0.5), "0.500000");
   EXPECT_EQ(psColourRepLine(3, {1, 0.4, 0}), "[1.000000 0.400000 0.000000] 3 ColorRep\n");
-  uselocale(previous);
-  freelocale(comma);
 }
 
 TEST(PostScriptNumbers, SixDecimalsAsPrintfWrites) {

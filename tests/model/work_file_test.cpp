@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <string>
 
+#include "comma_locale.h"
 #include "model/fig_file.h"
 #include "model/file_io.h"
 #include "temp_dir.h"
@@ -191,26 +190,17 @@ TEST(WorkFile, AFailedWriteReportsFailureAndLeavesTheTargetUntouched) {
       << "no temporary file is left behind";
 }
 
-// A locale whose decimal point is a comma, made for the test when the system has none.
-bool selectCommaLocale(const TempDir& dir) {
-  const auto hasComma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return hasComma();
-  const std::string make =
-      "localedef -i de_DE -f UTF-8 " + (dir.path / "de_DE.UTF-8").string() + " 2>/dev/null";
-  if (std::system(make.c_str()) != 0) return false;
-  setenv("LOCPATH", dir.path.c_str(), 1);
-  const bool selected = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-  unsetenv("LOCPATH");
-  return selected && hasComma();
-}
-
 TEST(WorkFile, NumbersUseTheDecimalPointWhateverTheLocale) {
-  TempDir dir;
-  if (!selectCommaLocale(dir)) GTEST_SKIP() << "no locale with a decimal comma";
+  const CommaLocale comma;
+  if (comma.get() == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
   Solid solid, section;
-  const int result = readWorkText(triangleText + cutLine, solid, section);
-  const std::string text = workFileText(solid, section, 1);
-  std::setlocale(LC_NUMERIC, "C");
+  int result = 0;
+  std::string text;
+  {
+    const UsingLocale inComma(comma.get());
+    result = readWorkText(triangleText + cutLine, solid, section);
+    text = workFileText(solid, section, 1);
+  }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(text, triangleText + cutLine);
 }
