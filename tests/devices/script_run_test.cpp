@@ -1,36 +1,15 @@
 // Headless runs of the real program: what a script's snapshots hold, and scripts that
 // cannot be run.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "run_program.h"
+#include "snapshot.h"
 
 namespace {
-
-struct Png {
-  int width = 0;
-  int height = 0;
-  std::vector<png_byte> rgb;
-};
-
-Png readPng(const std::filesystem::path& path) {
-  Png png;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return png;
-  image.format = PNG_FORMAT_RGB;
-  png.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr) != 0) {
-    png.width = static_cast<int>(image.width);
-    png.height = static_cast<int>(image.height);
-  }
-  png_image_free(&image);
-  return png;
-}
 
 TEST(ProgramScript, SnapshotsShowTheScreenAtItsNativeRaster) {
   struct Row {
@@ -45,20 +24,20 @@ TEST(ProgramScript, SnapshotsShowTheScreenAtItsNativeRaster) {
     setup.script = "snapshot title.png\nkey Space\nwait 10\nsnapshot menu.png\n";
     const ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const Png title = readPng(setup.workDir / "title.png");
-    const Png menu = readPng(setup.workDir / "menu.png");
+    const Snapshot title = readSnapshot(setup.workDir / "title.png");
+    const Snapshot menu = readSnapshot(setup.workDir / "menu.png");
     EXPECT_EQ(title.width, row.width);
     EXPECT_EQ(title.height, row.height);
     EXPECT_EQ(menu.width, row.width);
     EXPECT_EQ(menu.height, row.height);
     // Each shows something on its background, and the menu is not the title screen.
-    const auto drawn = [](const Png& png) {
-      return std::count(png.rgb.begin(), png.rgb.end(), png.rgb.front()) <
-             static_cast<std::ptrdiff_t>(png.rgb.size());
+    const auto drawn = [](const Snapshot& shot) {
+      return std::count(shot.pixels.begin(), shot.pixels.end(), shot.pixels.front()) <
+             static_cast<std::ptrdiff_t>(shot.pixels.size());
     };
-    EXPECT_TRUE(!title.rgb.empty() && drawn(title));
-    EXPECT_TRUE(!menu.rgb.empty() && drawn(menu));
-    EXPECT_NE(title.rgb, menu.rgb);
+    EXPECT_TRUE(!title.pixels.empty() && drawn(title));
+    EXPECT_TRUE(!menu.pixels.empty() && drawn(menu));
+    EXPECT_NE(title.pixels, menu.pixels);
     std::filesystem::remove_all(setup.workDir);
   }
 }
