@@ -1,7 +1,6 @@
 #include "ghostscript.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 extern char** environ;
 
@@ -53,24 +53,7 @@ GhostscriptRun renderPostScript(const std::filesystem::path& file, const std::st
                 "-sOutputFile=" + pagePattern, file.string()});
 }
 
-int RgbImage::brightness(int x, int y) const {
-  const auto at = static_cast<std::size_t>((y * width + x) * 3);
-  return (pixels[at] + pixels[at + 1] + pixels[at + 2]) / 3;
-}
-
-RgbImage readPng(const std::filesystem::path& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  RgbImage result;
-  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return result;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
-    png_image_free(&image);
-    return result;
-  }
-  result.width = static_cast<int>(image.width);
-  result.height = static_cast<int>(image.height);
-  result.pixels = std::move(pixels);
-  return result;
+int brightness(const Snapshot& page, int x, int y) {
+  const Rgb pixel = page.pixels[static_cast<std::size_t>(y * page.width + x)];
+  return (pixel.r + pixel.g + pixel.b) / 3;
 }

@@ -3,7 +3,8 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
+
+#include "snapshot.h"
 
 struct GhostscriptRun {
   int exitCode = -1;
@@ -17,13 +18,5 @@ GhostscriptRun checkPostScript(const std::filesystem::path& file);
 // pagePattern, a file name with "%d" for the page number.
 GhostscriptRun renderPostScript(const std::filesystem::path& file, const std::string& pagePattern);
 
-// An RGB image read from a PNG file; empty when it cannot be read.
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;  // rows from the top, three bytes a pixel
-
-  // Mean of the three channels at column x, row y from the top.
-  int brightness(int x, int y) const;
-};
-RgbImage readPng(const std::filesystem::path& file);
+// Mean of the three channels of a rendered page at column x, row y from the top.
+int brightness(const Snapshot& page, int x, int y);

@@ -66,11 +66,11 @@ TEST(PostScriptProgram, TwoDrawingsGiveTwoPages) {
   ASSERT_EQ(gs.exitCode, 0) << gs.output;
   for (const char* page : {"page1.png", "page2.png"}) {
     SCOPED_TRACE(page);
-    const RgbImage image = readPng(ps.setup.workDir / page);
+    const Snapshot image = readSnapshot(ps.setup.workDir / page);
     ASSERT_GT(image.width, 0);
     int ink = 0;
     for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < image.width; ++x) ink += image.brightness(x, y) < 128;
+      for (int x = 0; x < image.width; ++x) ink += brightness(image, x, y) < 128;
     }
     EXPECT_GT(ink, 500) << "the cube's edges";
   }

@@ -337,30 +337,30 @@ TEST_F(PostScriptFile, PagesShowTheLinesWhereTheyWereDrawn) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(fs::exists(file.parent_path() / "page3.png"));
 
-  const RgbImage first = readPng(file.parent_path() / "page1.png");
+  const Snapshot first = readSnapshot(file.parent_path() / "page1.png");
   ASSERT_EQ(first.width, 595);
   ASSERT_EQ(first.height, 842);
   // The line u 0.2 to 0.8 at v 0.5: sheet x 302.7, sheet y 127.7 to 450.9.
   for (const int row : {842 - 140, 842 - 289, 842 - 440}) {
     SCOPED_TRACE(row);
-    EXPECT_LT(first.brightness(302, row), 64);
-    EXPECT_EQ(first.brightness(330, row), 255);
+    EXPECT_LT(brightness(first, 302, row), 64);
+    EXPECT_EQ(brightness(first, 330, row), 255);
   }
-  EXPECT_EQ(first.brightness(302, 842 - 100), 255);  // before the line's start
+  EXPECT_EQ(brightness(first, 302, 842 - 100), 255);  // before the line's start
 
-  const RgbImage second = readPng(file.parent_path() / "page2.png");
+  const Snapshot second = readSnapshot(file.parent_path() / "page2.png");
   ASSERT_EQ(second.width, 595);
   // The line v 0.1 to 0.6 at u 0.5: sheet y 289.3, sheet x 248.9 to 518.1.
-  EXPECT_LT(second.brightness(400, 842 - 289), 64);
-  EXPECT_EQ(second.brightness(400, 842 - 320), 255);
-  EXPECT_EQ(second.brightness(302, 842 - 140), 255);  // nothing left of the first page
+  EXPECT_LT(brightness(second, 400, 842 - 289), 64);
+  EXPECT_EQ(brightness(second, 400, 842 - 320), 255);
+  EXPECT_EQ(brightness(second, 302, 842 - 140), 255);  // nothing left of the first page
 
   // The hatched square u, v 0.3 to 0.5: sheet x 302.7 to 410.4, sheet y 181.6 to 289.3.
   // Its stripes, lines of one u 4 points apart, cross the column at sheet x 356.
   const auto stripes = [&second](int x, int top, int bottom) {
     int n = 0;
     for (int y = top; y <= bottom; ++y) {
-      n += second.brightness(x, y) < 128 && second.brightness(x, y - 1) >= 128;
+      n += brightness(second, x, y) < 128 && brightness(second, x, y - 1) >= 128;
     }
     return n;
   };
