@@ -39,6 +39,22 @@ void showOkUndo(Program& program) {
   gselnormtran(1);
 }
 
+// Reads the keys of a dialog until Ok or Undo: Return clears the prompt area and answers
+// true, Esc answers false; every other key goes to step.
+template <typename Step>
+bool keptAfterSteps(Program& program, Step step) {
+  for (;;) {
+    const int key = readCommandKey(program);
+    if (key == key::enter) {
+      clearPromptArea(program, 0);
+      gselnormtran(1);
+      return true;
+    }
+    if (key == key::esc) return false;
+    step(key);
+  }
+}
+
 bool scalingAllowed(const Solid& solid, double factor) {
   if (factor > 1) {
     for (const Vertex& vertex : solid.vertices) {
@@ -116,17 +132,11 @@ void resizeView(Program& program) {
   showOkUndo(program);
   copyCoordinates(slots.workSolid, slots.solidBackup);
   copyCoordinates(slots.section, slots.sectionBackup);
-  for (;;) {
-    const int key = readCommandKey(program);
-    if (key == key::enter) {
-      clearPromptArea(program, 0);
-      gselnormtran(1);
-      return;
-    }
-    if (key == key::esc) break;
+  const bool kept = keptAfterSteps(program, [&](int key) {
     if (key == key::up) scaleScene(program, 1);
     if (key == key::down) scaleScene(program, -1);
-  }
+  });
+  if (kept) return;
   clearPicture(program);
   copyCoordinates(slots.solidBackup, slots.workSolid);
   copyCoordinates(slots.sectionBackup, slots.section);
@@ -178,14 +188,7 @@ void adjustEyeDistance(Program& program) {
   showOkUndo(program);
   float& eye = program.view.eyeDistance;
   const float remembered = eye;
-  for (;;) {
-    const int key = readCommandKey(program);
-    if (key == key::enter) {
-      clearPromptArea(program, 0);
-      gselnormtran(1);
-      return;
-    }
-    if (key == key::esc) break;
+  const bool kept = keptAfterSteps(program, [&](int key) {
     if (key == key::up && eye > nearestEye) {
       eye -= eyeStep;
       redrawScene(program);
@@ -194,7 +197,8 @@ void adjustEyeDistance(Program& program) {
       eye += eyeStep;
       redrawScene(program);
     }
-  }
+  });
+  if (kept) return;
   clearPicture(program);
   eye = remembered;
   redrawRestored(program);
