@@ -5,20 +5,9 @@
 #include <cmath>
 
 #include "devices/cp437.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "devices/library_allocations.h"
 
 namespace {
-
-// The display libraries keep some of what they allocate (when SDL starts, draws and reads
-// events) until the process ends; the leak checker of a sanitized build ignores that.
-#if defined(__SANITIZE_ADDRESS__)
-using LibraryAllocations = __lsan::ScopedDisabler;
-#else
-struct LibraryAllocations {};
-#endif
 
 constexpr std::uint8_t altP = 0x19;
 

@@ -6,19 +6,9 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "devices/library_allocations.h"
 
 namespace {
-
-// The C library keeps the locale path it was given for the rest of the process; the leak
-// checker of a sanitized build ignores that.
-#if defined(__SANITIZE_ADDRESS__)
-using LibraryAllocations = __lsan::ScopedDisabler;
-#else
-struct LibraryAllocations {};
-#endif
 
 constexpr const char* name = "de_DE.UTF-8";
 
