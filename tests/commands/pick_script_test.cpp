@@ -1,0 +1,231 @@
+// Points picked on turned solids as the user picks them: the real program run headless,
+// corners and division points clicked where they are drawn, each cut saved with the
+// work and its plane read back from the saved file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/fig_file.h"
+#include "model/work_file.h"
+#include "run_program.h"
+#include "test_solids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The picture of the default (vga) screen: scale, shape, eye distance and half the eye
+// separation of the stereo images.
+constexpr double viewScale = 0.4;
+const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+constexpr double eyeDistance = 16;
+const double eyeOffset = static_cast<double>(0.2f);
+
+enum class Projection { parallel, central, firstImage, secondImage };
+
+struct Point2 {
+  double x = 0, y = 0;
+};
+
+// Where the program draws the point in the image that is clicked.
+Point2 pictureOf(const Vertex& v, Projection projection) {
+  if (projection == Projection::parallel) return {viewScale * v.x, viewScale * pictureShape * v.y};
+  const double f = eyeDistance / (eyeDistance - v.z);
+  const double e = projection == Projection::firstImage    ? eyeOffset
+                   : projection == Projection::secondImage ? -eyeOffset
+                                                           : 0;
+  return {viewScale * (f * (v.x - e) + e), viewScale * pictureShape * f * v.y};
+}
+
+std::string click(Point2 p) {
+  std::ostringstream line;
+  line.precision(10);
+  line << "click 1 " << p.x << ' ' << p.y << "\n";
+  return line.str();
+}
+
+std::string menuFor(Projection projection) {
+  const char* view = projection == Projection::parallel  ? "Parallel1 Zentral0 Stereo0"
+                     : projection == Projection::central ? "Parallel0 Zentral1 Stereo0"
+                                                         : "Parallel0 Zentral0 Stereo1";
+  return std::string(
+             "Körper Laden Speichern Drucken Beenden .\n"
+             "Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen\n"
+             "Ansicht Größe Drehen ") +
+         view +
+         " Körpernetz\n"
+         "Extras Undo Schraffur0 Kanten1 Senkrecht0 Massiv0 Namen0\n"
+         "Info Info Kopieren .\n";
+}
+
+Vertex between(const Vertex& p, const Vertex& q, double t) {
+  return point(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
+}
+
+// One run on a solid stored as saved work: cuts made by clicks, each saved as cutN.p.
+struct PickSession {
+  explicit PickSession(const Solid& solid, Projection p) : dir("pick"), projection(p) {
+    std::ofstream(dir.path / "menu.txt") << menuFor(projection);
+    std::ofstream(dir.path / "solid.p") << workFileText(solid, Solid{}, 0);
+  }
+  ScratchDir dir;
+  Projection projection;
+  std::string script;
+  int cuts = 0;
+
+  // Erzeugen by three clicks (after the given clicks on the division bar), the cut
+  // accepted, then Körper > Speichern under a new name with the cut.
+  void cutThrough(const std::vector<Point2>& clicks, const std::string& before = "") {
+    script += "click 8 0 0\n" + before;
+    for (const Point2& p : clicks) script += click(p);
+    script += "click 20 -1.0 4.2\n";
+    script += "click 2 0 0\nclick 8 0 0\nclick 20 0.2 3.2\n";
+    script += "type cut" + std::to_string(++cuts) + "\nkey Return\nclick 20 -1.0 2.2\n";
+    script += "click 3 0 0\n";
+  }
+  void run() {
+    ProgramSetup setup;
+    setup.workDir = dir.path;
+    setup.script = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 3 0 0\n" + script;
+    const ProgramRun result = runProgram(setup);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+  }
+  // The plane of the saved cut number n: how far the points lie from it at most; a cut
+  // that was not saved counts as infinitely far.
+  double offPlane(int n, const std::vector<Vertex>& points) const {
+    Solid solid, section;
+    if (readWorkFile(dir.path / ("cut" + std::to_string(n) + ".p"), solid, section) != 0 ||
+        section.faces.size() != 1) {
+      return INFINITY;
+    }
+    const Face& plane = section.faces.front();
+    double worst = 0;
+    for (const Vertex& v : points) {
+      worst = std::max(worst, std::abs(plane.a * v.x + plane.b * v.y + plane.c * v.z - plane.d));
+    }
+    return worst;
+  }
+};
+
+// The six decimals of the saved corners and plane leave less than this.
+constexpr double exact = 2e-5;
+
+Solid sample(const std::string& name) {
+  Solid solid;
+  EXPECT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / name, solid, 0.05, {}), 0) << name;
+  return solid;
+}
+
+// Every corner of the triple stands apart from every other drawn corner, in both stereo
+// images: a click at its picture can only mean it.
+bool standsApart(const Solid& solid, std::size_t corner, Projection projection) {
+  const Point2 at = pictureOf(solid.vertices[corner], projection);
+  std::vector<Projection> images{projection};
+  if (projection == Projection::firstImage) images.push_back(Projection::secondImage);
+  if (projection == Projection::secondImage) images.push_back(Projection::firstImage);
+  for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+    for (const Projection image : images) {
+      if (v == corner && image == projection) continue;
+      const Point2 other = pictureOf(solid.vertices[v], image);
+      if (v != corner && std::hypot(other.x - at.x, other.y - at.y) < 0.02) return false;
+    }
+  }
+  return true;
+}
+
+const char* const samples[] = {"cube.fig",    "cubocta.fig",  "cuboid.fig",   "dodeca.fig",
+                               "frustum.fig", "house.fig",    "icosa.fig",    "oblique.fig",
+                               "octa.fig",    "prism3.fig",   "prism4.fig",   "prism5.fig",
+                               "prism6.fig",  "pyramid3.fig", "pyramid4.fig", "tetra.fig"};
+
+// Random turns of every sample solid; three random corners clicked where they are drawn,
+// four cuts a run: each saved plane holds exactly the three corners.
+void cornersOfRandomTurnsGiveTheirPlane(Projection projection, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> angle(-3.2, 3.2);
+  for (const char* name : samples) {
+    SCOPED_TRACE(name);
+    const Solid solid = turned(sample(name), angle(random), angle(random));
+    std::uniform_int_distribution<std::size_t> corner(0, solid.vertices.size() - 1);
+    PickSession session(solid, projection);
+    std::vector<std::vector<Vertex>> triples;
+    while (triples.size() < 4) {
+      const std::size_t i = corner(random), j = corner(random), k = corner(random);
+      if (i == j || j == k || i == k) continue;
+      if (!standsApart(solid, i, projection) || !standsApart(solid, j, projection) ||
+          !standsApart(solid, k, projection)) {
+        continue;
+      }
+      triples.push_back({solid.vertices[i], solid.vertices[j], solid.vertices[k]});
+      session.cutThrough({pictureOf(solid.vertices[i], projection),
+                          pictureOf(solid.vertices[j], projection),
+                          pictureOf(solid.vertices[k], projection)});
+    }
+    session.run();
+    for (std::size_t n = 0; n < triples.size(); ++n) {
+      SCOPED_TRACE(n + 1);
+      EXPECT_LT(session.offPlane(static_cast<int>(n) + 1, triples[n]), exact);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(PickScript, CornersOfRandomTurnsInParallelProjection) {
+  cornersOfRandomTurnsGiveTheirPlane(Projection::parallel, 13);
+}
+
+TEST(PickScript, CornersOfRandomTurnsInCentralProjection) {
+  cornersOfRandomTurnsGiveTheirPlane(Projection::central, 17);
+}
+
+TEST(PickScript, CornersOfRandomTurnsInEitherStereoImage) {
+  cornersOfRandomTurnsGiveTheirPlane(Projection::firstImage, 19);
+  cornersOfRandomTurnsGiveTheirPlane(Projection::secondImage, 23);
+}
+
+TEST(PickScript, CornersOfACubeSeenAlmostEdgeOnFromTheSide) {
+  // Turned a little about x and half a radian about y: thin slivers of the faces seen
+  // nearly edge-on pass close by the corners.
+  const Solid solid = turned(sample("cube.fig"), 0.02, 0.5);
+  const std::vector<Vertex> corners{solid.vertices[0], solid.vertices[4], solid.vertices[6]};
+  PickSession session(solid, Projection::parallel);
+  std::vector<Point2> clicks;
+  for (const Vertex& v : corners) clicks.push_back(pictureOf(v, Projection::parallel));
+  session.cutThrough(clicks);
+  session.run();
+  EXPECT_LT(session.offPlane(1, corners), exact);
+}
+
+TEST(PickScript, MidpointsOfEdgesInCentralProjectionDivideTheEdgesInSpace) {
+  // The three edges at the corner nearest to the eye, their midpoints clicked where the
+  // division marks of digit 1 show them.
+  const Solid solid = turned(sample("cube.fig"), 0.5, 0.7);
+  std::size_t nearest = 0;
+  for (std::size_t v = 0; v < solid.vertices.size(); ++v)
+    if (solid.vertices[v].z > solid.vertices[nearest].z) nearest = v;
+  std::vector<Vertex> midpoints;
+  std::vector<Point2> clicks;
+  for (const Edge& e : solid.edges) {
+    if (e.v1 != static_cast<int>(nearest) && e.v2 != static_cast<int>(nearest)) continue;
+    midpoints.push_back(between(solid.vertices[static_cast<std::size_t>(e.v1)],
+                                solid.vertices[static_cast<std::size_t>(e.v2)], 0.5));
+    clicks.push_back(pictureOf(midpoints.back(), Projection::central));
+  }
+  ASSERT_EQ(midpoints.size(), 3u);
+  PickSession session(solid, Projection::central);
+  // Digit 1 of the division bar: its text starts at (-0.7, -1) in cells of 8 by 16 pixels,
+  // the digits after the 34 characters of "Anzahl Teilpunkte auf den Kanten: ".
+  const double pixelsX = 639 * (0.8 - 2.0 / 640) / 2;
+  std::ostringstream digit;
+  digit << "click 1 " << -0.7 + (34 + 2 + 0.5) * 8 / pixelsX << " -0.98\n";
+  session.cutThrough(clicks, digit.str());
+  session.run();
+  EXPECT_LT(session.offPlane(1, midpoints), exact);
+}
