@@ -132,6 +132,8 @@ void requestPromptPoint(Program& program, int mode) {
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
     if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    // Keys typed while the mouse was asked for are not for the inputs that follow.
+    if (prompt.mousePresent != 0) flushKeys(program.platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};

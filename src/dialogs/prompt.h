@@ -40,7 +40,8 @@ PromptButton promptButton(Program& program, int line, int column, int colour, st
 int pointInButton(const Gpoint& point, const PromptButton& button);
 
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of
-// the area only, mode 2 without resetting the mouse or waiting for its buttons.
+// the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
+// mouse, keys typed meanwhile are dropped.
 void requestPromptPoint(Program& program, int mode);
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);

@@ -110,6 +110,7 @@ std::string readPromptText(Program& program, int line, int maxLength) {
   const int ink = program.layout.inkColour;
   std::string text;
   int key = 0;
+  flushKeys(program.platform);
   while ((key = blinkKey(program, line, static_cast<int>(text.size()))) != key::enter &&
          key != key::esc) {
     const TextEdit edit = editPromptText(text, key, maxLength);
