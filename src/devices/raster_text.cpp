@@ -49,6 +49,11 @@ CellGrid cellGridOf(int rasterX, int rasterY) {
   return grid;
 }
 
+CellGrid narrowCellGridOf(int rasterY) {
+  const BitmapFont& font = rasterY <= 200 ? font6x8 : font6x12;
+  return CellGrid{font.width, font.height, &font};
+}
+
 CellBox cellBox(const CellGrid& grid, RasterPoint at, std::size_t count, const Gtxalign& align) {
   if (!std::isfinite(at.x) || !std::isfinite(at.y)) return CellBox{};
   const int width = static_cast<int>(std::min<std::size_t>(count, 4096)) * grid.width;
@@ -69,7 +74,7 @@ void drawCells(Framebuffer& screen, const PixelRect& clip, const CellGrid& grid,
       const std::uint8_t bits = grid.font->row(code, r);
       const int y = box.y + grid.height - 1 - r;
       for (int c = 0; c < grid.width; ++c) {
-        const bool on = c < 8 && ((bits >> (7 - c)) & 1) != 0;
+        const bool on = c < grid.font->width && ((bits >> (7 - c)) & 1) != 0;
         plot(screen, clip, left + c, y, on ? colour : paper);
       }
     }

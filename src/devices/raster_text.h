@@ -19,6 +19,10 @@ struct CellGrid {
 // rows high by the number of rows.
 CellGrid cellGridOf(int rasterX, int rasterY);
 
+// The cells of the narrow face (text font 2): 6 pixels wide, 12 rows high, or 8 on
+// rasters of at most 200 rows.
+CellGrid narrowCellGridOf(int rasterY);
+
 // A box of whole pixels: lower left pixel and size.
 struct CellBox {
   int x = 0;

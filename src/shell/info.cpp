@@ -33,6 +33,8 @@ void writeInfoLines(const Program& program, const std::vector<std::string>& line
   gsettextalign({GAH_LEFT, GAV_HALF});
   gsettextcolour(program.layout.textColour);
   gsetcharheight(0.1);
+  // The narrow face: 70 characters fit across the picture.
+  gsettextfontprec({2, 0});
   double y = 0.9;
   for (const std::string& line : lines) {
     gtext({-0.95, y}, line);
@@ -40,6 +42,7 @@ void writeInfoLines(const Program& program, const std::vector<std::string>& line
   }
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gsetcharheight(0.5);
+  gsettextfontprec({1, 0});
 }
 
 void redrawPicture(Program& program) {

@@ -25,11 +25,23 @@ TEST(CellGrid, FollowsTheRaster) {
   }
 }
 
+TEST(CellGrid, TheNarrowFaceFitsSeventyCharactersAcrossThePicture) {
+  // 70 cells from 0.05 inside the picture's left edge, in its 0.8 - 2/640 of 640 columns.
+  const double pictureWidth = 640 * (0.8 - 2.0 / 640);
+  for (const int rows : {200, 348, 350, 400, 480}) {
+    SCOPED_TRACE(rows);
+    const CellGrid grid = narrowCellGridOf(rows);
+    EXPECT_EQ(grid.width, 6);
+    EXPECT_EQ(grid.height, rows <= 200 ? 8 : 12);
+    EXPECT_LT(0.025 * pictureWidth + 70 * grid.width, pictureWidth);
+  }
+}
+
 TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
   const std::string letters = cp437("AZaz09äöüÄÖÜß");
   const std::string signs = {24, 25, 26, 27, 30, 31, '\xED'};
-  for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8}) {
-    SCOPED_TRACE(font->height);
+  for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8, &font6x12, &font6x8}) {
+    SCOPED_TRACE(std::to_string(font->width) + "x" + std::to_string(font->height));
     const auto glyph = [font](char c) {
       std::vector<std::uint8_t> rows;
       for (int r = 0; r < font->height; ++r)
@@ -43,6 +55,9 @@ TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
       if (letters.find(c) != std::string::npos) shapes.insert(glyph(c));
     }
     EXPECT_EQ(shapes.size(), letters.size());  // each letter its own glyph
+    // The triangles are not the arrows.
+    EXPECT_NE(glyph(30), glyph(24));
+    EXPECT_NE(glyph(31), glyph(25));
     EXPECT_EQ(glyph(' '), blank);
     EXPECT_LT(font->capTop, font->baseline);
   }
