@@ -61,7 +61,7 @@ int showInfoText(Program& program) {
   }
   const auto file = findFileAnyCase(
       driveDirectory(program.fileDialog.drives, program.shell.startDrive), "info.txt");
-  const auto text = file ? readUserText(*file) : std::nullopt;
+  const auto text = file ? readUserTextStart(*file, infoCharacters) : std::nullopt;
   if (text) writeInfoLines(program, infoLines(*text));
   backFromStartDrive(program, savedDrive);
   return text ? 1 : 0;
