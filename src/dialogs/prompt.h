@@ -20,8 +20,9 @@ void setTextDefaults(const Program& program);
 
 inline constexpr int promptTransformation = 20;
 
-// show != 0 writes the text in textColour; show == 0 erases exactly that text.
-// Leaves transformation 1 selected.
+// show != 0 writes the text in textColour; show == 0 erases exactly that text. A text
+// too long for the prompt column in the screen font takes its narrow face. Leaves
+// transformation 1 selected.
 void showPromptLine(Program& program, int line, int show, std::string_view text);
 // Writes a text on a line in the given colour; leaves transformation 20 selected.
 void writePromptText(Program& program, int line, std::string_view text, int colour);
