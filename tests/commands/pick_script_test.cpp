@@ -3,6 +3,7 @@
 // work and its plane read back from the saved file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -89,12 +90,13 @@ struct PickSession {
     script += "type cut" + std::to_string(++cuts) + "\nkey Return\nclick 20 -1.0 2.2\n";
     script += "click 3 0 0\n";
   }
-  void run() {
+  ProgramRun run() {
     ProgramSetup setup;
     setup.workDir = dir.path;
     setup.script = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 3 0 0\n" + script;
-    const ProgramRun result = runProgram(setup);
+    ProgramRun result = runProgram(setup);
     EXPECT_EQ(result.exitCode, 0) << result.err;
+    return result;
   }
   // The plane of the saved cut number n: how far the points lie from it at most; a cut
   // that was not saved counts as infinitely far.
@@ -203,6 +205,32 @@ TEST(PickScript, CornersOfACubeSeenAlmostEdgeOnFromTheSide) {
   EXPECT_LT(session.offPlane(1, corners), exact);
 }
 
+// The digit 1 of the division bar: its text starts at (-0.7, -1) in cells of 8 by 16
+// pixels, the digits after the 34 characters of "Anzahl Teilpunkte auf den Kanten: ".
+std::string clickOnDigit(int k) {
+  const double pixelsX = 639 * (0.8 - 2.0 / 640) / 2;
+  std::ostringstream line;
+  line << "click 1 " << -0.7 + (34 + 2 * k + 0.5) * 8 / pixelsX << " -0.98\n";
+  return line.str();
+}
+
+TEST(PickScript, ActiveDivisionDigitsAreShownInInverseVideo) {
+  PickSession session(turned(sample("cube.fig"), 0.5, 0.7), Projection::parallel);
+  session.script = "click 8 0 0\n" + clickOnDigit(3) + clickOnDigit(5) + "click 1 0.9 0.9 right\n";
+  const ProgramRun run = session.run();
+  // Digits in colour 0 stand inverse: 0 at first, then 3 and 5, while 0 is written plain.
+  const auto written = [&](int colour, char digit) {
+    const std::string end = " " + std::to_string(colour) + " \"" + digit + "\"";
+    return std::ranges::count_if(run.trace, [&](const std::string& line) {
+      return line.starts_with("text 1 ") && line.ends_with(end);
+    });
+  };
+  EXPECT_EQ(written(0, '0'), 1);
+  EXPECT_EQ(written(2, '0'), 1);
+  EXPECT_EQ(written(0, '3'), 1);
+  EXPECT_EQ(written(0, '5'), 1);
+}
+
 TEST(PickScript, MidpointsOfEdgesInCentralProjectionDivideTheEdgesInSpace) {
   // The three edges at the corner nearest to the eye, their midpoints clicked where the
   // division marks of digit 1 show them.
@@ -220,12 +248,7 @@ TEST(PickScript, MidpointsOfEdgesInCentralProjectionDivideTheEdgesInSpace) {
   }
   ASSERT_EQ(midpoints.size(), 3u);
   PickSession session(solid, Projection::central);
-  // Digit 1 of the division bar: its text starts at (-0.7, -1) in cells of 8 by 16 pixels,
-  // the digits after the 34 characters of "Anzahl Teilpunkte auf den Kanten: ".
-  const double pixelsX = 639 * (0.8 - 2.0 / 640) / 2;
-  std::ostringstream digit;
-  digit << "click 1 " << -0.7 + (34 + 2 + 0.5) * 8 / pixelsX << " -0.98\n";
-  session.cutThrough(clicks, digit.str());
+  session.cutThrough(clicks, clickOnDigit(1));
   session.run();
   EXPECT_LT(session.offPlane(1, midpoints), exact);
 }

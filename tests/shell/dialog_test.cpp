@@ -297,6 +297,17 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
   }
 }
 
+// A question answered by mouse leaves the line below it alone: picking keeps its
+// "Zurück:" on line 7 through a question on line 6.
+TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
+  start("mouse on\nclick 20 0.2 2.2\n");
+  clearPromptArea(*program, 0);
+  showPromptLine(*program, 7, 1, cp437("Zurück:"));
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
+  EXPECT_TRUE(platform.screen.pixels == before);
+}
+
 // Drucken is also called from the net view, which draws on in the picture afterwards.
 TEST_F(Dialogs, PrintingEndsWithThePictureSelected) {
   const char* path = std::getenv("PATH");
