@@ -220,7 +220,11 @@ TEST(PickScript, ActiveDivisionDigitsAreShownInInverseVideo) {
   const ProgramRun run = session.run();
   // Digits in colour 0 stand inverse: 0 at first, then 3 and 5, while 0 is written plain.
   const auto written = [&](int colour, char digit) {
-    const std::string end = " " + std::to_string(colour) + " \"" + digit + "\"";
+    std::string end = " ";
+    end += std::to_string(colour);
+    end += " \"";
+    end += digit;
+    end += '"';
     return std::ranges::count_if(run.trace, [&](const std::string& line) {
       return line.starts_with("text 1 ") && line.ends_with(end);
     });

@@ -42,14 +42,15 @@ TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
   const std::string signs = {24, 25, 26, 27, 30, 31, '\xED'};
   for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8, &font6x12, &font6x8}) {
     SCOPED_TRACE(std::to_string(font->width) + "x" + std::to_string(font->height));
+    // The rows of a glyph, blank below its height.
     const auto glyph = [font](char c) {
-      std::vector<std::uint8_t> rows;
+      std::array<std::uint8_t, 16> rows{};
       for (int r = 0; r < font->height; ++r)
-        rows.push_back(font->row(static_cast<std::uint8_t>(c), r));
+        rows[static_cast<std::size_t>(r)] = font->row(static_cast<std::uint8_t>(c), r);
       return rows;
     };
-    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(font->height), 0);
-    std::set<std::vector<std::uint8_t>> shapes;
+    const std::array<std::uint8_t, 16> blank{};
+    std::set<std::array<std::uint8_t, 16>> shapes;
     for (const char c : letters + signs) {
       EXPECT_NE(glyph(c), blank) << int(static_cast<std::uint8_t>(c));
       if (letters.find(c) != std::string::npos) shapes.insert(glyph(c));
