@@ -1,10 +1,11 @@
-// Writes the generated sample solids (.fig) into the directory given, as they are shipped
-// in figures/.
+// Writes the generated sample solids (.fig) and the lessons (.p) into the directory given,
+// as they are shipped in figures/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "lessons.h"
 #include "shapes.h"
 
 namespace {
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   bool written = true;
   for (const auto& [name, figure] : generatedSamples()) {
     written = write(dir / (name + ".fig"), figText(figure)) && written;
+  }
+  for (const Lesson& lesson : lessons()) {
+    written = write(dir / (lesson.name + ".p"), lessonText(lesson)) && written;
   }
   if (!written) std::fprintf(stderr, "samplegen: cannot write into %s\n", argv[1]);
   return written ? 0 : 1;
