@@ -102,7 +102,9 @@ TEST(SampleSolids, AreStoredTurnedSoThatTheyReadAsSolids) {
     const Look look = lookOf(solid);
     EXPECT_GT(look.shortestEdge, 0.2);
     EXPECT_GT(look.nearestCorners, 0.15);
-    if (solid.vertices.size() == 8 && solid.faces.size() == 6) EXPECT_EQ(look.facesSeen, 3);
+    if (solid.vertices.size() == 8 && solid.faces.size() == 6) {
+      EXPECT_EQ(look.facesSeen, 3);
+    }
   }
 }
 
