@@ -118,10 +118,25 @@ struct PickSession {
 // The six decimals of the saved corners and plane leave less than this.
 constexpr double exact = 2e-5;
 
-Solid sample(const std::string& name) {
+Solid solidOf(const fs::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / name, solid, 0.05, {}), 0) << name;
+  EXPECT_EQ(readFigFile(file, solid, 0.05, {}), 0) << file;
   return solid;
+}
+
+// The sample cube with its faces along the axes.
+Solid uprightCube() {
+  return solidOf(fs::path(VISTRANO_UPRIGHT) / "cube.fig");
+}
+
+// Every sample solid shipped with the program.
+std::vector<fs::path> sampleSolids() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES)) {
+    if (entry.path().extension() == ".fig") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
 }
 
 // Every corner of the triple stands apart from every other drawn corner, in both stereo
@@ -141,34 +156,54 @@ bool standsApart(const Solid& solid, std::size_t corner, Projection projection) 
   return true;
 }
 
-const char* const samples[] = {"cube.fig",    "cubocta.fig",  "cuboid.fig",   "dodeca.fig",
-                               "frustum.fig", "house.fig",    "icosa.fig",    "oblique.fig",
-                               "octa.fig",    "prism3.fig",   "prism4.fig",   "prism5.fig",
-                               "prism6.fig",  "pyramid3.fig", "pyramid4.fig", "tetra.fig"};
+// The corners of the solid that stand apart in the picture.
+std::vector<std::size_t> cornersApart(const Solid& solid, Projection projection) {
+  std::vector<std::size_t> apart;
+  for (std::size_t v = 0; v < solid.vertices.size(); ++v)
+    if (standsApart(solid, v, projection)) apart.push_back(v);
+  return apart;
+}
+
+// Three corners far enough apart in space that no tolerance takes them for one line or
+// for one point.
+bool wellSpread(const Vertex& p, const Vertex& q, const Vertex& r) {
+  const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
+  const double vx = r.x - p.x, vy = r.y - p.y, vz = r.z - p.z;
+  const double area = std::hypot(uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx);
+  const double longest = std::max({std::hypot(ux, uy, uz), std::hypot(vx, vy, vz),
+                                   std::hypot(r.x - q.x, r.y - q.y, r.z - q.z)});
+  return area / longest > 0.3;
+}
 
 // Random turns of every sample solid; three random corners clicked where they are drawn,
 // four cuts a run: each saved plane holds exactly the three corners.
 void cornersOfRandomTurnsGiveTheirPlane(Projection projection, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> angle(-3.2, 3.2);
-  for (const char* name : samples) {
-    SCOPED_TRACE(name);
-    const Solid solid = turned(sample(name), angle(random), angle(random));
-    std::uniform_int_distribution<std::size_t> corner(0, solid.vertices.size() - 1);
+  for (const fs::path& file : sampleSolids()) {
+    SCOPED_TRACE(file.filename().string());
+    const Solid upright = solidOf(file);
+    Solid solid;
+    std::vector<std::size_t> apart;
+    // A turn that shows at least a few corners apart from the others.
+    const std::size_t few = std::min<std::size_t>(6, upright.vertices.size());
+    for (int tries = 0; tries < 20 && apart.size() < few; ++tries) {
+      solid = turned(upright, angle(random), angle(random));
+      apart = cornersApart(solid, projection);
+    }
+    ASSERT_GE(apart.size(), few);
     PickSession session(solid, projection);
     std::vector<std::vector<Vertex>> triples;
-    while (triples.size() < 4) {
-      const std::size_t i = corner(random), j = corner(random), k = corner(random);
-      if (i == j || j == k || i == k) continue;
-      if (!standsApart(solid, i, projection) || !standsApart(solid, j, projection) ||
-          !standsApart(solid, k, projection)) {
-        continue;
-      }
-      triples.push_back({solid.vertices[i], solid.vertices[j], solid.vertices[k]});
-      session.cutThrough({pictureOf(solid.vertices[i], projection),
-                          pictureOf(solid.vertices[j], projection),
-                          pictureOf(solid.vertices[k], projection)});
+    for (int tries = 0; tries < 1000 && triples.size() < 4; ++tries) {
+      std::ranges::shuffle(apart, random);
+      const Vertex &p = solid.vertices[apart[0]], &q = solid.vertices[apart[1]],
+                   &r = solid.vertices[apart[2]];
+      if (!wellSpread(p, q, r)) continue;
+      triples.push_back({p, q, r});
+      session.cutThrough(
+          {pictureOf(p, projection), pictureOf(q, projection), pictureOf(r, projection)});
     }
+    ASSERT_EQ(triples.size(), 4u);
     session.run();
     for (std::size_t n = 0; n < triples.size(); ++n) {
       SCOPED_TRACE(n + 1);
@@ -195,7 +230,7 @@ TEST(PickScript, CornersOfRandomTurnsInEitherStereoImage) {
 TEST(PickScript, CornersOfACubeSeenAlmostEdgeOnFromTheSide) {
   // Turned a little about x and half a radian about y: thin slivers of the faces seen
   // nearly edge-on pass close by the corners.
-  const Solid solid = turned(sample("cube.fig"), 0.02, 0.5);
+  const Solid solid = turned(uprightCube(), 0.02, 0.5);
   const std::vector<Vertex> corners{solid.vertices[0], solid.vertices[4], solid.vertices[6]};
   PickSession session(solid, Projection::parallel);
   std::vector<Point2> clicks;
@@ -215,7 +250,7 @@ std::string clickOnDigit(int k) {
 }
 
 TEST(PickScript, ActiveDivisionDigitsAreShownInInverseVideo) {
-  PickSession session(turned(sample("cube.fig"), 0.5, 0.7), Projection::parallel);
+  PickSession session(turned(uprightCube(), 0.5, 0.7), Projection::parallel);
   session.script = "click 8 0 0\n" + clickOnDigit(3) + clickOnDigit(5) + "click 1 0.9 0.9 right\n";
   const ProgramRun run = session.run();
   // Digits in colour 0 stand inverse: 0 at first, then 3 and 5, while 0 is written plain.
@@ -238,7 +273,7 @@ TEST(PickScript, ActiveDivisionDigitsAreShownInInverseVideo) {
 TEST(PickScript, MidpointsOfEdgesInCentralProjectionDivideTheEdgesInSpace) {
   // The three edges at the corner nearest to the eye, their midpoints clicked where the
   // division marks of digit 1 show them.
-  const Solid solid = turned(sample("cube.fig"), 0.5, 0.7);
+  const Solid solid = turned(uprightCube(), 0.5, 0.7);
   std::size_t nearest = 0;
   for (std::size_t v = 0; v < solid.vertices.size(); ++v)
     if (solid.vertices[v].z > solid.vertices[nearest].z) nearest = v;
