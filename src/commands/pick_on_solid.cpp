@@ -168,42 +168,45 @@ void snapEdgeHitToDivision(const Program& program, const Solid& image, FaceHit& 
   h.division = snapToDivision(drawn, digits, h.position, program.shell.snapTolerance);
 }
 
-// The hits on the faces of one image that may be chosen: with Kanten on, no face's
-// inside; with Massiv on, nothing of a face seen from the back but its outline.
-std::vector<Candidate> hitsIn(const Program& program, const Solid& image, int number,
-                              Vec2 position) {
-  const double tolerance = program.shell.snapTolerance;
+// One image of the solid as the scan sees it: which faces are in front, and its outline.
+struct ImageView {
+  const Solid& solid;
+  int number;
   std::vector<bool> front;
-  for (const Face& f : image.faces) front.push_back(isFrontFace(f, image, program.view));
-  const Outline outline = findOutline(image, front, tolerance);
-  std::vector<Candidate> hits;
-  for (std::size_t f = 0; f < image.faces.size(); ++f) {
-    const FaceHit h = classifyFace(image.faces[f], image, outline, position, tolerance);
-    if (h.code == hit::outside) continue;
-    if (h.code == hit::inside && program.settings.pointsOnEdges != 0) continue;
-    const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
-    if (program.view.hiddenEdgeKind == 6 && !front[f] && !outlineHit) continue;
-    hits.push_back({f, front[f], h, number});
-  }
-  return hits;
+  Outline outline;
+};
+
+ImageView viewOf(const Program& program, const Solid& image, int number) {
+  ImageView view{image, number, {}, {}};
+  for (const Face& f : image.faces) view.front.push_back(isFrontFace(f, image, program.view));
+  view.outline = findOutline(image, view.front, program.shell.snapTolerance);
+  return view;
 }
 
-// A corner within its radius wins over every edge and face: only the hits at the
-// nearest corner remain (several when corners are drawn at the same point), or all
-// hits when no corner is near.
-std::vector<Candidate> atNearestCorner(std::vector<Candidate> hits, Vec2 position) {
-  const auto away = [&](const Candidate& c) {
-    return std::hypot(c.hit.position.x - position.x, c.hit.position.y - position.y);
-  };
+double distance(Vec2 p, Vec2 q) {
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// How far the nearest corner that may be picked lies, when it is within the tolerance;
+// infinity otherwise. With Massiv on, corners seen only on faces from the back are not.
+double nearestCorner(const Program& program, const ImageView& image, Vec2 position) {
+  const Solid& solid = image.solid;
+  const bool massive = program.view.hiddenEdgeKind == 6;
+  std::vector<bool> pickable(solid.vertices.size(), !massive);
+  for (std::size_t f = 0; massive && f < solid.faces.size(); ++f) {
+    if (!image.front[f]) continue;
+    for (const EdgeRef ref : solid.faces[f].ring) {
+      const Edge& e = solid.edges[static_cast<std::size_t>(ref)];
+      pickable[static_cast<std::size_t>(e.v1)] = pickable[static_cast<std::size_t>(e.v2)] = true;
+    }
+  }
   double nearest = std::numeric_limits<double>::infinity();
-  for (const Candidate& c : hits)
-    if (isCornerCode(c.hit.code)) nearest = std::min(nearest, away(c));
-  if (std::isinf(nearest)) return hits;
-  constexpr double samePoint = 1e-9;
-  std::erase_if(hits, [&](const Candidate& c) {
-    return !isCornerCode(c.hit.code) || away(c) > nearest + samePoint;
-  });
-  return hits;
+  for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+    if (!pickable[v] && !image.outline.vertices[v]) continue;
+    const double d = distance(pictureOf(solid.vertices[v]), position);
+    if (d < program.shell.snapTolerance) nearest = std::min(nearest, d);
+  }
+  return nearest;
 }
 
 // What the scan of the faces found: an outright choice, or a candidate and perhaps a
@@ -212,43 +215,58 @@ struct Scan {
   std::optional<Candidate> chosen;
   std::optional<Candidate> candidate;
   std::optional<Candidate> conflict;
+
+  bool decided() const { return chosen || conflict; }
 };
 
-Scan scanHits(const Program& program, const std::vector<Candidate>& hits) {
-  Scan scan;
-  for (const Candidate& c : hits) {
-    if (c.hit.code == hit::outlineCorner || c.hit.code == hit::outlineEdge ||
-        program.view.hiddenEdgeKind == 6) {
-      scan.chosen = c;
-      return scan;
+// Goes on with the scan over the faces of one image until it is decided. With a corner
+// near (corner finite) only hits at that corner count, at corners drawn at the same
+// point alike: a corner within its radius wins over every edge and face. With Kanten on
+// no face's inside counts; with Massiv on nothing of a face seen from the back but its
+// outline.
+void scanImage(const Program& program, const ImageView& image, Vec2 position, double corner,
+               Scan& scan) {
+  constexpr double samePoint = 1e-9;
+  const bool massive = program.view.hiddenEdgeKind == 6;
+  const Solid& solid = image.solid;
+  for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
+    const FaceHit h =
+        classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
+    const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
+    if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges != 0) ||
+        (massive && !image.front[f] && !outlineHit)) {
+      continue;
     }
-    if (!scan.candidate) {
+    if (std::isfinite(corner) &&
+        (!isCornerCode(h.code) || distance(h.position, position) > corner + samePoint)) {
+      continue;
+    }
+    const Candidate c{f, image.front[f], h, image.number};
+    if (outlineHit || massive) {
+      scan.chosen = c;
+    } else if (!scan.candidate) {
       scan.candidate = c;
     } else if (c.front != scan.candidate->front) {
       scan.conflict = c;
-      return scan;
     }
   }
-  return scan;
-}
-
-bool hasCorner(const std::vector<Candidate>& hits) {
-  return std::ranges::any_of(hits, [](const Candidate& c) { return isCornerCode(c.hit.code); });
 }
 
 // In stereo the faces of both images: a corner of either wins; edges and faces of the
 // first image come before those of the second.
 Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
-  std::vector<Candidate> hits = hitsIn(program, images.first, 1, position);
-  if (program.view.stereoView != 0) {
-    const std::vector<Candidate> second = hitsIn(program, images.second, 2, position);
-    if (hasCorner(hits) || hasCorner(second)) {
-      hits.insert(hits.end(), second.begin(), second.end());
-    } else if (hits.empty()) {
-      hits = second;
-    }
+  std::vector<ImageView> views;
+  views.push_back(viewOf(program, images.first, 1));
+  if (program.view.stereoView != 0) views.push_back(viewOf(program, images.second, 2));
+  double corner = std::numeric_limits<double>::infinity();
+  for (const ImageView& view : views)
+    corner = std::min(corner, nearestCorner(program, view, position));
+  Scan scan;
+  for (const ImageView& view : views) {
+    scanImage(program, view, position, corner, scan);
+    if (scan.decided() || (std::isinf(corner) && scan.candidate)) break;
   }
-  return scanHits(program, atNearestCorner(hits, position));
+  return scan;
 }
 
 // Asks about the later hit first, then about the earlier one. A yes to an edge snaps it
