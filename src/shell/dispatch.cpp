@@ -6,10 +6,10 @@
 #include "commands/cut_commands.h"
 #include "commands/extras_commands.h"
 #include "commands/view_commands.h"
+#include "dialogs/print_screen.h"
 #include "program/program.h"
 #include "shell/info.h"
 #include "shell/load_command.h"
-#include "shell/print.h"
 #include "shell/quit_command.h"
 #include "shell/save_command.h"
 

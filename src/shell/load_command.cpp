@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "devices/cp437.h"
+#include "dialogs/drive_box.h"
+#include "dialogs/file_list.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
 #include "model/work_file.h"
 #include "program/program.h"
-#include "shell/drive_box.h"
-#include "shell/file_list.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"

@@ -2,12 +2,6 @@
 // .p file under a new name, on the current drive or one the user switches to.
 #pragma once
 
-#include <string>
-
 struct Program;
 
 void saveCommand(Program& program);
-
-// Asks for a name that no file of the current drive has yet; returns it with ".p"
-// appended, or an empty text when the user gave up.
-std::string askSaveName(Program& program);

@@ -17,6 +17,8 @@ void CommandTest::start(const std::string& scriptText) {
   ScriptParse parsed = parseScript(scriptText);
   ASSERT_EQ(parsed.error, "");
   const bool mouse = parsed.script.mouse;
+  // A second start in one test closes the kernel of the first before its screen goes.
+  if (program_) gemergencyclosegks();
   program_.reset();
   platform_ = std::make_unique<Platform>();
   platform_->display = std::make_unique<ScriptDisplay>(std::move(parsed.script));

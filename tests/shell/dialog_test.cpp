@@ -25,7 +25,7 @@
 #include "shell/info.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
-#include "shell/print.h"
+#include "dialogs/print_screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/file_list.h"
+#include "dialogs/file_list.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 
 #include "devices/cp437.h"
 #include "devices/drives.h"
+#include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "model/file_io.h"
 #include "program/program.h"
-#include "shell/drive_box.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/print.h"
+#include "dialogs/print_screen.h"
 
 #include "devices/platform.h"
 #include "devices/printer.h"

@@ -1,12 +1,12 @@
-#include "shell/drive_box.h"
+#include "dialogs/drive_box.h"
 
 #include <array>
 #include <string_view>
 
 #include "devices/drives.h"
+#include "dialogs/file_list.h"
 #include "model/file_io.h"
 #include "program/program.h"
-#include "shell/file_list.h"
 
 namespace {
 

@@ -1,0 +1,49 @@
+#include "dialogs/save_name.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "devices/drives.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
+#include "program/program.h"
+
+namespace {
+
+std::filesystem::path currentDirectory(const Program& program) {
+  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
+}
+
+bool sameWithoutCase(const std::string& a, const std::string& b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// Any file of that name, in any case of its letters, counts as taken: it would stand
+// beside the new one under the same name in the list.
+bool nameTaken(const std::filesystem::path& directory, const std::string& fileName) {
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(directory / fileName, error))) {
+    return true;
+  }
+  return std::ranges::any_of(filesWithExtension(directory, ".p"), [&](const std::string& name) {
+    return sameWithoutCase(name, fileName);
+  });
+}
+
+}  // namespace
+
+std::string askSaveName(Program& program) {
+  showPromptLine(program, 2, 1, "Speichern unter");
+  for (;;) {
+    const std::string name = readPromptText(program, 3, 8);
+    if (name.empty()) return "";
+    const std::string fileName = name + ".p";
+    if (!nameTaken(currentDirectory(program), fileName)) {
+      clearPromptArea(program, 0);
+      return fileName;
+    }
+    showPromptLine(program, 4, 1, "Anderer Name");
+  }
+}
