@@ -6,15 +6,16 @@
 namespace {
 
 // The index of the vertex of section equal to the copy, added when there is none.
-int addCorner(Solid& section, NetLabels& labels, const Vertex& copy, int label, double tolerance) {
+int addCorner(Solid& section, NetCorners& corners, const Vertex& copy, NetCorner corner,
+              double tolerance) {
   for (std::size_t i = 0; i < section.vertices.size(); ++i) {
     if (pointsEqual(section.vertices[i], copy, tolerance)) {
-      labels[i] = std::max(labels[i], label);
+      corners[i].label = std::max(corners[i].label, corner.label);
       return static_cast<int>(i);
     }
   }
   section.vertices.push_back(copy);
-  labels.push_back(label);
+  corners.push_back(corner);
   return static_cast<int>(section.vertices.size()) - 1;
 }
 
@@ -22,37 +23,39 @@ void addSide(Solid& section, int v1, int v2, std::int16_t kind) {
   section.edges.push_back(Edge{v1, v2, kind, 0});
 }
 
-void addFaceEdges(Solid& section, NetLabels& labels, const Face& face, const NetSource& source) {
+void addFaceEdges(Solid& section, NetCorners& corners, const Face& face, const NetSource& source) {
   const Solid& solid = source.solid;
   for (const EdgeRef ref : face.ring) {
     const Edge& edge = solid.edges[static_cast<std::size_t>(ref)];
     const int ends[2] = {edge.v1, edge.v2};
     int copies[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
-      const int label = source.names ? ends[k] + 1 : -1;
-      copies[k] = addCorner(section, labels, solid.vertices[static_cast<std::size_t>(ends[k])],
-                            label, source.tolerance);
+      const NetCorner corner{source.names ? ends[k] + 1 : -1, ends[k]};
+      copies[k] = addCorner(section, corners, solid.vertices[static_cast<std::size_t>(ends[k])],
+                            corner, source.tolerance);
     }
     addSide(section, copies[0], copies[1], 2);
   }
 }
 
 // The sides of the cut that lie in the face's plane.
-void addTrace(Solid& section, NetLabels& labels, const Face& face, const NetSource& source) {
-  const std::vector<Vertex>& corners = source.cutCorners;
-  const int m = source.names ? static_cast<int>(source.solid.vertices.size()) : 0;
-  const std::size_t n = corners.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t next = (i + 1) % n;
-    if (!pointInPlane(corners[i], face, source.tolerance) ||
-        !pointInPlane(corners[next], face, source.tolerance)) {
+void addTrace(Solid& section, NetCorners& corners, const Face& face, const NetSource& source) {
+  const std::vector<Vertex>& cut = source.cutCorners;
+  const int count = static_cast<int>(source.solid.vertices.size());
+  const int m = source.names ? count : 0;
+  auto cutCorner = [&](std::size_t i) {
+    const int index = static_cast<int>(i);
+    return addCorner(section, corners, cut[i], NetCorner{m + index + 1, count + index},
+                     source.tolerance);
+  };
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    const std::size_t next = (i + 1) % cut.size();
+    if (!pointInPlane(cut[i], face, source.tolerance) ||
+        !pointInPlane(cut[next], face, source.tolerance)) {
       continue;
     }
-    const int from =
-        addCorner(section, labels, corners[i], m + static_cast<int>(i) + 1, source.tolerance);
-    const int to =
-        addCorner(section, labels, corners[next], m + static_cast<int>(next) + 1, source.tolerance);
-    addSide(section, from, to, 7);
+    const int from = cutCorner(i);
+    addSide(section, from, cutCorner(next), 7);
   }
 }
 
@@ -66,30 +69,45 @@ Direction pictureDirection(const Solid& solid, const Edge& edge, double pictureS
   return {to.sx - from.sx, (to.sy - from.sy) / pictureShape};
 }
 
-bool coincide(const Vertex& p, const Vertex& q, double tolerance) {
-  return std::abs(p.sx - q.sx) < 0.1 * tolerance && std::abs(p.sy - q.sy) < 0.1 * tolerance;
+// The vertices and edges of the net face a new face hangs on.
+struct Parent {
+  std::vector<int> vertices;
+  std::vector<EdgeRef> edges;
+};
+
+Parent parentOf(const Solid& net, int parent) {
+  Parent found;
+  if (parent < 0) return found;
+  found.edges = net.faces[static_cast<std::size_t>(parent)].ring;
+  for (const EdgeRef e : found.edges) {
+    const Edge& edge = net.edges[static_cast<std::size_t>(e)];
+    found.vertices.insert(found.vertices.end(), {edge.v1, edge.v2});
+  }
+  return found;
 }
 
-int netVertex(Solid& net, NetLabels& netLabels, const Vertex& v, int label, double tolerance) {
-  for (std::size_t i = 0; i < net.vertices.size(); ++i) {
-    if (coincide(net.vertices[i], v, tolerance)) {
-      netLabels[i] = std::max(netLabels[i], label);
-      return static_cast<int>(i);
+int netVertex(Solid& net, NetCorners& netCorners, const Parent& parent, const Vertex& v,
+              NetCorner corner) {
+  for (const int i : parent.vertices) {
+    NetCorner& shared = netCorners[static_cast<std::size_t>(i)];
+    if (shared.source == corner.source) {
+      shared.label = std::max(shared.label, corner.label);
+      return i;
     }
   }
   Vertex placed;
   placed.sx = v.sx;
   placed.sy = v.sy;
   net.vertices.push_back(placed);
-  netLabels.push_back(label);
+  netCorners.push_back(corner);
   return static_cast<int>(net.vertices.size()) - 1;
 }
 
-EdgeRef netEdge(Solid& net, int v1, int v2, std::int16_t kind) {
-  for (std::size_t e = 0; e < net.edges.size(); ++e) {
-    const Edge& edge = net.edges[e];
+EdgeRef netEdge(Solid& net, const Parent& parent, int v1, int v2, std::int16_t kind) {
+  for (const EdgeRef e : parent.edges) {
+    const Edge& edge = net.edges[static_cast<std::size_t>(e)];
     const bool same = (edge.v1 == v1 && edge.v2 == v2) || (edge.v1 == v2 && edge.v2 == v1);
-    if (same && edge.kind == kind) return static_cast<EdgeRef>(e);
+    if (same && edge.kind == kind) return e;
   }
   net.edges.push_back(Edge{v1, v2, kind, 0});
   return static_cast<EdgeRef>(net.edges.size()) - 1;
@@ -97,24 +115,23 @@ EdgeRef netEdge(Solid& net, int v1, int v2, std::int16_t kind) {
 
 }  // namespace
 
-void makeFacePolygon(Solid& section, NetLabels& labels, const Face& face, const NetSource& source) {
+void makeFacePolygon(Solid& section, NetCorners& corners, const Face& face,
+                     const NetSource& source) {
   section = Solid{};
-  labels.clear();
+  corners.clear();
   section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
-  addFaceEdges(section, labels, face, source);
-  if (!source.cutCorners.empty()) addTrace(section, labels, face, source);
+  addFaceEdges(section, corners, face, source);
+  if (!source.cutCorners.empty()) addTrace(section, corners, face, source);
 }
 
 double signedEdgeAngle(const Solid& pSolid, const Edge& p, const Solid& qSolid, const Edge& q,
                        double pictureShape) {
   const Direction u = pictureDirection(pSolid, p, pictureShape);
   const Direction w = pictureDirection(qSolid, q, pictureShape);
-  const double lengths = std::hypot(u.x, u.y) * std::hypot(w.x, w.y);
-  if (lengths == 0) return 0;
-  // Rounding can carry the cosine of (anti)parallel directions just past 1 in size.
-  const double cosine = std::clamp((u.x * w.x + u.y * w.y) / lengths, -1.0, 1.0);
-  const double angle = std::acos(cosine);
-  return u.x * w.y - u.y * w.x >= 0 ? angle : -angle;
+  if ((u.x == 0 && u.y == 0) || (w.x == 0 && w.y == 0)) return 0;
+  // From the sine and cosine together: the arc cosine alone loses half the digits near 0
+  // and a half turn, where rounding can even carry the cosine past -1 or 1.
+  return std::atan2(u.x * w.y - u.y * w.x, u.x * w.x + u.y * w.y);
 }
 
 void shiftPicture(Solid& solid, double dx, double dy) {
@@ -131,16 +148,19 @@ void scalePicture(Solid& solid, double factor) {
   }
 }
 
-void addToNet(Solid& net, NetLabels& netLabels, const Solid& section, const NetLabels& labels,
-              double tolerance) {
+void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const NetCorners& corners,
+              int parent) {
+  const Parent shared = parentOf(net, parent);
+  std::vector<int> placedAt;  // the net vertex of each vertex of the polygon
+  for (std::size_t i = 0; i < section.vertices.size(); ++i) {
+    placedAt.push_back(netVertex(net, netCorners, shared, section.vertices[i], corners[i]));
+  }
   const Face& plane = section.faces.front();
   Face placed{plane.a, plane.b, plane.c, plane.d, {}};
   for (const Edge& edge : section.edges) {
-    const std::size_t e1 = static_cast<std::size_t>(edge.v1),
-                      e2 = static_cast<std::size_t>(edge.v2);
-    const int v1 = netVertex(net, netLabels, section.vertices[e1], labels[e1], tolerance);
-    const int v2 = netVertex(net, netLabels, section.vertices[e2], labels[e2], tolerance);
-    placed.ring.push_back(netEdge(net, v1, v2, edge.kind == 7 ? 7 : 2));
+    const int v1 = placedAt[static_cast<std::size_t>(edge.v1)];
+    const int v2 = placedAt[static_cast<std::size_t>(edge.v2)];
+    placed.ring.push_back(netEdge(net, shared, v1, v2, edge.kind == 7 ? 7 : 2));
   }
   net.faces.push_back(std::move(placed));
 }

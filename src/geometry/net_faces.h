@@ -9,9 +9,13 @@
 #include "geometry/plane.h"
 #include "model/solid.h"
 
-// Per vertex of a face polygon or of the net: the number of its letter (1 is "A"), or
-// -1 for none.
-using NetLabels = std::vector<int>;
+// What a vertex of a face polygon or of the net stands for.
+struct NetCorner {
+  int label = -1;   // the number of its letter (1 is "A"), or -1 for none
+  int source = -1;  // the solid's corner it copies; for a corner of the cut alone, the
+                    // number of the solid's corners plus the cut corner's index
+};
+using NetCorners = std::vector<NetCorner>;
 
 // What a face polygon is made from.
 struct NetSource {
@@ -26,10 +30,11 @@ struct NetSource {
 // lies in the face's plane an edge of kind 7. Corners that are equal (pointsEqual) are
 // one vertex, keeping the larger label. With names, solid corners are numbered 1, 2, ...
 // and the cut's corners after them; without, only the cut's corners, from 1.
-void makeFacePolygon(Solid& section, NetLabels& labels, const Face& face, const NetSource& source);
+void makeFacePolygon(Solid& section, NetCorners& corners, const Face& face,
+                     const NetSource& source);
 
-// The angle from the picture direction of p (v1 to v2) to that of q: positive when q
-// lies counter-clockwise of p; 0 when either has no length.
+// The angle (-pi to pi) from the picture direction of p (v1 to v2) to that of q: positive
+// when q lies counter-clockwise of p; 0 when either has no length.
 double signedEdgeAngle(const Solid& pSolid, const Edge& p, const Solid& qSolid, const Edge& q,
                        double pictureShape);
 
@@ -37,11 +42,14 @@ void shiftPicture(Solid& solid, double dx, double dy);
 void scalePicture(Solid& solid, double factor);
 
 // Appends the placed polygon to the net: a copy of its plane as a new face whose ring
-// lists the net edges of the polygon's edges in order. Vertices within 0.1 * tolerance
-// of a net vertex in sx and sy are that vertex (the larger label kept); an edge between
-// two net vertices already joined by an edge of the same kind is that edge.
-void addToNet(Solid& net, NetLabels& netLabels, const Solid& section, const NetLabels& labels,
-              double tolerance);
+// lists the net edges of the polygon's edges in order. The polygon hangs on the net face
+// parent (-1 for the first face): a vertex that copies the same corner as a vertex of the
+// parent is that vertex (the larger label kept), and an edge between two vertices of the
+// parent joined there by an edge of the same kind is that edge, so the fold and the
+// corners on it are one record each. Copies of a corner that the net cuts apart stay
+// apart however close they lie, so that every face keeps its shape.
+void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const NetCorners& corners,
+              int parent);
 
 // Whether zooming the net by factor keeps it in bounds: enlarged, no corner may leave
 // -largest..largest in sx or sy; shrunk, its width or height must stay at least smallest.

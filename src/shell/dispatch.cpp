@@ -5,6 +5,7 @@
 
 #include "commands/cut_commands.h"
 #include "commands/extras_commands.h"
+#include "commands/net_command.h"
 #include "commands/view_commands.h"
 #include "dialogs/print_screen.h"
 #include "program/program.h"
@@ -45,7 +46,7 @@ void switchSolidMode(Program& program) {
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
     {deleteCut, createCut, nullptr, nullptr, nullptr, nullptr},
-    {resizeView, nullptr, setParallel, centralWithEye, stereoWithEye, nullptr},
+    {resizeView, nullptr, setParallel, centralWithEye, stereoWithEye, showNet},
     {nullptr, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
      toggleNames},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},

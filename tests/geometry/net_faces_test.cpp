@@ -159,36 +159,38 @@ TEST(FacePolygon, SidesTraceAndLabels) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Solid section;
-    NetLabels labels;
-    makeFacePolygon(section, labels, *top, NetSource{solid, row.cut, row.names, tolerance});
+    NetCorners corners;
+    makeFacePolygon(section, corners, *top, NetSource{solid, row.cut, row.names, tolerance});
     ASSERT_EQ(section.faces.size(), 1u);
     EXPECT_TRUE(section.faces[0].ring.empty());
     EXPECT_EQ(section.faces[0].c, top->c);
     ASSERT_EQ(section.edges.size(), 5u);
     for (std::size_t e = 0; e < 4; ++e) EXPECT_EQ(section.edges[e].kind, 2);
     EXPECT_EQ(section.edges[4].kind, 7);
-    ASSERT_EQ(labels.size(), section.vertices.size());
-    std::vector<int> sorted = labels;
-    for (int& label : sorted) {
-      if (row.names && label <= 8) label = 0;
+    ASSERT_EQ(corners.size(), section.vertices.size());
+    std::vector<int> sorted;
+    for (const NetCorner& corner : corners) {
+      sorted.push_back(row.names && corner.label <= 8 ? 0 : corner.label);
     }
     std::ranges::sort(sorted);
     EXPECT_EQ(sorted, row.labels);
   }
 }
 
-// Two squares placed side by side: the shared corners and the shared edge are one record
-// of the net, the ring of each net face lists its own edges in order; a trace edge on the
-// same segment as a face edge stays an edge of its own.
-TEST(AddToNet, SharedCornersAndEdgesAreOneRecord) {
+// Two squares placed side by side, the second hanging on the first: the copies of the
+// corners on the fold are one vertex each (the larger label kept), the fold one edge, and
+// the ring of each net face lists its own edges in order; a trace edge on the fold stays
+// an edge of its own. A third face on the second, with a copy of a corner of the first
+// only, keeps that copy apart, however close it lies.
+TEST(AddToNet, TheFoldAndItsCornersAreOneRecord) {
   Solid net;
-  NetLabels netLabels;
-  const Solid left = placedPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2);
-  addToNet(net, netLabels, left, {1, 2, 3, 4}, tolerance);
-  Solid right = placedPolygon({{1.001, 1}, {1, 0}, {2, 0}, {2, 1}}, 2);
-  right.edges[0] = Edge{1, 0, 3, 0};  // the fold, drawn dashed while building, other way round
-  right.edges.push_back(Edge{1, 2, 7, 0});
-  addToNet(net, netLabels, right, {7, -1, 5, 6}, 0.05);
+  NetCorners netCorners;
+  addToNet(net, netCorners, placedPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2),
+           {{1, 0}, {2, 1}, {3, 2}, {4, 3}}, -1);
+  Solid right = placedPolygon({{1, 1}, {1, 0}, {2, 0}, {2, 1}}, 2);
+  right.edges[0] = Edge{1, 0, 3, 0};  // the fold, dashed while building, other way round
+  right.edges.push_back(Edge{1, 0, 7, 0});
+  addToNet(net, netCorners, right, {{7, 2}, {-1, 1}, {5, 4}, {6, 5}}, 0);
   EXPECT_EQ(net.faces.size(), 2u);
   EXPECT_EQ(net.vertices.size(), 6u);
   EXPECT_EQ(net.edges.size(), 8u);  // 4 + 3 new sides + 1 trace
@@ -196,7 +198,13 @@ TEST(AddToNet, SharedCornersAndEdgesAreOneRecord) {
   EXPECT_EQ(net.edges[static_cast<std::size_t>(net.faces[0].ring[1])].kind, 2);
   EXPECT_EQ(net.edges.back().kind, 7);
   EXPECT_EQ(net.faces[1].ring.size(), 5u);
-  EXPECT_EQ(netLabels, (NetLabels{1, 2, 7, 4, 5, 6}));
+  std::vector<int> labels;
+  for (const NetCorner& corner : netCorners) labels.push_back(corner.label);
+  EXPECT_EQ(labels, (std::vector<int>{1, 2, 7, 4, 5, 6}));
+  addToNet(net, netCorners, placedPolygon({{2, 0}, {3, 0}, {0.001, 0.001}}, 2),
+           {{-1, 4}, {-1, 9}, {-1, 0}}, 1);
+  EXPECT_EQ(net.vertices.size(), 8u);
+  EXPECT_EQ(net.faces[2].ring.size(), 3u);
 }
 
 // Enlarging stops when any corner would leave the bounds, shrinking when the net would
