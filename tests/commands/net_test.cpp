@@ -11,14 +11,21 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "command_fixture.h"
+#include "commands/net_command.h"
 #include "commands/net_unfolding.h"
+#include "commands/net_view.h"
+#include "commands/point_picking.h"
+#include "devices/platform.h"
 #include "geometry/face_tree.h"
 #include "model/fig_file.h"
 #include "model/vec3.h"
 #include "test_solids.h"
+#include "view/projection.h"
+#include "view/visibility.h"
 
 namespace {
 
@@ -325,4 +332,122 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
       }
     }
   }
+}
+
+// Enlarging stops before any corner of the net leaves -10..10, shrinking before the net
+// becomes smaller than a few pixels; a refused step changes nothing.
+TEST_F(NetTest, ZoomStopsAtItsLimits) {
+  start(pauses);
+  unfold(turned(cube(), 0.5, 0.7), 2);
+  Solid& net = slots().netSolid;
+  auto reach = [&] {
+    double r = 0;
+    for (const Vertex& v : net.vertices) r = std::max({r, std::abs(v.sx), std::abs(v.sy)});
+    return r;
+  };
+  auto extent = [&] {
+    const auto [left, right] = std::ranges::minmax(net.vertices, {}, &Vertex::sx);
+    const auto [low, high] = std::ranges::minmax(net.vertices, {}, &Vertex::sy);
+    return std::max(right.sx - left.sx, high.sy - low.sy);
+  };
+  int steps = 0;
+  while (steps < 1000 && zoomNet(program(), 1.05) == 1) ++steps;
+  EXPECT_GT(steps, 10);
+  EXPECT_LE(reach(), netReach);
+  EXPECT_GT(reach() * 1.05, netReach);
+  steps = 0;
+  while (steps < 1000 && zoomNet(program(), 0.95) == 1) ++steps;
+  EXPECT_GT(steps, 10);
+  EXPECT_GE(extent(), netLeast);
+  EXPECT_LT(extent() * 0.95, netLeast);
+  const std::vector<Vertex> before = net.vertices;
+  EXPECT_EQ(zoomNet(program(), 0.95), 0);
+  EXPECT_EQ(net.vertices.front().sx, before.front().sx);
+}
+
+// The script ending during the unfolding (as when the window is closed) leaves the
+// projection, the cut and the settings as they were, and no net.
+TEST_F(NetTest, EndingDuringTheUnfoldingPutsEverythingBack) {
+  start("mouse off\nwait 1000\n");
+  loadCube(true);
+  program().view.centralView = 1;
+  program().view.stereoView = 1;
+  const std::vector<double> cut = coordinatesOf(slots().section);
+  const std::size_t cornerCount = slots().section.vertices.size();
+  EXPECT_THROW(buildNet(program(), 19), ShutdownRequest);
+  EXPECT_EQ(program().view.centralView, 1);
+  EXPECT_EQ(program().view.stereoView, 1);
+  EXPECT_EQ(program().shell.snapTolerance, 0.05);
+  EXPECT_EQ(slots().section.vertices.size(), cornerCount);
+  EXPECT_EQ(coordinatesOf(slots().section), cut);
+  EXPECT_TRUE(slots().netSolid.faces.empty());
+}
+
+// The face choice keeps the face the point was picked on: a point inside a face, so near
+// an edge that it lies within the tolerance of the neighbour's plane too (possible close
+// to the eye in central projection), chooses that face, not the neighbour that comes
+// first in the list.
+TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
+  Solid solid = turned(cube(), 0.5, 0.7);
+  for (Vertex& v : solid.vertices) v = point(1.5 * v.x, 1.5 * v.y, 1.5 * v.z);
+  for (Face& f : solid.faces) f.d *= 1.5;
+  ViewState view;
+  view.centralView = 1;
+  view.eyeDistance = 3.0f;
+  // The edge nearest the eye between two front faces; the point 0.045 inside the later.
+  const Vec3 eye{0, 0, 3};
+  std::size_t earlier = 0, later = 0;
+  Vec3 picked;
+  Edge shared;
+  double nearest = 1e9;
+  for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+    for (std::size_t g = f + 1; g < solid.faces.size(); ++g) {
+      const Face& y = solid.faces[f];
+      const Face& x = solid.faces[g];
+      if (!isFrontFace(y, solid, view) || !isFrontFace(x, solid, view)) continue;
+      for (const EdgeRef e : x.ring) {
+        if (std::ranges::count(y.ring, e) == 0) continue;
+        const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+        const Vec3 p = positionOfVertex(solid.vertices[static_cast<std::size_t>(edge.v1)]);
+        const Vec3 q = positionOfVertex(solid.vertices[static_cast<std::size_t>(edge.v2)]);
+        const Vec3 middle = 0.5 * Vec3{p.x + q.x, p.y + q.y, p.z + q.z};
+        // Into x: away from y's plane along x.
+        const Vec3 into =
+            cross(Vec3{x.a, x.b, x.c}, cross(Vec3{y.a, y.b, y.c}, Vec3{x.a, x.b, x.c}));
+        const Vec3 step = (-0.045 / length(into)) * into;
+        if (length(middle - eye) < nearest) {
+          nearest = length(middle - eye);
+          earlier = f;
+          later = g;
+          shared = edge;
+          picked = {middle.x + step.x, middle.y + step.y, middle.z + step.z};
+        }
+      }
+    }
+  }
+  ASSERT_GT(later, earlier);
+  const Face& y = solid.faces[earlier];
+  EXPECT_LT(std::abs(y.a * picked.x + y.b * picked.y + y.c * picked.z - y.d), 0.05);
+  Vertex at = point(picked.x, picked.y, picked.z);
+  start("mouse on\n");
+  view.pictureShape = program().view.pictureShape;
+  projectPoint(at, view);
+  // Far enough from the edge in the picture not to be snapped onto it.
+  Vertex p = solid.vertices[static_cast<std::size_t>(shared.v1)];
+  Vertex q = solid.vertices[static_cast<std::size_t>(shared.v2)];
+  projectPoint(p, view);
+  projectPoint(q, view);
+  const double off = std::abs((q.sx - p.sx) * (at.sy - p.sy) - (q.sy - p.sy) * (at.sx - p.sx)) /
+                     std::hypot(q.sx - p.sx, q.sy - p.sy);
+  ASSERT_GT(off, 0.03);
+  std::ostringstream script;
+  script << "mouse on\nclick 1 " << at.sx << " " << at.sy << "\n";
+  start(script.str());
+  program().view.centralView = 1;
+  program().view.eyeDistance = 3.0f;
+  program().view.hiddenEdgeKind = 6;
+  program().settings.pointsOnEdges = 0;
+  slots().workSolid = solid;
+  classifySolidEdges(slots().workSolid, program().view);
+  EXPECT_EQ(chooseFace(program()), static_cast<int>(later) + 1);
 }
