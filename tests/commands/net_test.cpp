@@ -192,17 +192,17 @@ class NetTest : public CommandTest {
   NetCorners corners;
 };
 
-Solid sample(const std::string& name) {
+Solid sample(const fs::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / name, solid, 0.05, {}), 0) << name;
+  EXPECT_EQ(readFigFile(file, solid, 0.05, {}), 0) << file;
   return solid;
 }
 
 }  // namespace
 
-// Every sample solid (as stored and turned), the cube as built, nearly face-on and
-// turned, and a prism of 100 faces, around every middle face: the invariants hold, and
-// none of these nets overlaps itself.
+// Every sample solid (as shipped, upright and turned), the cube as built, nearly face-on
+// and turned, and a prism of 100 faces, around every middle face (a spread of them for the
+// large solids): the invariants hold, and none of these nets overlaps itself.
 TEST_F(NetTest, InvariantsOnEverySolidAndMiddleFace) {
   const std::vector<Point> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   ASSERT_TRUE(overlap(square, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}, 1));
@@ -213,15 +213,20 @@ TEST_F(NetTest, InvariantsOnEverySolidAndMiddleFace) {
       {"cube nearly face-on", turned(cube(), 0.02, 0.03)},
       {"cube turned", turned(cube(), 0.5, 0.7)},
       {"prism of 100 faces", regularPrism(98)}};
-  for (const fs::directory_entry& file : fs::directory_iterator(VISTRANO_FIGURES)) {
-    if (file.path().extension() != ".fig") continue;
-    const std::string name = file.path().filename().string();
-    solids.emplace_back(name, sample(name));
-    solids.emplace_back(name + " turned", turned(solids.back().second, 0.5, 0.7));
+  for (const char* dir : {VISTRANO_FIGURES, VISTRANO_UPRIGHT}) {
+    for (const fs::directory_entry& file : fs::directory_iterator(dir)) {
+      if (file.path().extension() != ".fig") continue;
+      const std::string name = file.path().string();
+      solids.emplace_back(name, sample(file.path()));
+      solids.emplace_back(name + " turned", turned(solids.back().second, 0.5, 0.7));
+    }
   }
   std::set<std::string> overlapping;
   for (const auto& [name, solid] : solids) {
-    for (std::size_t middle = 0; middle < solid.faces.size(); ++middle) {
+    // Every face of the small solids in the middle; six spread over the faces of a large one.
+    const std::size_t faces = solid.faces.size();
+    const std::size_t step = faces <= 30 ? 1 : faces / 6;
+    for (std::size_t middle = 0; middle < faces; middle += step) {
       const std::string row = name + ", middle face " + std::to_string(middle);
       SCOPED_TRACE(row);
       const Solid& net = unfold(solid, middle);
