@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "commands/cut_commands.h"
 #include "commands/move_cut.h"
 #include "commands/plane_steps.h"
 #include "commands/turn_view.h"
+#include "commands/view_commands.h"
 #include "geometry/plane.h"
 #include "solid_setup.h"
 #include "test_solids.h"
@@ -194,4 +196,46 @@ TEST_F(CommandTest, DrehenUndoIsExact) {
     EXPECT_EQ(coordinatesOf(slots().workSolid) == solid, undone);
     EXPECT_EQ(coordinatesOf(slots().section) == section, undone);
   }
+}
+
+// After a plane kept outside the solid, Erzeugen answered "Nein" and then cancelled leaves
+// no cut in either slot, and Größe finds them alike.
+TEST_F(CommandTest, ErzeugenAfterAPlaneKeptOutsideLeavesBothSlotsAlike) {
+  start("mouse on\n");
+  loadCube(false);
+  std::string clicks;
+  for (int i = 0; i < 20; ++i) clicks += "click 20 -1.7 4.2\n";
+  clicks += "click 20 -1.7 0.2\n";
+  const std::vector<Vertex> face = faceCorners(slots().workSolid, [&]() -> const Face& {
+    const Face* best = &slots().workSolid.faces.front();
+    for (const Face& f : slots().workSolid.faces) {
+      if (f.c > best->c) best = &f;
+    }
+    return *best;
+  }());
+  for (int i = 0; i < 3; ++i) {
+    clicks += "click 1 " + std::to_string(face[static_cast<std::size_t>(i)].sx) + " " +
+              std::to_string(face[static_cast<std::size_t>(i)].sy) + "\n";
+  }
+  clicks += "click 20 0.3 4.2\nclick 1 0 0 right\nclick 20 0.8 0.2\n";
+  start("mouse on\n" + clicks);
+  loadCube(false);
+  moveCut(program());
+  expectPlaneOnly(slots().section);
+  std::vector<Vertex> picked;
+  do {
+    pickCutPoints(program(), picked);
+  } while (confirmCut(program(), picked) == 0);
+  EXPECT_TRUE(slots().section.faces.empty());
+  EXPECT_TRUE(slots().sectionBackup.faces.empty());
+  resizeView(program());
+}
+
+// R in Drehen without a cutting plane turns nothing.
+TEST_F(CommandTest, DrehenFaceOnWithoutACutDoesNothing) {
+  start(keyboard + "key R\nwait 5000\nkey x\nkey Return\n");
+  loadCube(false);
+  const std::vector<double> solid = coordinatesOf(slots().workSolid);
+  turnView(program());
+  EXPECT_EQ(coordinatesOf(slots().workSolid), solid);
 }

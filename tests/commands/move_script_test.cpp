@@ -22,13 +22,27 @@ struct Input {
   std::string schnitt, bewegen, ansicht, drehen;  // from the Körper menu, and the entries
   std::string back;                               // to the Körper menu from Schnitt
   std::string forward, backward, up, left, end, pgDn, fix, small, faceOn, ok, undo;
+  std::string ignored;  // a key, or a click on no button
 };
 
-const Input keyboard{
-    false,          "key Right\n", "key b\n",           "key a\n",           "key d\n",
-    "key Left\n",   "key V\n",     "key R\n",           "key Up\n",          "key Left\n",
-    "key End\n",    "key PgDn\n",  "key F\nwait 200\n", "key S\nwait 200\n", "key R\nwait 5000\n",
-    "key Return\n", "key Esc\n"};
+const Input keyboard{false,
+                     "key Right\n",
+                     "key b\n",
+                     "key a\n",
+                     "key d\n",
+                     "key Left\n",
+                     "key V\n",
+                     "key R\n",
+                     "key Up\n",
+                     "key Left\n",
+                     "key End\n",
+                     "key PgDn\n",
+                     "key F\nwait 200\n",
+                     "key S\nwait 200\n",
+                     "key R\nwait 5000\n",
+                     "key Return\n",
+                     "key Esc\n",
+                     "key x\n"};
 
 // The buttons of the prompt layout, a little inside their rectangles.
 const Input mouse{true,
@@ -47,7 +61,8 @@ const Input mouse{true,
                   "click 20 -1.7 2.2\nwait 200\n",
                   "click 20 -1.7 3.2\nwait 5000\n",
                   "click 20 -1.7 0.2\n",
-                  "click 20 0.8 0.2\n"};
+                  "click 20 0.8 0.2\n",
+                  "click 20 1.8 7.8\n"};
 
 // Körper > Speichern under the name, on the current drive, with the cut when there is a
 // plane to save.
@@ -230,9 +245,10 @@ TEST(MoveScript, AShiftOutOfTheSolidGoesNoFurtherAndComesBack) {
 TEST(MoveScript, EscRestoresTheWorkByteForByte) {
   for (const Input* in : {&keyboard, &mouse}) {
     SCOPED_TRACE(in->mouse ? "mouse" : "keyboard");
-    const std::string moves = in->forward + in->up + in->left + in->pgDn + in->backward +
-                              in->small + in->end + in->small + in->forward;
-    const std::string turns = in->up + in->left + in->faceOn + in->end + in->small + in->pgDn;
+    const std::string moves = in->forward + in->up + in->left + in->ignored + in->pgDn +
+                              in->backward + in->small + in->end + in->small + in->forward;
+    const std::string turns =
+        in->up + in->left + in->faceOn + in->ignored + in->end + in->small + in->pgDn;
     const Session session = runSession(
         loadCube(in->mouse, true) + save(*in, "vorher", true) + in->schnitt + in->bewegen + moves +
             in->undo + in->back + save(*in, "bewegt", true) + in->ansicht + in->drehen + turns +
@@ -273,4 +289,18 @@ TEST(MoveScript, DrehenKeepsTheTurnAndBewegenFollows) {
   const Saved faceOn = readSaved(session, "flach");
   ASSERT_EQ(faceOn.section.faces.size(), 1u);
   EXPECT_NEAR(std::abs(faceOn.section.faces.front().c), 1, 1e-6);
+}
+
+// The end of the script (as closing the window) in the middle of a dialog ends the program
+// normally.
+TEST(MoveScript, TheEndOfTheScriptInsideADialogEndsNormally) {
+  const std::string drehenStarted = keyboard.ansicht + keyboard.drehen + keyboard.up;
+  for (const std::string& script :
+       {keyboard.schnitt + keyboard.bewegen + keyboard.forward, drehenStarted,
+        keyboard.schnitt + "key s\n", keyboard.schnitt + "key s\nkey v\nwait 200\n",
+        keyboard.schnitt + "key s\nkey d\n"}) {
+    SCOPED_TRACE(script);
+    const Session session = runSession(loadCube(false, true) + script, true);
+    EXPECT_EQ(session.run.exitCode, 0);
+  }
 }
