@@ -11,8 +11,8 @@
 
 #include "geometry/plane.h"
 #include "geometry/rotation.h"
-#include "geometry/section.h"
 #include "model/work_file.h"
+#include "section_views.h"
 #include "session.h"
 #include "test_solids.h"
 
@@ -30,50 +30,6 @@ const std::string massiv = "click 5 0 0\nclick 11 0 0\n";
 std::string save(const std::string& name, bool plane) {
   return "click 2 0 0\nclick 8 0 0\nclick 20 -0.5 3.2\ntype " + name + "\nkey Return\n" +
          (plane ? "click 20 -1 2.2\n" : "");
-}
-
-Vertex mix(const Vertex& p, const Vertex& q, double t) {
-  return point(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
-}
-
-const Face& frontFace(const Solid& solid) {
-  const Face* best = &solid.faces.front();
-  for (const Face& face : solid.faces) {
-    if (face.c > best->c) best = &face;
-  }
-  return *best;
-}
-
-Solid sectionOf(const Solid& solid, const Face& plane) {
-  Solid section;
-  section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, 0.05), 0);
-  return section;
-}
-
-double distanceToLine(const Vertex& m, const Vertex& p, const Vertex& q) {
-  const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
-  const double wx = m.x - p.x, wy = m.y - p.y, wz = m.z - p.z;
-  const double cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
-  return std::hypot(cx, cy, cz) / std::hypot(ux, uy, uz);
-}
-
-// The first side of the section lying in a face seen from the front, at least the given
-// distance from the line from p to q (when given), as its two corners.
-std::pair<Vertex, Vertex> visibleSide(const Solid& section,
-                                      std::optional<std::pair<Vertex, Vertex>> awayFrom = {}) {
-  const Solid solid = sessionCube();
-  for (const Edge& side : section.edges) {
-    const Vertex& p = section.vertices[static_cast<std::size_t>(side.v1)];
-    const Vertex& q = section.vertices[static_cast<std::size_t>(side.v2)];
-    const Vertex m = mix(p, q, 0.5);
-    if (awayFrom && distanceToLine(m, awayFrom->first, awayFrom->second) < 0.8) continue;
-    for (const Face& face : solid.faces) {
-      if (face.c > 0.2 && pointInPlane(m, face, 1e-9)) return {p, q};
-    }
-  }
-  ADD_FAILURE() << "no side of the section is seen";
-  return {};
 }
 
 Face savedPlane(const Session& session, const std::string& name) {
@@ -101,14 +57,6 @@ Texts scharTexts(const Session& session, std::size_t count) {
   return texts;
 }
 
-int differingPixels(const Picture& p, const Picture& q) {
-  int count = 0;
-  for (std::size_t i = 0; i < p.pixels.size() && i < q.pixels.size(); ++i) {
-    if (!(p.pixels[i] == q.pixels[i])) ++count;
-  }
-  return count;
-}
-
 }  // namespace
 
 // Verschieben from the front face of the cube without a cut (Massiv on, so that the face is
@@ -119,7 +67,7 @@ TEST(FamilyScript, ShiftedFromAFaceOfTheCube) {
   const Face& front = frontFace(cube);
   const std::vector<Vertex> corners = faceCorners(cube, front);
   const Face member{front.a, front.b, front.c, front.d - 0.6, {}};
-  const auto [p, q] = visibleSide(sectionOf(cube, member));
+  const auto [p, q] = visibleSide(sectionOf(cube, member), cube);
   struct Row {
     const char* name;
     std::string choice;
@@ -157,7 +105,7 @@ TEST(FamilyScript, ShiftedFromAFaceOfTheCube) {
 TEST(FamilyScript, TurnedAboutTwoPointsOfTheCut) {
   const Solid cube = sessionCube();
   const Face cut = sessionCut();
-  const auto axis = visibleSide(sectionOf(cube, cut));
+  const auto axis = visibleSide(sectionOf(cube, cut), cube);
   const auto [p, q] = axis;
   // The third member: the cut turned by 0.6 about the side, through it.
   const Rotation turn = *rotationAboutAxis(p, q, std::sin(0.6), std::cos(0.6));
@@ -168,7 +116,7 @@ TEST(FamilyScript, TurnedAboutTwoPointsOfTheCut) {
               {}};
   member.d = member.a * p.x + member.b * p.y + member.c * p.z;
   orientPlane(member);
-  const auto [r, s] = visibleSide(sectionOf(cube, member), axis);
+  const auto [r, s] = visibleSide(sectionOf(cube, member), cube, axis);
   struct Row {
     const char* name;
     std::string choice;

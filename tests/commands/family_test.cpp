@@ -14,7 +14,7 @@
 #include "commands/family_base.h"
 #include "commands/family_members.h"
 #include "geometry/plane.h"
-#include "geometry/section.h"
+#include "section_views.h"
 #include "solid_setup.h"
 #include "test_solids.h"
 
@@ -25,47 +25,12 @@ Solid turnedCube() {
   return turned(cube(), 0.5, 0.7);
 }
 
-Vertex mix(const Vertex& p, const Vertex& q, double t) {
-  return point(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
-}
-
 // The script line clicking at the picture position of a model point (parallel view).
 std::string clickOn(const Program& program, const Vertex& v, const char* button = "") {
   std::ostringstream line;
   line << "click 1 " << program.view.viewScale * v.x << ' '
        << program.view.viewScale * program.view.pictureShape * v.y << button << "\n";
   return line.str();
-}
-
-// The face of the solid turned most towards the eye.
-const Face& frontFace(const Solid& solid) {
-  const Face* best = &solid.faces.front();
-  for (const Face& face : solid.faces) {
-    if (face.c > best->c) best = &face;
-  }
-  return *best;
-}
-
-// The section of the plane on the solid.
-Solid sectionOf(const Solid& solid, const Face& plane) {
-  Solid section;
-  section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, 0.05), 0);
-  return section;
-}
-
-// A side of the section that lies in a face seen from the front, as its two corners.
-std::pair<Vertex, Vertex> visibleSide(const Solid& section, const Solid& solid) {
-  for (const Edge& side : section.edges) {
-    const Vertex& p = section.vertices[static_cast<std::size_t>(side.v1)];
-    const Vertex& q = section.vertices[static_cast<std::size_t>(side.v2)];
-    const Vertex m = mix(p, q, 0.5);
-    for (const Face& face : solid.faces) {
-      if (face.c > 0.2 && pointInPlane(m, face, 1e-9)) return {p, q};
-    }
-  }
-  ADD_FAILURE() << "no side of the section is seen";
-  return {};
 }
 
 // The plane's signed distance along z, for planes whose normal is +z or -z.

@@ -13,6 +13,7 @@
 #include "commands/turn_view.h"
 #include "commands/view_commands.h"
 #include "geometry/plane.h"
+#include "section_views.h"
 #include "solid_setup.h"
 #include "test_solids.h"
 
@@ -206,13 +207,7 @@ TEST_F(CommandTest, ErzeugenAfterAPlaneKeptOutsideLeavesBothSlotsAlike) {
   std::string clicks;
   for (int i = 0; i < 20; ++i) clicks += "click 20 -1.7 4.2\n";
   clicks += "click 20 -1.7 0.2\n";
-  const std::vector<Vertex> face = faceCorners(slots().workSolid, [&]() -> const Face& {
-    const Face* best = &slots().workSolid.faces.front();
-    for (const Face& f : slots().workSolid.faces) {
-      if (f.c > best->c) best = &f;
-    }
-    return *best;
-  }());
+  const std::vector<Vertex> face = faceCorners(slots().workSolid, frontFace(slots().workSolid));
   for (int i = 0; i < 3; ++i) {
     clicks += "click 1 " + std::to_string(face[static_cast<std::size_t>(i)].sx) + " " +
               std::to_string(face[static_cast<std::size_t>(i)].sy) + "\n";

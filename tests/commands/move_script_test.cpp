@@ -114,14 +114,6 @@ Face turnedPlane(const Face& plane, const Rotation& m) {
               {}};
 }
 
-int differingPixels(const Picture& p, const Picture& q) {
-  int count = 0;
-  for (std::size_t i = 0; i < p.pixels.size() && i < q.pixels.size(); ++i) {
-    if (!(p.pixels[i] == q.pixels[i])) ++count;
-  }
-  return count;
-}
-
 const Face defaultPlane{0, 0.939693, 0.34202, 0.05, {}};
 
 }  // namespace

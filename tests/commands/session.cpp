@@ -64,6 +64,14 @@ std::string clickOnModel(const Vertex& v, const char* button) {
   return line.str();
 }
 
+int differingPixels(const Picture& p, const Picture& q) {
+  int count = 0;
+  for (std::size_t i = 0; i < p.pixels.size() && i < q.pixels.size(); ++i) {
+    if (!(p.pixels[i] == q.pixels[i])) ++count;
+  }
+  return count;
+}
+
 int Picture::count(Rgb colour) const {
   return static_cast<int>(std::ranges::count(pixels, colour));
 }

@@ -16,6 +16,9 @@ struct Picture {
   friend bool operator==(const Picture&, const Picture&) = default;
 };
 
+// How many pixels of the two pictures differ.
+int differingPixels(const Picture& p, const Picture& q);
+
 inline constexpr Rgb white{255, 255, 255}, blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
 
 struct Session {
