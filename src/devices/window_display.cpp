@@ -135,12 +135,7 @@ void WindowDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t
 void WindowDisplay::openWindow(const Framebuffer& screen) {
   SDL_Rect usable{0, 0, 1280, 960};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const double shownHeight = screen.width * shape_;
-  const int factor = std::max(
-      1, static_cast<int>(std::min(0.9 * usable.w / screen.width, 0.9 * usable.h / shownHeight)));
-  // The frame of that width in a window of any height: whole rows where they fit.
-  const int width = screen.width * factor;
-  const FrameRect size = fitFrame(width, 4 * width, screen.width, screen.height, shape_);
+  const FrameRect size = windowSize(usable.w, usable.h, screen.width, screen.height, shape_);
   window_.reset(SDL_CreateWindow("Vistrano", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
