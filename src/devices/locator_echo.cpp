@@ -4,14 +4,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "devices/raster_draw.h"
+
 namespace {
 
 using Pixels = std::vector<PixelPoint>;
 
-// The offsets a stroke `scale` pixels wide covers across its line, as thick lines lie.
+// The offsets across its line of a stroke `scale` pixels wide, as thick lines lie.
 std::vector<int> across(int scale) {
+  const StrokeSpan span = strokeSpan(scale);
   std::vector<int> offsets;
-  for (int k = -(scale - 1) / 2; k <= scale / 2; ++k) offsets.push_back(k);
+  for (int k = span.first; k <= span.last; ++k) offsets.push_back(k);
   return offsets;
 }
 

@@ -56,7 +56,8 @@ bool cutSegment(RasterPoint& a, RasterPoint& b, double xlo, double xhi, double y
 // Draws a thick pixel: a run of pixels across the line's main direction.
 void plotAcross(Framebuffer& screen, const PixelRect& clip, int x, int y, bool xMajor,
                 const LinePen& pen) {
-  for (int k = -(pen.thickness - 1) / 2; k <= pen.thickness / 2; ++k) {
+  const StrokeSpan span = strokeSpan(pen.thickness);
+  for (int k = span.first; k <= span.last; ++k) {
     if (xMajor) {
       plot(screen, clip, x, y + k, pen.colour);
     } else {
@@ -123,6 +124,10 @@ int lineThickness(double widthFactor) {
   return static_cast<int>(std::lround(std::min(widthFactor, 16.0)));
 }
 
+StrokeSpan strokeSpan(int thickness) {
+  return StrokeSpan{-(thickness - 1) / 2, thickness / 2};
+}
+
 void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen) {
   const std::size_t patternLength =
@@ -145,8 +150,9 @@ namespace {
 
 // A square of scale x scale pixels on the point, as a thick line's cross-section lies.
 void plotSquare(Framebuffer& screen, const PixelRect& clip, int x, int y, int scale, int colour) {
-  for (int i = -(scale - 1) / 2; i <= scale / 2; ++i) {
-    for (int j = -(scale - 1) / 2; j <= scale / 2; ++j) plot(screen, clip, x + i, y + j, colour);
+  const StrokeSpan span = strokeSpan(scale);
+  for (int i = span.first; i <= span.last; ++i) {
+    for (int j = span.first; j <= span.last; ++j) plot(screen, clip, x + i, y + j, colour);
   }
 }
 

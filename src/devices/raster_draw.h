@@ -44,6 +44,14 @@ struct LinePen {
 // The thickness in pixels of a line width scale factor.
 int lineThickness(double widthFactor);
 
+// The offsets across its line that a stroke `thickness` pixels wide covers: a stroke of 2
+// covers its pixel and the next one up (or right), one of 3 the pixels on either side.
+struct StrokeSpan {
+  int first = 0;
+  int last = 0;
+};
+StrokeSpan strokeSpan(int thickness);
+
 // A connected line through the points; the dash pattern runs on across the corners.
 void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen);
