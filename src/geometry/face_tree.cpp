@@ -46,9 +46,8 @@ std::vector<FaceTreeEntry> buildFaceTree(const Solid& solid) {
         if (!inTree[static_cast<std::size_t>(f)]) children.push_back(f);
       }
     }
-    std::ranges::sort(children);
-    const auto [last, end] = std::ranges::unique(children);
-    children.erase(last, end);
+    std::sort(children.begin(), children.end());
+    children.erase(std::unique(children.begin(), children.end()), children.end());
     for (const int f : children) {
       const std::vector<EdgeRef>& ring = solid.faces[static_cast<std::size_t>(f)].ring;
       inTree[static_cast<std::size_t>(f)] = true;

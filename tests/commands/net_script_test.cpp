@@ -46,7 +46,8 @@ struct NetSession {
     std::vector<Letter> found;
     const auto from = std::ranges::find_if(
         run.trace, [&](const std::string& line) { return line.find(mark) != std::string::npos; });
-    for (const std::string& line : std::ranges::subrange(from, run.trace.end())) {
+    for (auto at = from; at != run.trace.end(); ++at) {
+      const std::string& line = *at;
       std::istringstream in(line);
       std::string word, text;
       Letter l{};
