@@ -18,7 +18,8 @@ namespace {
 constexpr double largerStep = 1.05;
 constexpr double smallerStep = 0.95;
 
-void showTurnButtons(Program& program) {
+// Lines 5 to 8: the turns, small steps, Drucken and Ok, with their buttons for the mouse.
+void showTurnPrintOk(Program& program) {
   if (program.prompt.mousePresent == 0) {
     showPromptLine(program, 5, 1, "<End> o. <PgDn>");
     showPromptLine(program, 6, 1, smallStepsText(program));
@@ -66,7 +67,7 @@ void actOn(Program& program, int key) {
 void showNetPrompt(Program& program) {
   showSizePrompt(program, 2);
   showPromptLine(program, 4, 1, "Drehen mit:");
-  showTurnButtons(program);
+  showTurnPrintOk(program);
   gselnormtran(1);
 }
 
