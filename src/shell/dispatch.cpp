@@ -7,6 +7,7 @@
 #include "commands/extras_commands.h"
 #include "commands/family.h"
 #include "commands/move_cut.h"
+#include "commands/net_command.h"
 #include "commands/turn_view.h"
 #include "commands/view_commands.h"
 #include "dialogs/print_screen.h"
@@ -48,7 +49,7 @@ void switchSolidMode(Program& program) {
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
     {deleteCut, createCut, moveCut, showFamily, nullptr, nullptr},
-    {resizeView, turnView, setParallel, centralWithEye, stereoWithEye, nullptr},
+    {resizeView, turnView, setParallel, centralWithEye, stereoWithEye, showNet},
     {nullptr, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
      toggleNames},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},
