@@ -104,7 +104,6 @@ std::optional<PsfFont> readPsf(const std::string& path) {
   const Bytes& d = *data;
   PsfFont font;
   int count = 0;
-  int width = 8;
   std::size_t headerSize = 0;
   bool hasTable = false;
   const bool psf2 = d.size() >= 32 && le32(d, 0) == 0x864AB572u;
@@ -120,15 +119,14 @@ std::optional<PsfFont> readPsf(const std::string& path) {
     count = static_cast<int>(le32(d, 16));
     font.bytesPerGlyph = static_cast<int>(le32(d, 20));
     font.height = static_cast<int>(le32(d, 24));
-    width = static_cast<int>(le32(d, 28));
+    font.width = static_cast<int>(le32(d, 28));
   } else {
     return std::nullopt;
   }
   const std::size_t glyphBytes = static_cast<std::size_t>(count) * font.bytesPerGlyph;
-  // At most eight pixels wide: one byte a row, so a glyph holds exactly its rows.
-  font.width = width;
-  if (!hasTable || width > 8 || width < 1 || font.bytesPerGlyph != font.height || count <= 0 ||
-      d.size() < headerSize + glyphBytes) {
+  // Rows of whole bytes, so a glyph holds exactly its rows.
+  if (!hasTable || font.width <= 0 || font.bytesPerGlyph != font.height * ((font.width + 7) / 8) ||
+      count <= 0 || d.size() < headerSize + glyphBytes) {
     return std::nullopt;
   }
   font.glyphs.assign(d.begin() + headerSize, d.begin() + headerSize + glyphBytes);
@@ -157,40 +155,45 @@ bool programShows(std::uint8_t code) {
 
 // Keeps the listed rows of every glyph, in order.
 PsfFont withRows(const PsfFont& font, const std::vector<int>& kept) {
+  const auto rowBytes = static_cast<std::size_t>(font.bytesPerGlyph / font.height);
   PsfFont lower = font;
   lower.height = static_cast<int>(kept.size());
-  lower.bytesPerGlyph = lower.height;
+  lower.bytesPerGlyph = lower.height * static_cast<int>(rowBytes);
   lower.glyphs.clear();
   const std::size_t count = font.glyphs.size() / static_cast<std::size_t>(font.bytesPerGlyph);
   for (std::size_t g = 0; g < count; ++g) {
     for (const int row : kept) {
-      lower.glyphs.push_back(font.glyphs[g * static_cast<std::size_t>(font.bytesPerGlyph) +
-                                         static_cast<std::size_t>(row)]);
+      const auto start =
+          font.glyphs.begin() +
+          static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(font.bytesPerGlyph) +
+                                      static_cast<std::size_t>(row) * rowBytes);
+      lower.glyphs.insert(lower.glyphs.end(), start, start + static_cast<std::ptrdiff_t>(rowBytes));
     }
   }
   return lower;
 }
 
-// The filled triangle of code 30 (point up) or 31 (point down) over the capital rows, as
-// wide as the glyphs' ink (one column less than the cell).
-void drawTriangle(std::vector<std::uint8_t>& rows, const PsfFont& font, int code, int capTop,
-                  int baseline) {
+// The filled triangle of code 30 (point up) or 31 (point down) over the capital rows of a
+// glyph (rowBytes bytes a row), as wide as the glyphs' ink: one column less than the cell.
+void drawTriangle(std::uint8_t* glyph, std::size_t rowBytes, const PsfFont& font, int code,
+                  int capTop, int baseline) {
   const int halfWidth = (font.width - 2) / 2;
   const int height = std::max(baseline - capTop, 1);
   for (int i = 0; i < height; ++i) {
     const int half = height == 1 ? halfWidth : (i * halfWidth + (height - 1) / 2) / (height - 1);
-    std::uint8_t bits = 0;
-    for (int c = halfWidth - half; c <= halfWidth + half; ++c) {
-      bits = static_cast<std::uint8_t>(bits | 0x80 >> c);
-    }
     const int row = code == 30 ? capTop + i : baseline - 1 - i;
-    rows[static_cast<std::size_t>(code * font.height + row)] = bits;
+    std::uint8_t* bits = glyph + static_cast<std::size_t>(row) * rowBytes;
+    for (int c = halfWidth - half; c <= halfWidth + half; ++c) {
+      bits[c / 8] = static_cast<std::uint8_t>(bits[c / 8] | 0x80 >> (c % 8));
+    }
   }
 }
 
-// Writes the 256 glyphs of one font, height rows each, bit 7 the leftmost pixel.
+// Writes the 256 glyphs of one font, height rows of whole bytes each, bit 7 the leftmost
+// pixel.
 bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font) {
-  std::vector<std::uint8_t> rows(256 * static_cast<std::size_t>(font.height), 0);
+  const auto glyphBytes = static_cast<std::size_t>(font.bytesPerGlyph);
+  std::vector<std::uint8_t> rows(256 * glyphBytes, 0);
   bool complete = true;
   for (int code = 0; code < 256; ++code) {
     const auto glyph = glyphOfCode(font, static_cast<std::uint8_t>(code));
@@ -201,29 +204,34 @@ bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font)
       }
       continue;
     }
-    for (int row = 0; row < font.height; ++row) {
-      rows[static_cast<std::size_t>(code * font.height + row)] =
-          font.glyphs[static_cast<std::size_t>(*glyph * font.bytesPerGlyph + row)];
-    }
+    std::copy_n(font.glyphs.begin() + static_cast<std::ptrdiff_t>(*glyph * glyphBytes), glyphBytes,
+                rows.begin() + static_cast<std::ptrdiff_t>(code * glyphBytes));
   }
+  const std::size_t rowBytes = glyphBytes / static_cast<std::size_t>(font.height);
+  const auto inkInRow = [&](int row) {
+    const auto start =
+        rows.begin() + static_cast<std::ptrdiff_t>('H' * glyphBytes + row * rowBytes);
+    return std::any_of(start, start + static_cast<std::ptrdiff_t>(rowBytes),
+                       [](std::uint8_t bits) { return bits != 0; });
+  };
   int capTop = font.height;
   int baseline = 0;
   for (int row = 0; row < font.height; ++row) {
-    if (rows[static_cast<std::size_t>('H' * font.height + row)] == 0) continue;
+    if (!inkInRow(row)) continue;
     capTop = std::min(capTop, row);
     baseline = row + 1;
   }
   for (const int code : {30, 31}) {
-    for (int row = 0; row < font.height; ++row)
-      rows[static_cast<std::size_t>(code * font.height + row)] = 0;
-    drawTriangle(rows, font, code, capTop, baseline);
+    std::uint8_t* glyph = rows.data() + static_cast<std::size_t>(code) * glyphBytes;
+    std::fill_n(glyph, glyphBytes, std::uint8_t{0});
+    drawTriangle(glyph, rowBytes, font, code, capTop, baseline);
   }
   out << "namespace {\nconstexpr std::uint8_t " << name << "Rows[] = {";
   for (std::size_t i = 0; i < rows.size(); ++i)
     out << (i % 16 == 0 ? "\n" : " ") << +rows[i] << ",";
   out << "\n};\n}  // namespace\n";
-  out << "const BitmapFont " << name << "{" << font.width << ", " << font.height << ", " << baseline
-      << ", " << capTop << ", " << name << "Rows};\n\n";
+  out << "const BitmapFont " << name << "{" << font.height << ", " << baseline << ", " << capTop
+      << ", " << name << "Rows, " << font.width << "};\n\n";
   return complete;
 }
 

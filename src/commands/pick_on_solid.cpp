@@ -150,6 +150,7 @@ int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candi
   point->sx = at.x;
   point->sy = at.y;
   pickedPoints.push_back(*point);
+  program.pick.pickedFace = static_cast<int>(c.face);
   const int bundle = c.front ? 2 : 3;
   drawPickMark(at, bundle, program.layout.sectionFillColour);
   return bundle;

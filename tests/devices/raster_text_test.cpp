@@ -16,7 +16,7 @@ TEST(CellGrid, FollowsTheRaster) {
     int x, y, width, height;
   };
   for (const Row row : {Row{720, 348, 9, 14}, Row{640, 200, 8, 8}, Row{640, 350, 8, 14},
-                        Row{640, 480, 8, 16}, Row{640, 400, 8, 16}}) {
+                        Row{640, 480, 8, 16}, Row{640, 400, 8, 16}, Row{1280, 960, 16, 32}}) {
     SCOPED_TRACE(row.y);
     const CellGrid grid = cellGridOf(row.x, row.y);
     EXPECT_EQ(grid.width, row.width);
@@ -26,13 +26,17 @@ TEST(CellGrid, FollowsTheRaster) {
 }
 
 TEST(CellGrid, TheNarrowFaceFitsSeventyCharactersAcrossThePicture) {
-  // 70 cells from 0.05 inside the picture's left edge, in its 0.8 - 2/640 of 640 columns.
-  const double pictureWidth = 640 * (0.8 - 2.0 / 640);
-  for (const int rows : {200, 348, 350, 400, 480}) {
-    SCOPED_TRACE(rows);
-    const CellGrid grid = narrowCellGridOf(rows);
-    EXPECT_EQ(grid.width, 6);
-    EXPECT_EQ(grid.height, rows <= 200 ? 8 : 12);
+  // 70 cells from 0.05 inside the picture's left edge, in its 0.8 - 2/640 of the columns.
+  struct Row {
+    int columns, rows, width, height;
+  };
+  for (const Row row : {Row{640, 200, 6, 8}, Row{720, 348, 6, 12}, Row{640, 350, 6, 12},
+                        Row{640, 400, 6, 12}, Row{640, 480, 6, 12}, Row{1280, 960, 12, 24}}) {
+    SCOPED_TRACE(row.rows);
+    const CellGrid grid = narrowCellGridOf(row.rows);
+    EXPECT_EQ(grid.width, row.width);
+    EXPECT_EQ(grid.height, row.height);
+    const double pictureWidth = row.columns * (0.8 - 2.0 / 640);
     EXPECT_LT(0.025 * pictureWidth + 70 * grid.width, pictureWidth);
   }
 }
@@ -40,17 +44,19 @@ TEST(CellGrid, TheNarrowFaceFitsSeventyCharactersAcrossThePicture) {
 TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
   const std::string letters = cp437("AZaz09äöüÄÖÜß");
   const std::string signs = {24, 25, 26, 27, 30, 31, '\xED'};
-  for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8, &font6x12, &font6x8}) {
+  for (const BitmapFont* font :
+       {&font8x16, &font8x14, &font8x8, &font16x32, &font6x12, &font6x8, &font12x24}) {
     SCOPED_TRACE(std::to_string(font->width) + "x" + std::to_string(font->height));
-    // The rows of a glyph, blank below its height.
     const auto glyph = [font](char c) {
-      std::array<std::uint8_t, 16> rows{};
-      for (int r = 0; r < font->height; ++r)
-        rows[static_cast<std::size_t>(r)] = font->row(static_cast<std::uint8_t>(c), r);
-      return rows;
+      std::vector<bool> pixels;
+      for (int r = 0; r < font->height; ++r) {
+        for (int column = 0; column < font->width; ++column)
+          pixels.push_back(font->pixel(static_cast<std::uint8_t>(c), r, column));
+      }
+      return pixels;
     };
-    const std::array<std::uint8_t, 16> blank{};
-    std::set<std::array<std::uint8_t, 16>> shapes;
+    const std::vector<bool> blank(static_cast<std::size_t>(font->height * font->width), false);
+    std::set<std::vector<bool>> shapes;
     for (const char c : letters + signs) {
       EXPECT_NE(glyph(c), blank) << int(static_cast<std::uint8_t>(c));
       if (letters.find(c) != std::string::npos) shapes.insert(glyph(c));

@@ -32,10 +32,9 @@ TEST(Projection, CentralEqualsParallelOnTheImagePlaneAndEnlargesNearerPoints) {
   const ViewState parallel = viewOf(0, 0), central = viewOf(1, 0);
   for (double z : {-1.0, 0.0, 1.0}) {
     SCOPED_TRACE("z = " + std::to_string(z));
-    std::vector<Vertex> ps = {point(1, -0.5, z)}, qs = {point(1, -0.5, z)};
-    projectVertices(ps, parallel);
-    projectVertices(qs, central);
-    const Vertex &p = ps.front(), &q = qs.front();
+    Vertex p = point(1, -0.5, z), q = point(1, -0.5, z);
+    projectPoint(p, parallel);
+    projectPoint(q, central);
     const double factor = 16 / (16 - z);  // D / (D - z)
     EXPECT_DOUBLE_EQ(q.sx, p.sx * factor);
     EXPECT_DOUBLE_EQ(q.sy, p.sy * factor);
@@ -60,6 +59,14 @@ TEST(Projection, StereoImagesDifferByTheParallaxOfDepth) {
     // The mean of the two images is the central image.
     EXPECT_NEAR((v.sx + v.sx2) / 2, s * D * 0.75 / (D - z), 1e-15);
   }
+}
+
+TEST(Projection, ProjectingOnePointIgnoresStereo) {
+  Vertex v = point(1, 1, 1);
+  v.sx2 = 7;
+  projectPoint(v, viewOf(1, 1));
+  EXPECT_DOUBLE_EQ(v.sx, 0.4 * 16 / 15);
+  EXPECT_EQ(v.sx2, 7);
 }
 
 TEST(Projection, PointsOnOrBehindTheEyeStayFiniteOnTheirOwnSide) {
