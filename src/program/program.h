@@ -113,7 +113,6 @@ struct SolidSlots {
   Solid section;
   Solid sectionBackup;
   Solid netSolid;
-  int undoSolidStale = 0;  // set by a split, cleared by loading and by Undo
 };
 
 // One name of the load list: the 12 characters shown, and the file it stands for.

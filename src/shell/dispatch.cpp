@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "commands/cut_commands.h"
+#include "commands/execute_cut.h"
 #include "commands/extras_commands.h"
+#include "commands/form.h"
+#include "commands/undo_split.h"
 #include "commands/view_commands.h"
 #include "dialogs/print_screen.h"
 #include "program/program.h"
@@ -44,9 +47,9 @@ void switchSolidMode(Program& program) {
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
-    {deleteCut, createCut, nullptr, nullptr, nullptr, nullptr},
+    {deleteCut, createCut, nullptr, nullptr, showForm, executeCut},
     {resizeView, nullptr, setParallel, centralWithEye, stereoWithEye, nullptr},
-    {nullptr, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
+    {undoSplit, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
      toggleNames},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},
 }};
