@@ -131,9 +131,10 @@ TEST(Ausfuehren, APlaneInAFaceDeletesTheCut) {
   EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, 0));
 }
 
-TEST(Ausfuehren, ClosingTheWindowAtAnyStepEndsTheProgram) {
+TEST(FormAndAusfuehren, ClosingTheWindowAtAnyStepEndsTheProgram) {
   for (const std::string& script :
-       {ausfuehren(false), ausfuehren(false) + choose(false, true),
+       {std::string("key f\n"), std::string("key f\nwait 5000\nkey PgDn\n"), ausfuehren(false),
+        ausfuehren(false) + choose(false, true),
         ausfuehren(false) + choose(false, true) + restYes(false) + "type re\n"}) {
     SCOPED_TRACE(script);
     CubeSession session(middle);

@@ -112,14 +112,20 @@ TEST_F(ExecuteCutTest, KeptPartIsCentredWithItsBackupAndTheCutIsGone) {
   }
 }
 
-TEST_F(ExecuteCutTest, BrokenOffTheSolidAndTheCutStay) {
-  start("mouse off\n" + breakOff);
-  loadCube(true);
-  const Solid solid = slots().workSolid;
-  const Solid section = slots().section;
-  executeCut(program());
-  EXPECT_EQ(coordinatesOf(slots().workSolid), coordinatesOf(solid));
-  EXPECT_EQ(coordinatesOf(slots().section), coordinatesOf(section));
-  EXPECT_EQ(slots().section.faces.front().ring, section.faces.front().ring);
-  EXPECT_EQ(slots().section.edges.size(), section.edges.size());
+// Broken off at the choice, or a part that fails its check (a face whose ring does not
+// close, as a damaged .p file may hold it; its message is acknowledged with a key).
+TEST_F(ExecuteCutTest, BrokenOffOrRefusedTheSolidAndTheCutStay) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a part fails its check" : "broken off");
+    start("mouse off\n" + (damaged ? std::string("key Return\n") : breakOff));
+    loadCube(true);
+    if (damaged) slots().workSolid.faces.front().ring.pop_back();
+    const Solid solid = slots().workSolid;
+    const Solid section = slots().section;
+    executeCut(program());
+    EXPECT_EQ(coordinatesOf(slots().workSolid), coordinatesOf(solid));
+    EXPECT_EQ(coordinatesOf(slots().section), coordinatesOf(section));
+    EXPECT_EQ(slots().section.faces.front().ring, section.faces.front().ring);
+    EXPECT_EQ(slots().section.edges.size(), section.edges.size());
+  }
 }
