@@ -135,8 +135,7 @@ class PartBuilder {
   // counter-clockwise about the plane's normal. Repeated corners are dropped; a polygon
   // of fewer than three corners gives no face.
   void addFace(const Face& plane, std::vector<int> polygon) {
-    const auto repeats = std::ranges::unique(polygon);
-    polygon.erase(repeats.begin(), repeats.end());
+    polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
     while (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
     if (polygon.size() < 3) return;
     if (!turnsAbout(plane, polygon)) std::ranges::reverse(polygon);
