@@ -23,10 +23,8 @@ void showChoicePrompt(Program& program) {
                  program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
-// A click in one of the views; the right view lies over the left, both over the picture.
-int chooseByMouse(Program& program) {
-  gsetviewportpri(leftView, 1, GHIGHER);
-  gsetviewportpri(rightView, leftView, GHIGHER);
+// The view of a click, or 0 for a break: asks again until the click is in a view.
+int requestView(Program& program) {
   const int ws = program.layout.screenWorkstation;
   for (;;) {
     ginitloc(ws, 1, {leftView, {0, 0}}, 3, program.layout.pictureEchoArea, Glocrec{});
@@ -38,6 +36,16 @@ int chooseByMouse(Program& program) {
       return answer.loc.transform;
     }
   }
+}
+
+// A click in one of the views: for the choice the right view lies over the left, both
+// over the picture; afterwards the picture lies over both again, as picking expects.
+int chooseByMouse(Program& program) {
+  gsetviewportpri(leftView, 1, GHIGHER);
+  gsetviewportpri(rightView, leftView, GHIGHER);
+  const int view = requestView(program);
+  gsetviewportpri(1, rightView, GHIGHER);
+  return view;
 }
 
 // The frame, just inside the view's window, that marks the view chosen by keys; colour 0
