@@ -118,19 +118,23 @@ EdgeRef nextRingEdge(const Face& face, const Solid& solid, int corner, int previ
 Outline findOutline(const Solid& solid, const std::vector<bool>& front, double tolerance) {
   Outline outline{std::vector<bool>(solid.edges.size(), false),
                   std::vector<bool>(solid.vertices.size(), false)};
-  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+  // Per edge, in one pass over the rings: how many of its faces are seen from the front and
+  // from the back, and whether one is seen edge-on.
+  struct Sides {
     int fronts = 0, backs = 0;
     bool edgeOn = false;
-    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
-      const Face& face = solid.faces[f];
-      if (std::find(face.ring.begin(), face.ring.end(), static_cast<EdgeRef>(e)) ==
-          face.ring.end()) {
-        continue;
-      }
-      (front[f] ? fronts : backs) += 1;
-      edgeOn = edgeOn || std::abs(face.c) < tolerance;
+  };
+  std::vector<Sides> sides(solid.edges.size());
+  for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+    const Face& face = solid.faces[f];
+    for (const EdgeRef ref : face.ring) {
+      Sides& s = sides[static_cast<std::size_t>(ref)];
+      (front[f] ? s.fronts : s.backs) += 1;
+      s.edgeOn = s.edgeOn || std::abs(face.c) < tolerance;
     }
-    if (!edgeOn && (fronts == 0 || backs == 0)) continue;
+  }
+  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+    if (!sides[e].edgeOn && (sides[e].fronts == 0 || sides[e].backs == 0)) continue;
     outline.edges[e] = true;
     outline.vertices[static_cast<std::size_t>(solid.edges[e].v1)] = true;
     outline.vertices[static_cast<std::size_t>(solid.edges[e].v2)] = true;

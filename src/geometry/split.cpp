@@ -8,94 +8,9 @@
 #include "geometry/part_check.h"
 #include "geometry/plane.h"
 #include "geometry/section.h"
+#include "geometry/split_plan.h"
 
 namespace {
-
-enum class Place { negative, on, positive };
-
-// What both parts need to know of the solid: where each vertex lies, which corner of the
-// section each on-plane vertex is, and which corner lies on each edge the plane crosses.
-struct SplitPlan {
-  std::vector<Place> place;         // per vertex
-  std::vector<int> vertexOfCorner;  // per section corner: the vertex it is, or -1
-  std::vector<int> cornerOfEdge;    // per edge crossed by the plane: the corner on it, or -1
-};
-
-double signedDistance(const Face& plane, const Vertex& v) {
-  return plane.a * v.x + plane.b * v.y + plane.c * v.z - plane.d;
-}
-
-bool sameCoordinates(const Vertex& p, const Vertex& q) {
-  return p.x == q.x && p.y == q.y && p.z == q.z;
-}
-
-// The vertex a corner is: the one it was copied from, else one within 0.2 * tolerance.
-int vertexOfCorner(const Solid& solid, const Vertex& corner, double tolerance) {
-  const auto& vertices = solid.vertices;
-  auto at =
-      std::ranges::find_if(vertices, [&](const Vertex& v) { return sameCoordinates(v, corner); });
-  if (at == vertices.end()) {
-    at = std::ranges::find_if(vertices,
-                              [&](const Vertex& v) { return pointsEqual(v, corner, tolerance); });
-  }
-  return at == vertices.end() ? -1 : static_cast<int>(at - vertices.begin());
-}
-
-bool crosses(Place p, Place q) {
-  return (p == Place::negative && q == Place::positive) ||
-         (p == Place::positive && q == Place::negative);
-}
-
-// The corner on an edge the plane crosses: the one the section found on that edge, else
-// one equal to the crossing point (the section keeps one corner for two edges that meet
-// the plane at the same point).
-int cornerOnEdge(const Solid& solid, const Solid& section, EdgeRef e, const SplitPlan& plan,
-                 double tolerance) {
-  const std::vector<EdgeRef>& ring = section.faces.front().ring;
-  for (std::size_t j = 0; j < ring.size(); ++j) {
-    if (ring[j] == e && plan.vertexOfCorner[j] < 0) return static_cast<int>(j);
-  }
-  const Face& plane = section.faces.front();
-  const Vertex& a =
-      solid.vertices[static_cast<std::size_t>(solid.edges[static_cast<std::size_t>(e)].v1)];
-  const Vertex& b =
-      solid.vertices[static_cast<std::size_t>(solid.edges[static_cast<std::size_t>(e)].v2)];
-  const double sa = signedDistance(plane, a), sb = signedDistance(plane, b);
-  const double t = sa / (sa - sb);
-  Vertex crossing;
-  crossing.x = a.x + t * (b.x - a.x);
-  crossing.y = a.y + t * (b.y - a.y);
-  crossing.z = a.z + t * (b.z - a.z);
-  const auto& corners = section.vertices;
-  const auto at = std::ranges::find_if(
-      corners, [&](const Vertex& c) { return pointsEqual(c, crossing, tolerance); });
-  return at == corners.end() ? -1 : static_cast<int>(at - corners.begin());
-}
-
-SplitPlan planSplit(const Solid& solid, const Solid& section, double tolerance) {
-  SplitPlan plan;
-  const Face& plane = section.faces.front();
-  plan.place.assign(solid.vertices.size(), Place::negative);
-  for (const Vertex& corner : section.vertices) {
-    const int v = vertexOfCorner(solid, corner, tolerance);
-    plan.vertexOfCorner.push_back(v);
-    if (v >= 0) plan.place[static_cast<std::size_t>(v)] = Place::on;
-  }
-  for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
-    if (plan.place[v] != Place::on && signedDistance(plane, solid.vertices[v]) > 0) {
-      plan.place[v] = Place::positive;
-    }
-  }
-  plan.cornerOfEdge.assign(solid.edges.size(), -1);
-  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
-    const Edge& edge = solid.edges[e];
-    if (crosses(plan.place[static_cast<std::size_t>(edge.v1)],
-                plan.place[static_cast<std::size_t>(edge.v2)])) {
-      plan.cornerOfEdge[e] = cornerOnEdge(solid, section, static_cast<EdgeRef>(e), plan, tolerance);
-    }
-  }
-  return plan;
-}
 
 // The ring of the section a split can rely on: one entry per corner, each an edge of the
 // solid, and at least three corners.
@@ -111,6 +26,8 @@ bool sectionFits(const Solid& solid, const Solid& section) {
 class PartBuilder {
  public:
   explicit PartBuilder(Solid& part) : part_(part) {}
+
+  std::size_t vertexCount() const { return part_.vertices.size(); }
 
   int addVertex(const Vertex& v) {
     part_.vertices.push_back(v);
@@ -158,87 +75,101 @@ class PartBuilder {
   std::vector<std::vector<EdgeRef>> edgesAt_;
 };
 
-// The part's vertices: the solid's on the kept side and on the plane, in list order, then
-// the corners that are no vertex of the solid, in corner order. Fills the part vertex of
-// each solid vertex (-1 when dropped) and of each corner.
-void addPartVertices(const Solid& solid, const Solid& section, const SplitPlan& plan, Place kept,
-                     PartBuilder& builder, std::vector<int>& ofVertex, std::vector<int>& ofCorner) {
-  ofVertex.assign(solid.vertices.size(), -1);
+// What one part makes of the solid: its vertex for each kept vertex (-1 when dropped) and
+// for each corner, the corner at which each crossed edge ends, and which of its vertices
+// lie on the plane.
+struct PartMap {
+  std::vector<int> ofVertex;
+  std::vector<int> ofCorner;
+  std::vector<int> cutAt;     // per edge crossed by the plane: the corner, or -1
+  std::vector<bool> onPlane;  // per part vertex
+};
+
+// The part's vertices: the solid's on the kept side, in list order, then the corners that
+// are none of these, in corner order.
+PartMap mapPart(const Solid& solid, const Solid& section, const SplitPlan& plan, bool keepsPositive,
+                PartBuilder& builder) {
+  PartMap map;
+  map.ofVertex.assign(solid.vertices.size(), -1);
   for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
-    if (plan.place[v] == Place::on || plan.place[v] == kept)
-      ofVertex[v] = builder.addVertex(solid.vertices[v]);
+    if (plan.positive[v] == keepsPositive) map.ofVertex[v] = builder.addVertex(solid.vertices[v]);
   }
-  ofCorner.clear();
   for (std::size_t j = 0; j < section.vertices.size(); ++j) {
     const int v = plan.vertexOfCorner[j];
-    ofCorner.push_back(v >= 0 ? ofVertex[static_cast<std::size_t>(v)]
-                              : builder.addVertex(section.vertices[j]));
+    const int kept = v >= 0 ? map.ofVertex[static_cast<std::size_t>(v)] : -1;
+    map.ofCorner.push_back(kept >= 0 ? kept : builder.addVertex(section.vertices[j]));
   }
+  map.onPlane.assign(builder.vertexCount(), false);
+  for (const int v : map.ofCorner) map.onPlane[static_cast<std::size_t>(v)] = true;
+  map.cutAt.assign(solid.edges.size(), -1);
+  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+    const Edge& edge = solid.edges[e];
+    if (!crossesPlane(plan, edge)) continue;
+    const bool firstKept = plan.positive[static_cast<std::size_t>(edge.v1)] == keepsPositive;
+    const int j = crossingCorner(plan, static_cast<EdgeRef>(e), firstKept ? edge.v1 : edge.v2,
+                                 firstKept ? edge.v2 : edge.v1);
+    if (j >= 0) map.cutAt[e] = map.ofCorner[static_cast<std::size_t>(j)];
+  }
+  return map;
 }
 
 // The solid's edges that stay, in list order: whole, or shortened to the corner where the
-// plane crosses them (then no longer an edge as read from the file).
-void addPartEdges(const Solid& solid, const SplitPlan& plan, const std::vector<int>& ofVertex,
-                  const std::vector<int>& ofCorner, PartBuilder& builder) {
+// plane crosses them (then no longer edges as read from the file).
+void addPartEdges(const Solid& solid, const PartMap& map, PartBuilder& builder) {
   for (std::size_t e = 0; e < solid.edges.size(); ++e) {
     const Edge& edge = solid.edges[e];
-    const int p = ofVertex[static_cast<std::size_t>(edge.v1)];
-    const int q = ofVertex[static_cast<std::size_t>(edge.v2)];
+    const int p = map.ofVertex[static_cast<std::size_t>(edge.v1)];
+    const int q = map.ofVertex[static_cast<std::size_t>(edge.v2)];
     if (p >= 0 && q >= 0) {
-      if (p != q) builder.edgeBetween(p, q, 0, edge.marked);
-    } else if ((p >= 0 || q >= 0) && plan.cornerOfEdge[e] >= 0) {
-      builder.edgeBetween(p >= 0 ? p : q, ofCorner[static_cast<std::size_t>(plan.cornerOfEdge[e])],
-                          0, 0);
+      builder.edgeBetween(p, q, 0, edge.marked);
+    } else if ((p >= 0 || q >= 0) && map.cutAt[e] >= 0 && map.cutAt[e] != std::max(p, q)) {
+      builder.edgeBetween(std::max(p, q), map.cutAt[e], 0, 0);
     }
   }
 }
 
 // The face's polygon cut down to the kept side: its kept corners, and where its boundary
-// crosses the plane, the corner there. Empty when the ring does not close or a crossing
-// has no corner.
-bool clipFace(const FaceCycle& cycle, const SplitPlan& plan, const std::vector<int>& ofVertex,
-              const std::vector<int>& ofCorner, std::vector<int>& polygon) {
+// crosses the plane, the corner there. False when a crossing has no corner.
+bool clipFace(const FaceCycle& cycle, const PartMap& map, std::vector<int>& polygon) {
   polygon.clear();
   for (std::size_t k = 0; k < cycle.corners.size(); ++k) {
-    const auto u = static_cast<std::size_t>(cycle.corners[k]);
-    const auto w = static_cast<std::size_t>(cycle.corners[(k + 1) % cycle.corners.size()]);
-    if (ofVertex[u] >= 0) polygon.push_back(ofVertex[u]);
-    if (crosses(plan.place[u], plan.place[w])) {
-      const int corner = plan.cornerOfEdge[static_cast<std::size_t>(cycle.edges[k])];
-      if (corner < 0) return false;
-      polygon.push_back(ofCorner[static_cast<std::size_t>(corner)]);
-    }
+    const int kept = map.ofVertex[static_cast<std::size_t>(cycle.corners[k])];
+    if (kept >= 0) polygon.push_back(kept);
+    const int next =
+        map.ofVertex[static_cast<std::size_t>(cycle.corners[(k + 1) % cycle.corners.size()])];
+    if ((kept >= 0) == (next >= 0)) continue;
+    const int corner = map.cutAt[static_cast<std::size_t>(cycle.edges[k])];
+    if (corner < 0) return false;
+    polygon.push_back(corner);
   }
   return true;
 }
 
-// The part on one side (0 keeps a*x + b*y + c*z <= d, 1 keeps >= d), closed by the
-// section polygon with its normal pointing out of the part. False when a face of the solid
-// does not close or a crossed edge has no corner.
+// A face left with corners on the plane only lies in the new face (a sliver that the
+// section's snapping laid onto the plane): the new face covers it.
+bool inCutFace(const PartMap& map, const std::vector<int>& polygon) {
+  return std::ranges::all_of(polygon,
+                             [&](int v) { return map.onPlane[static_cast<std::size_t>(v)]; });
+}
+
+// The part on one side (0 keeps a*x + b*y + c*z <= d, 1 keeps > d), closed by the section
+// polygon with its normal pointing out of the part. False when a face of the solid does not
+// close or a crossed edge has no corner.
 bool buildPart(const Solid& solid, const Solid& section, const SplitPlan& plan, int side,
                Solid& part) {
-  const Place kept = side == 0 ? Place::negative : Place::positive;
   PartBuilder builder(part);
-  std::vector<int> ofVertex, ofCorner, polygon;
-  addPartVertices(solid, section, plan, kept, builder, ofVertex, ofCorner);
-  addPartEdges(solid, plan, ofVertex, ofCorner, builder);
+  const PartMap map = mapPart(solid, section, plan, side == 1, builder);
+  addPartEdges(solid, map, builder);
   FaceCycle cycle;
+  std::vector<int> polygon;
   for (const Face& face : solid.faces) {
-    if (!faceCycle(solid, face, cycle) || !clipFace(cycle, plan, ofVertex, ofCorner, polygon)) {
-      return false;
-    }
-    builder.addFace(face, polygon);
+    if (!faceCycle(solid, face, cycle) || !clipFace(cycle, map, polygon)) return false;
+    if (!inCutFace(map, polygon)) builder.addFace(face, polygon);
   }
   Face cutFace = section.faces.front();
   if (side == 1) cutFace = Face{-cutFace.a, -cutFace.b, -cutFace.c, -cutFace.d, {}};
-  builder.addFace(cutFace, ofCorner);
+  builder.addFace(cutFace, map.ofCorner);
   return true;
-}
-
-// Whether some vertex lies strictly on each side of the plane.
-bool dividesSolid(const SplitPlan& plan) {
-  return std::ranges::count(plan.place, Place::negative) > 0 &&
-         std::ranges::count(plan.place, Place::positive) > 0;
 }
 
 }  // namespace

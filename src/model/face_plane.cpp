@@ -1,5 +1,6 @@
 #include "model/face_plane.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/vec3.h"
@@ -27,15 +28,11 @@ std::optional<Vec3> normalThrough(Vec3 a, Vec3 b, Vec3 c, double snapTolerance) 
   return normal;
 }
 
-// The third corner is the end of the second ring edge that is neither A nor B; failing that,
-// the first other corner of the ring, in ring order, off the line AB.
-std::optional<Vec3> faceNormal(const Solid& solid, const Face& face, double snapTolerance) {
+// The first corner of the ring, in ring order, off the line AB by the tolerance.
+std::optional<Vec3> normalOffFirstEdge(const Solid& solid, const Face& face, double snapTolerance) {
   const Edge& first = ringEdge(solid, face, 0);
   const Vec3 a = corner(solid, first.v1);
   const Vec3 b = corner(solid, first.v2);
-  const Edge& second = ringEdge(solid, face, 1);
-  const int third = second.v1 != first.v1 && second.v1 != first.v2 ? second.v1 : second.v2;
-  if (auto normal = normalThrough(a, b, corner(solid, third), snapTolerance)) return normal;
   for (std::size_t entry = 1; entry < face.ring.size(); ++entry) {
     const Edge& edge = ringEdge(solid, face, entry);
     for (int end : {edge.v1, edge.v2}) {
@@ -44,6 +41,51 @@ std::optional<Vec3> faceNormal(const Solid& solid, const Face& face, double snap
     }
   }
   return std::nullopt;
+}
+
+// The corner that ring entries i and i + 1 share, or -1.
+int cornerAfter(const Solid& solid, const Face& face, std::size_t entry) {
+  const Edge& here = ringEdge(solid, face, entry);
+  const Edge& next = ringEdge(solid, face, (entry + 1) % face.ring.size());
+  if (here.v1 == next.v1 || here.v1 == next.v2) return here.v1;
+  if (here.v2 == next.v1 || here.v2 == next.v2) return here.v2;
+  return -1;
+}
+
+// A face whose corners all lie within the tolerance of its first edge's line (a side of a
+// prism of many sides, a small triangle of a finely divided sphere): Newell's normal of its corner polygon, whose length
+// is twice the area. A face whose area is under a thousandth of the square of its longest
+// edge has collinear corners up to the tolerance: none.
+std::optional<Vec3> newellNormal(const Solid& solid, const Face& face) {
+  constexpr double flatness = 1.0 / 1000;
+  Vec3 normal;
+  double longest = 0;
+  for (std::size_t entry = 0; entry < face.ring.size(); ++entry) {
+    const int from = cornerAfter(solid, face, entry);
+    const int to = cornerAfter(solid, face, (entry + 1) % face.ring.size());
+    if (from < 0 || to < 0) return std::nullopt;
+    const Vec3 p = corner(solid, from), q = corner(solid, to);
+    normal = normal + cross(p, q);
+    longest = std::max(longest, length(q - p));
+  }
+  if (!(length(normal) / 2 >= flatness * longest * longest) || length(normal) == 0) {
+    return std::nullopt;
+  }
+  return normal;
+}
+
+// The third corner is the end of the second ring edge that is neither A nor B; failing that,
+// the first other corner of the ring off the line AB; failing that, Newell's normal.
+std::optional<Vec3> faceNormal(const Solid& solid, const Face& face, double snapTolerance) {
+  const Edge& first = ringEdge(solid, face, 0);
+  const Edge& second = ringEdge(solid, face, 1);
+  const int third = second.v1 != first.v1 && second.v1 != first.v2 ? second.v1 : second.v2;
+  if (auto normal = normalThrough(corner(solid, first.v1), corner(solid, first.v2),
+                                  corner(solid, third), snapTolerance)) {
+    return normal;
+  }
+  if (auto normal = normalOffFirstEdge(solid, face, snapTolerance)) return normal;
+  return newellNormal(solid, face);
 }
 
 }  // namespace

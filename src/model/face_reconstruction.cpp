@@ -24,22 +24,14 @@ TangentFrame tangentFrame(Vec3 n) {
 }
 
 // Stores the tangent coordinates of the neighbour in its sx (u) and sy (v) and returns the
-// angle of the direction to it in [0, 2 pi). A neighbour straight ahead or behind, within
-// the tolerance, lies exactly on the v axis.
-double neighbourAngle(const TangentFrame& frame, Vertex& neighbour, double snapTolerance) {
+// angle of the direction to it in [0, 2 pi). The two-argument arctangent orders neighbours
+// that lie nearly straight ahead or behind as truly as the others.
+double neighbourAngle(const TangentFrame& frame, Vertex& neighbour) {
   const Vec3 p = positionOfVertex(neighbour);
   const Vec3 projected = p - dot(p, frame.n) * frame.n;
   neighbour.sx = dot(projected, frame.e1);
   neighbour.sy = -dot(projected, frame.e2);
-  const double u = neighbour.sx;
-  const double v = neighbour.sy;
-  double angle = 0;
-  if (-snapTolerance < u && u < snapTolerance) {
-    angle = v > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
-    neighbour.sx = 0;
-  } else {
-    angle = std::atan(v / u) + (u < 0 ? std::numbers::pi : 0.0);
-  }
+  const double angle = std::atan2(neighbour.sy, neighbour.sx);
   return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
@@ -62,7 +54,7 @@ std::vector<std::vector<int>> edgesAtCorners(const Solid& solid) {
 // The edges at the corner in increasing angle; of edges with equal angles only the one at
 // the lowest position is kept.
 bool edgesAroundCorner(Solid& solid, int corner, const std::vector<int>& incident,
-                       double snapTolerance, std::vector<EdgeAngle>& around) {
+                       std::vector<EdgeAngle>& around) {
   const Vec3 v = positionOfVertex(solid.vertices[static_cast<std::size_t>(corner)]);
   const double distance = length(v);
   if (distance == 0) return false;
@@ -72,7 +64,7 @@ bool edgesAroundCorner(Solid& solid, int corner, const std::vector<int>& inciden
     const Edge& edge = solid.edges[static_cast<std::size_t>(i)];
     const int other = edge.v2 == corner ? edge.v1 : edge.v2;
     Vertex& neighbour = solid.vertices[static_cast<std::size_t>(other)];
-    around.push_back({neighbourAngle(frame, neighbour, snapTolerance), i});
+    around.push_back({neighbourAngle(frame, neighbour), i});
   }
   std::stable_sort(around.begin(), around.end(),
                    [](const EdgeAngle& p, const EdgeAngle& q) { return p.angle < q.angle; });
@@ -90,9 +82,9 @@ int slotAt(const Edge& edge, int position, int corner) {
   return edge.v2 == corner ? 2 * position + 1 : 2 * position;
 }
 
-bool linkCorner(Solid& solid, int corner, const std::vector<int>& incident, double snapTolerance,
+bool linkCorner(Solid& solid, int corner, const std::vector<int>& incident,
                 std::vector<int>& successor, std::vector<EdgeAngle>& around) {
-  if (!edgesAroundCorner(solid, corner, incident, snapTolerance, around)) return false;
+  if (!edgesAroundCorner(solid, corner, incident, around)) return false;
   for (std::size_t i = 0; i < around.size(); ++i) {
     const int edge = around[i].edge;
     const int next = around[(i + 1) % around.size()].edge;
@@ -129,7 +121,7 @@ int reconstructFaces(Solid& workSolid, double snapTolerance) {
   std::vector<EdgeAngle> around;
   for (int corner = 0; corner < countList(workSolid.vertices); ++corner) {
     const std::vector<int>& atCorner = incident[static_cast<std::size_t>(corner)];
-    if (!linkCorner(workSolid, corner, atCorner, snapTolerance, successor, around)) return 0;
+    if (!linkCorner(workSolid, corner, atCorner, successor, around)) return 0;
   }
   releaseFaces(workSolid.faces);
   int faceCount = 0;

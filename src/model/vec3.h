@@ -12,6 +12,9 @@ struct Vec3 {
 inline Vec3 positionOfVertex(const Vertex& v) {
   return {v.x, v.y, v.z};
 }
+inline Vec3 operator+(Vec3 p, Vec3 q) {
+  return {p.x + q.x, p.y + q.y, p.z + q.z};
+}
 inline Vec3 operator-(Vec3 p, Vec3 q) {
   return {p.x - q.x, p.y - q.y, p.z - q.z};
 }

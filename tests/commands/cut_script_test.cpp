@@ -39,7 +39,7 @@ struct TurnedCube {
   Solid solid;
   TurnedCube() {
     Solid read;
-    EXPECT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", read, 0.05, {}), 0);
+    EXPECT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}), 0);
     solid = turned(read, 0.5, 0.7);
   }
   // In parallel projection, or in central projection from the eye at z = 16.
@@ -426,7 +426,7 @@ TEST(Erzeugen, CornersOfACubeSeenStraightOnWhereItsSideFacesAreEdgeOn) {
   // The sample cube as loaded: corners at +-1.25, front and back corners seen at the
   // same place, the four side faces edge-on. A corner still names a corner of the cube.
   ScratchDir dir("straight");
-  fs::copy_file(fs::path(VISTRANO_FIGURES) / "cube.fig", dir.path / "cube.fig");
+  fs::copy_file(fs::path(VISTRANO_UPRIGHT) / "cube.fig", dir.path / "cube.fig");
   const double x = viewScale * 1.25, y = viewScale * pictureShape * 1.25;
   std::ostringstream corners;
   corners << "click 1 " << -x << ' ' << -y << "\nclick 1 " << x << ' ' << -y << "\nclick 1 " << x
@@ -446,7 +446,7 @@ TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheLaterFaceFirst) {
   // at the centre of the picture, inner corners of the three front and the three back
   // faces.
   Solid read;
-  ASSERT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", read, 0.05, {}), 0);
+  ASSERT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}), 0);
   const Solid cube = turned(read, std::acos(-1.0) / 4, -std::atan(1 / std::sqrt(2.0)));
   const Vertex nearest =
       *std::max_element(cube.vertices.begin(), cube.vertices.end(),

@@ -24,7 +24,7 @@ Picture pictureIn(const fs::path& path) {
 // The sample cube turned so that three faces look away, with a cut through it.
 void writeCube(const fs::path& dir, bool withCut) {
   Solid cube;
-  ASSERT_EQ(readFigFile(fs::path(VISTRANO_FIGURES) / "cube.fig", cube, 0.05, {}), 0);
+  ASSERT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
   cube = turned(cube, 0.5, 0.7);
   Solid section;
   section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});

@@ -223,7 +223,7 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
   for (const char* file : {"cube.fig", "prism3.fig", "pyramid4.fig", "dodeca.fig"}) {
     SCOPED_TRACE(file);
     Solid solid;
-    ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_FIGURES) / file, solid, tolerance, {}), 0);
+    ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / file, solid, tolerance, {}), 0);
     for (const PlaneRow& row : planesThrough(file, solid)) checkSection(row);
   }
 }

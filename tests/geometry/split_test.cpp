@@ -16,6 +16,7 @@
 #include "geometry/section.h"
 #include "geometry/split.h"
 #include "model/fig_file.h"
+#include "model/work_file.h"
 #include "test_solids.h"
 
 namespace {
@@ -59,19 +60,21 @@ std::vector<Vertex> cornersOf(const Solid& part, const Face& face) {
   return corners;
 }
 
-// Flat within flatness, convex and counter-clockwise seen from outside, every vertex of
-// the part on its inner side.
-void expectSoundFace(const Solid& part, const Face& face, double flatness) {
+// Flat and convex within slack (no corner farther off the plane, or inside the line between
+// its neighbours), counter-clockwise seen from outside, every vertex of the part on its
+// inner side.
+void expectSoundFace(const Solid& part, const Face& face, double slack) {
   const Vec3 n{face.a, face.b, face.c};
   const std::vector<Vertex> corners = cornersOf(part, face);
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec3 p = at(corners[i]), q = at(corners[(i + 1) % corners.size()]);
     const Vec3 r = at(corners[(i + 2) % corners.size()]);
-    EXPECT_NEAR(dot(n, p), face.d, flatness);
-    EXPECT_GT(dot(cross(q - p, r - q), n), -eps) << "not convex at corner " << i + 1;
+    EXPECT_NEAR(dot(n, p), face.d, slack);
+    EXPECT_GT(dot(cross(q - p, r - p), n) / length(r - p), -slack)
+        << "not convex at corner " << i + 1;
   }
   EXPECT_GT(dot(newellNormal(corners), n), 0) << "ring turns clockwise";
-  for (const Vertex& v : part.vertices) EXPECT_LT(dot(n, at(v)) - face.d, flatness);
+  for (const Vertex& v : part.vertices) EXPECT_LT(dot(n, at(v)) - face.d, slack);
 }
 
 void expectClosed(const Solid& part) {
@@ -89,7 +92,8 @@ void expectClosed(const Solid& part) {
 }
 
 // The part's last face is the section polygon, its normal the plane's or its negation,
-// pointing to the viewer for the part behind.
+// pointing to the viewer for the part behind. A corner within 0.2 * tolerance of a vertex
+// is that vertex, as the section itself counts such points as one.
 void expectCutFace(const Solid& part, const Solid& section, bool behind) {
   const Face& cut = part.faces.back();
   const Face& plane = section.faces.front();
@@ -101,7 +105,7 @@ void expectCutFace(const Solid& part, const Solid& section, bool behind) {
   ASSERT_EQ(corners.size(), section.vertices.size());
   for (const Vertex& corner : section.vertices) {
     EXPECT_TRUE(std::ranges::any_of(
-        corners, [&](const Vertex& v) { return length(at(v) - at(corner)) < 1e-12; }));
+        corners, [&](const Vertex& v) { return length(at(v) - at(corner)) < 0.2 * tolerance; }));
   }
 }
 
@@ -123,7 +127,7 @@ void checkPartOfSplit(const Solid& part, const Solid& section, bool behind,
   }
   // The corners of the section may be vertices that lie off the plane by up to the
   // section's snapping.
-  expectSoundFace(part, part.faces.back(), 0.1 * tolerance);
+  expectSoundFace(part, part.faces.back(), 0.2 * tolerance);
   expectCutFace(part, section, behind);
 }
 
@@ -138,6 +142,22 @@ bool onOneSide(const Solid& solid, const Face& plane) {
   return lowest > -eps || highest < eps;
 }
 
+// How far the section's snapping moved its corners: off the plane, and to the vertex a
+// corner stands for.
+double snapping(const Solid& solid, const Solid& section) {
+  const Face& plane = section.faces.front();
+  double farthest = 0;
+  for (const Vertex& c : section.vertices) {
+    double offset = std::abs(plane.a * c.x + plane.b * c.y + plane.c * c.z - plane.d);
+    for (const Vertex& v : solid.vertices) {
+      const double apart = length(at(v) - at(c));
+      if (apart < 0.2 * tolerance) offset += apart;
+    }
+    farthest = std::max(farthest, offset);
+  }
+  return farthest;
+}
+
 void checkSplit(const SplitRow& row) {
   SCOPED_TRACE(row.name);
   const Solid section = sectionOf(row.solid, row.normal, row.d);
@@ -149,9 +169,12 @@ void checkSplit(const SplitRow& row) {
   ASSERT_EQ(parts.result, split::done);
   checkPartOfSplit(parts.behind, section, true, row.behind);
   checkPartOfSplit(parts.front, section, false, row.front);
+  // Exactly the whole, but for the corners the section snapped onto the plane, which move
+  // the new face by up to their snapping.
   const double whole = measureVolume(row.solid).volume;
+  const double moved = measureSectionArea(section) / areaScale * snapping(row.solid, section);
   EXPECT_NEAR(measureVolume(parts.behind).volume + measureVolume(parts.front).volume, whole,
-              1e-9 * whole + 0.05 * tolerance);
+              1e-9 * whole + 2 * moved * volumeScale);
 }
 
 // Planes through the centre and a corner, along an edge, and through three corners, made
@@ -205,13 +228,21 @@ TEST(Split, KeepsItsInvariantsForATableOfPlanes) {
   for (const SplitRow& row : rows) checkSplit(row);
 }
 
+// The sample solids by planes made from their corners; the saved lessons at their own cut.
 TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
   for (const auto& file : std::filesystem::directory_iterator(VISTRANO_FIGURES)) {
-    if (file.path().extension() != ".fig") continue;
+    const std::string name = file.path().stem().string();
     SCOPED_TRACE(file.path().filename().string());
-    Solid solid;
-    ASSERT_EQ(readFigFile(file.path(), solid, tolerance, {}), 0);
-    for (const SplitRow& row : planesThrough(file.path().stem().string(), solid)) checkSplit(row);
+    Solid solid, saved;
+    if (file.path().extension() == ".fig") {
+      ASSERT_EQ(readFigFile(file.path(), solid, tolerance, {}), 0);
+      for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
+    } else if (file.path().extension() == ".p") {
+      ASSERT_EQ(readWorkFile(file.path(), solid, saved), 0);
+      ASSERT_FALSE(saved.faces.empty());
+      const Face& cut = saved.faces.front();
+      checkSplit({name + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "model/lists.h"
 #include "model/work_file.h"
 #include "solid_checks.h"
+#include "sphere_hull.h"
 
 namespace {
 
@@ -176,21 +177,52 @@ TEST(Preparation, WarpedFaceLoadsWithTheDefaultToleranceButNotTheFineOne) {
   EXPECT_EQ(readFigText(text, solid, 0.01, nullptr), 1);
 }
 
-TEST(Preparation, NeighbourStraightAheadWithinToleranceLiesOnTheTangentAxis) {
+TEST(Preparation, NeighbourNearlyStraightAheadKeepsItsTangentPosition) {
   // The apex (last, so it writes its neighbours' tangent coordinates last) lies exactly on
   // the z axis after centring; the third and fourth corners are 0.0375 off the tangent v
-  // axis after scaling.
+  // axis after scaling, within either tolerance or not: their angle is their own.
   const std::string text =
       figText({{1, 0, 0}, {-1, 0, 0}, {0.03, 1, 0}, {-0.03, -1, 0}, {0, 0, 2}},
               {{1, 3}, {3, 2}, {2, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}});
-  for (const auto& [tolerance, expectedU] : {std::pair{0.05, 0.0}, std::pair{0.01, 0.0375}}) {
+  for (double tolerance : {0.05, 0.01}) {
     SCOPED_TRACE("tolerance " + std::to_string(tolerance));
     Solid pyramid;
     ASSERT_EQ(readFigText(text, pyramid, tolerance, nullptr), 0);
-    EXPECT_NEAR(pyramid.vertices[2].sx, expectedU, 1e-12);
-    EXPECT_NEAR(pyramid.vertices[3].sx, -expectedU, 1e-12);
+    EXPECT_NEAR(pyramid.vertices[2].sx, 0.0375, 1e-12);
+    EXPECT_NEAR(pyramid.vertices[3].sx, -0.0375, 1e-12);
     EXPECT_NEAR(pyramid.vertices[2].sy, -1.25, 1e-12);
     expectPreparedFaces(pyramid, 1e-9);
+  }
+}
+
+// Prisms and pyramids (cones) of up to 256 sides, whose corners have neighbours within the
+// tolerance of straight ahead and whose side faces are narrower than it, and the convex
+// hulls of up to 2,000 random points on a sphere computed by Qhull.
+TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
+  for (int sides = 3; sides <= 256; ++sides) {
+    for (const auto& [kind, text, faces] : {std::tuple{"prism", prismText(sides), sides + 2},
+                                            std::tuple{"pyramid", pyramidText(sides), sides + 1}}) {
+      SCOPED_TRACE(std::string(kind) + " of " + std::to_string(sides) + " sides");
+      Solid solid;
+      ASSERT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
+      EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(faces));
+      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectPreparedFaces(solid, 1e-5);
+    }
+  }
+  for (int corners : {4, 5, 12, 60, 300, 1000, 2000}) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE("hull of " + std::to_string(corners) + " points, seed " + std::to_string(seed));
+      Hull hull = convexHull(randomSpherePoints(corners, seed));
+      for (double tolerance : {0.05, 0.01}) {
+        Solid solid;
+        copySolid(solid, hull.figure, 1);
+        ASSERT_EQ(prepareFigSolid(solid, tolerance, nullptr), 0) << "tolerance " << tolerance;
+        EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(hull.facets));
+        EXPECT_EQ(eulerCharacteristic(solid), 2);
+        expectPreparedFaces(solid, 1e-9);
+      }
+    }
   }
 }
 

@@ -37,9 +37,17 @@ inline void expectPreparedFaces(const Solid& solid, double tolerance) {
     const Face& face = solid.faces[f];
     EXPECT_NEAR(std::hypot(face.a, face.b, face.c), 1.0, 1e-12);
     EXPECT_GE(face.d, 0.0);
-    for (const Vertex& v : solid.vertices) {
-      EXPECT_LT(face.a * v.x + face.b * v.y + face.c * v.z - face.d, tolerance);
+    double outside = -1;  // how far the farthest corner lies outside the plane
+    std::size_t farthest = 0;
+    for (std::size_t i = 0; i < solid.vertices.size(); ++i) {
+      const Vertex& v = solid.vertices[i];
+      const double off = face.a * v.x + face.b * v.y + face.c * v.z - face.d;
+      if (i == 0 || off > outside) {
+        outside = off;
+        farthest = i;
+      }
     }
+    EXPECT_LT(outside, tolerance) << "corner " << farthest + 1 << " lies outside";
     const std::vector<int> corners = ringCorners(solid, face);
     ASSERT_GE(corners.size(), 3u);
     EXPECT_EQ(std::set<int>(corners.begin(), corners.end()).size(), corners.size());

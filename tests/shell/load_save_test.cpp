@@ -416,6 +416,30 @@ TEST(Loading, EverySampleSolidThroughTheDialog) {
   }
 }
 
+// The lessons shipped with the samples come first in the list, and each loads with the
+// question about its cut; "Ja" draws the section.
+TEST(Loading, EveryLessonThroughTheDialogWithItsCut) {
+  ScratchDir dir("lessons");
+  std::vector<std::string> lessons;
+  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES_DIR)) {
+    fs::copy_file(entry.path(), dir.path / entry.path().filename());
+    if (entry.path().extension() == ".p") lessons.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(lessons);
+  ASSERT_GE(lessons.size(), 11u);
+  Session session(dir.path);
+  std::string script = keyboardStart;
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    script += laden + repeat("key Down", static_cast<int>(i)) + "key Return\nkey j\n";
+  }
+  const ProgramRun& run = session.start(script);
+  EXPECT_EQ(countWith(run, "mißlungen..."), 0);
+  EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), static_cast<int>(lessons.size()));
+  const std::vector<std::string> firstLines = namesOnLine(run, 1);
+  ASSERT_FALSE(firstLines.empty());
+  EXPECT_EQ(firstLines.front(), padded(lessons.front()));
+}
+
 // A long name is shown shortened and still loads the file it names.
 TEST(Loading, LongNamesLoadTheFilesTheyName) {
   ScratchDir dir("long");

@@ -42,7 +42,7 @@ std::string menuFile(int central, int stereo, int hatch, int massiv, int names) 
 // The sample cube, turned so that three faces look away, with a cut through it.
 void writeCutCube(const std::filesystem::path& path) {
   Solid cube;
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_FIGURES) / "cube.fig", cube, 0.05, {}), 0);
+  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
   cube = turned(cube, 0.5, 0.7);
   Solid section;
   section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
