@@ -1,11 +1,12 @@
 // Splitting a solid along its cut into the part behind the cutting plane and the part in
 // front of it, each closed by a new face that is the section polygon.
 //
-// The parts are built from the section's own corners: a corner that is a vertex of the
-// solid (the section took a copy of it, or it lies within 0.2 * tolerance of it) stays
-// that vertex, shared by the faces that meet there; every other corner becomes a new
-// vertex on the edge it was found on. So the new face is exactly the polygon the user
-// was shown. Rings of the parts are cyclic, counter-clockwise seen from outside.
+// The parts are built from the section's own corners, so that the new face is the polygon
+// the user was shown. Each vertex of the solid goes to the part on its side. A corner that
+// is a vertex (the section took a copy of it, or it lies within 0.2 * tolerance of it) is
+// that vertex in the part that keeps the vertex, shared by the faces that meet there, and
+// a new vertex in the other part; every other corner is a new vertex in both, on the edge
+// it was found on. Rings of the parts are cyclic, counter-clockwise seen from outside.
 #pragma once
 
 #include "model/solid.h"
