@@ -1,4 +1,5 @@
-// The raster work of the screen at 640 x 480, through the kernel.
+// The raster work of the screen at 640 x 480 (and of the hires screen at 1280 x 960),
+// through the kernel, and showing a frame in a window.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,17 +12,19 @@
 #include "devices/gks.h"
 #include "devices/platform.h"
 #include "devices/png_snapshot.h"
+#include "devices/window_display.h"
 
 namespace {
 
-constexpr double h = 0.16 / 0.215;
-
-// A kernel with the screen open and the program's layout of transformations.
+// A kernel with the screen of a type open and the program's layout of transformations.
 class Screen {
  public:
-  Screen() {
+  explicit Screen(const char* type = "vga") {
     gopengks(nullptr, platform);
-    gopenws(1, "stdout", "vga");
+    Gdspsize size;
+    ginqmaxdssize(type, &size);
+    const double h = size.deviceY / size.deviceX;
+    gopenws(1, "stdout", type);
     gsetwswindow(1, Glimit{0, 1, 0, h});
     gactivatews(1);
     gsetwindow(1, Glimit{-1, 1, -1, 1});
@@ -149,11 +152,34 @@ void BM_Write80Characters(benchmark::State& state) {
 }
 BENCHMARK(BM_Write80Characters);
 
-void BM_RedrawTypicalScene(benchmark::State& state) {
-  Screen screen;
+void BM_RedrawTypicalScene(benchmark::State& state, const char* type) {
+  Screen screen(type);
   for (auto _ : state) drawTypicalScene();
 }
-BENCHMARK(BM_RedrawTypicalScene);
+BENCHMARK_CAPTURE(BM_RedrawTypicalScene, vga, "vga");
+BENCHMARK_CAPTURE(BM_RedrawTypicalScene, hires, "hires");
+
+// The window backend shows a changed screen: colours into the texture, scaled into the
+// window, presented. Needs a display (run under xvfb-run without one).
+void BM_PresentFrameInWindow(benchmark::State& state, const char* type) {
+  Screen screen(type);
+  drawTypicalScene();
+  std::string error;
+  std::unique_ptr<WindowDisplay> window = WindowDisplay::open(false, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Platform& platform = screen.platform;
+  const auto present = [&] {
+    ++platform.screen.changes;
+    window->waitForInput(platform, window->clockMs());
+  };
+  present();  // opens the window
+  for (auto _ : state) present();
+}
+BENCHMARK_CAPTURE(BM_PresentFrameInWindow, vga, "vga");
+BENCHMARK_CAPTURE(BM_PresentFrameInWindow, hires, "hires");
 
 // The headless backend shows a frame only as a snapshot: the screen in its colours as a
 // PNG file.

@@ -22,6 +22,7 @@
 namespace {
 
 struct PsfFont {
+  int width = 8;
   int height = 0;
   int bytesPerGlyph = 0;
   std::vector<std::uint8_t> glyphs;
@@ -100,7 +101,6 @@ std::optional<PsfFont> readPsf(const std::string& path) {
   const Bytes& d = *data;
   PsfFont font;
   int count = 0;
-  int width = 8;
   std::size_t headerSize = 0;
   bool hasTable = false;
   const bool psf2 = d.size() >= 32 && le32(d, 0) == 0x864AB572u;
@@ -116,14 +116,14 @@ std::optional<PsfFont> readPsf(const std::string& path) {
     count = static_cast<int>(le32(d, 16));
     font.bytesPerGlyph = static_cast<int>(le32(d, 20));
     font.height = static_cast<int>(le32(d, 24));
-    width = static_cast<int>(le32(d, 28));
+    font.width = static_cast<int>(le32(d, 28));
   } else {
     return std::nullopt;
   }
   const std::size_t glyphBytes = static_cast<std::size_t>(count) * font.bytesPerGlyph;
-  // Eight pixels wide: one byte a row, so a glyph holds exactly its rows.
-  if (!hasTable || width != 8 || font.bytesPerGlyph != font.height || count <= 0 ||
-      d.size() < headerSize + glyphBytes) {
+  // Rows of whole bytes, so a glyph holds exactly its rows.
+  if (!hasTable || font.width <= 0 || font.bytesPerGlyph != font.height * ((font.width + 7) / 8) ||
+      count <= 0 || d.size() < headerSize + glyphBytes) {
     return std::nullopt;
   }
   font.glyphs.assign(d.begin() + headerSize, d.begin() + headerSize + glyphBytes);
@@ -150,9 +150,11 @@ bool programShows(std::uint8_t code) {
          code == 237 || german.find(static_cast<char>(code)) != std::string::npos;
 }
 
-// Writes the 256 glyphs of one font, height rows each, bit 7 the leftmost pixel.
+// Writes the 256 glyphs of one font, height rows of whole bytes each, bit 7 the leftmost
+// pixel.
 bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font) {
-  std::vector<std::uint8_t> rows(256 * static_cast<std::size_t>(font.height), 0);
+  const auto glyphBytes = static_cast<std::size_t>(font.bytesPerGlyph);
+  std::vector<std::uint8_t> rows(256 * glyphBytes, 0);
   bool complete = true;
   for (int code = 0; code < 256; ++code) {
     const auto glyph = glyphOfCode(font, static_cast<std::uint8_t>(code));
@@ -163,15 +165,20 @@ bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font)
       }
       continue;
     }
-    for (int row = 0; row < font.height; ++row) {
-      rows[static_cast<std::size_t>(code * font.height + row)] =
-          font.glyphs[static_cast<std::size_t>(*glyph * font.bytesPerGlyph + row)];
-    }
+    std::copy_n(font.glyphs.begin() + static_cast<std::ptrdiff_t>(*glyph * glyphBytes), glyphBytes,
+                rows.begin() + static_cast<std::ptrdiff_t>(code * glyphBytes));
   }
+  const std::size_t rowBytes = glyphBytes / static_cast<std::size_t>(font.height);
+  const auto inkInRow = [&](int row) {
+    const auto start =
+        rows.begin() + static_cast<std::ptrdiff_t>('H' * glyphBytes + row * rowBytes);
+    return std::any_of(start, start + static_cast<std::ptrdiff_t>(rowBytes),
+                       [](std::uint8_t bits) { return bits != 0; });
+  };
   int capTop = font.height;
   int baseline = 0;
   for (int row = 0; row < font.height; ++row) {
-    if (rows[static_cast<std::size_t>('H' * font.height + row)] == 0) continue;
+    if (!inkInRow(row)) continue;
     capTop = std::min(capTop, row);
     baseline = row + 1;
   }
@@ -180,7 +187,7 @@ bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font)
     out << (i % 16 == 0 ? "\n" : " ") << +rows[i] << ",";
   out << "\n};\n}  // namespace\n";
   out << "const BitmapFont " << name << "{" << font.height << ", " << baseline << ", " << capTop
-      << ", " << name << "Rows};\n\n";
+      << ", " << name << "Rows, " << font.width << "};\n\n";
   return complete;
 }
 

@@ -55,3 +55,12 @@ void setPromptButtons(Program& program, int first, int last, int line, int colum
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }
 }
+
+void clearPromptButtons(Program& program, int first, int last) {
+  // A rectangle whose lower left lies right of and above its upper right holds no point.
+  const Gpoint nowhere{1, 1}, before{0, 0};
+  const PromptButton none{key::none, {nowhere, nowhere, before, before}};
+  for (int entry = first; entry <= last; ++entry) {
+    program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = none;
+  }
+}

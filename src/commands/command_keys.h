@@ -17,3 +17,6 @@ int readCommandKey(Program& program);
 // entries first to last of the table. Leaves transformation 20 selected.
 void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
                       std::string_view text, int keyCode);
+
+// Makes the entries first to last hold no button: no click stands for them.
+void clearPromptButtons(Program& program, int first, int last);

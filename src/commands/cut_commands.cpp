@@ -54,10 +54,11 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   const bool oldCut = cutExists(program);
-  if (oldCut) {
-    saveSection(program);
-    releaseSolid(slots.section);
-  }
+  if (oldCut) saveSection(program);
+  releaseSolid(slots.section);
+  // A plane kept without section is no cut: it goes with its backup, so that both slots
+  // stay alike whatever the new cut's fate.
+  if (!oldCut) releaseSolid(slots.sectionBackup);
   showPickingPrompt(program);
   program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
   const int result = pickPoints(program, pickedPoints, 3);

@@ -96,6 +96,7 @@ int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candi
     }
   }
   pickedPoints.push_back(*point);
+  program.pick.pickedFace = static_cast<int>(c.face);
   const int bundle = c.front ? 2 : 3;
   drawPickMark(pictureOf(*point), bundle, program.layout.sectionFillColour);
   return bundle;

@@ -7,7 +7,6 @@
 #include "commands/pick_on_solid.h"
 #include "devices/platform.h"
 #include "dialogs/prompt.h"
-#include "geometry/plane.h"
 #include "program/program.h"
 #include "view/scene.h"
 
@@ -132,11 +131,5 @@ int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
 int chooseFace(Program& program) {
   std::vector<Vertex> picked;
   if (pickPoints(program, picked, 1) != 0) return 0;
-  const std::vector<Face>& faces = program.slots.workSolid.faces;
-  for (std::size_t f = 0; f < faces.size(); ++f) {
-    if (pointInPlane(picked.front(), faces[f], program.shell.snapTolerance)) {
-      return static_cast<int>(f) + 1;
-    }
-  }
-  return 0;
+  return program.pick.pickedFace + 1;
 }

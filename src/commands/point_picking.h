@@ -13,6 +13,6 @@ struct Program;
 // points were chosen, 1 when the user broke off before the first (pickedPoints empty).
 int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n);
 
-// One point picked; the 1-based position of the first face of the work solid whose plane
-// holds it, or 0 after a break or when none does.
+// One point picked; the 1-based position of the face it was chosen on (the one the user
+// confirmed when faces competed), or 0 after a break.
 int chooseFace(Program& program);

@@ -26,3 +26,19 @@ FrameRect fitFrame(int outWidth, int outHeight, int rasterWidth, int rasterHeigh
   }
   return FrameRect{(outWidth - width) / 2, (outHeight - height) / 2, width, height};
 }
+
+FrameRect windowSize(int usableWidth, int usableHeight, int rasterWidth, int rasterHeight,
+                     double shape) {
+  const double roomX = 0.9 * usableWidth;
+  const double roomY = 0.9 * usableHeight;
+  const double factor = std::min(roomX / rasterWidth, roomY / (rasterWidth * shape));
+  if (factor < 1) {
+    const FrameRect fit = fitFrame(static_cast<int>(roomX), static_cast<int>(roomY), rasterWidth,
+                                   rasterHeight, shape);
+    return FrameRect{0, 0, fit.width, fit.height};
+  }
+  // The frame of that width in a window of any height: whole rows where they fit.
+  const int width = rasterWidth * static_cast<int>(factor);
+  const FrameRect fit = fitFrame(width, 4 * width, rasterWidth, rasterHeight, shape);
+  return FrameRect{0, 0, fit.width, fit.height};
+}

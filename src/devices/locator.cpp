@@ -13,7 +13,7 @@ constexpr int chosen = 0;
 constexpr int cancelled = 1;
 constexpr std::int64_t repeatWindowMs = 333;
 constexpr int maxStep = 10;
-constexpr int digitStep = 10;
+constexpr int digitSteps = 10;
 constexpr int rightButton = 2;
 constexpr int returnKey = 13;
 constexpr int escKey = 27;
@@ -31,21 +31,27 @@ int truncated(double value) {
 }
 
 // The echo area (metres) in pixels, with the device scale of the screen workstation (the
-// display surface spans the raster from its first to its last pixel), kept on the screen
-// so that the cursor stays visible and every point it gives lies on the screen.
+// display surface spans the raster from its first pixel to its last stroke), kept on the
+// screen so that the cursor stays visible and every point it gives lies on the screen.
 Limits limitsOf(const Platform& platform, const Glimit& area) {
   const ScreenMapping& mapping = platform.mapping;
   const int lastColumn = platform.screen.width - 1;
   const int lastRow = platform.screen.height - 1;
+  const int lastStroke = mapping.pixelScale - 1;
   const auto column = [&](double metres) {
-    return truncated(metres / mapping.displayX * lastColumn);
+    return truncated(metres / mapping.displayX * (lastColumn - lastStroke));
   };
-  const auto row = [&](double metres) { return truncated(metres / mapping.displayY * lastRow); };
+  const auto row = [&](double metres) {
+    return truncated(metres / mapping.displayY * (lastRow - lastStroke));
+  };
   return Limits{std::max(0, column(area.xmin)), std::min(lastColumn, column(area.xmax)),
                 std::max(0, row(area.ymin)), std::min(lastRow, row(area.ymax))};
 }
 
-void moveCursor(PixelPoint& cursor, int key, int step, const Limits& limits) {
+// `step` and the digit keys' ten count in pixels of a 640-column screen: `scale` pixels each.
+void moveCursor(PixelPoint& cursor, int key, int baseStep, int scale, const Limits& limits) {
+  const int step = baseStep * scale;
+  const int digitStep = digitSteps * scale;
   switch (key) {
     case 'H':
     case 'A':
@@ -85,7 +91,7 @@ void moveCursor(PixelPoint& cursor, int key, int step, const Limits& limits) {
 }
 
 // The cursor keys; a key held down (the same key again within the repeat window) moves
-// one pixel further each time, up to ten.
+// one step further each time, up to ten.
 int keyboardLoop(Platform& platform, LocatorState& state, PixelPoint& cursor, const Echo& echo,
                  const Limits& limits) {
   state.mouseResetPending = 1;
@@ -108,7 +114,7 @@ int keyboardLoop(Platform& platform, LocatorState& state, PixelPoint& cursor, co
       state.lastCursorY = cursor.y;
       return key == escKey ? cancelled : chosen;
     }
-    moveCursor(cursor, key, step, limits);
+    moveCursor(cursor, key, step, platform.mapping.pixelScale, limits);
   }
 }
 
@@ -156,7 +162,9 @@ std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
   const PixelPoint anchor{truncated(mapping.scaleX * request.initial.x + mapping.offsetX),
                           truncated(mapping.scaleY * request.initial.y + mapping.offsetY)};
   // The tracking cross's vertical bar is as long as its horizontal one looks.
-  const Echo echo{echoKindOf(request.pet), anchor, truncated(8 * mapping.scaleY / mapping.scaleX)};
+  const int scale = mapping.pixelScale;
+  const Echo echo{echoKindOf(request.pet), anchor,
+                  truncated(8 * scale * mapping.scaleY / mapping.scaleX), scale};
   PixelPoint cursor = anchor;
   if (trackCursor(platform, state, cursor, echo, limitsOf(platform, request.echoArea)) ==
       cancelled) {

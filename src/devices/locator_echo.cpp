@@ -4,28 +4,46 @@
 #include <cstdlib>
 #include <vector>
 
+#include "devices/raster_draw.h"
+
 namespace {
 
 using Pixels = std::vector<PixelPoint>;
 
-void addRow(Pixels& pixels, int y, int x0, int x1) {
-  for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) pixels.push_back({x, y});
+// The offsets across its line of a stroke `scale` pixels wide, as thick lines lie.
+std::vector<int> across(int scale) {
+  const StrokeSpan span = strokeSpan(scale);
+  std::vector<int> offsets;
+  for (int k = span.first; k <= span.last; ++k) offsets.push_back(k);
+  return offsets;
 }
 
-void addColumn(Pixels& pixels, int x, int y0, int y1) {
-  for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) pixels.push_back({x, y});
+void addRow(Pixels& pixels, int y, int x0, int x1, int scale) {
+  for (const int k : across(scale)) {
+    for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) pixels.push_back({x, y + k});
+  }
 }
 
-// Bresenham's line: every pixel of the line once, both ends included.
-void addLine(Pixels& pixels, PixelPoint from, PixelPoint to) {
+void addColumn(Pixels& pixels, int x, int y0, int y1, int scale) {
+  for (const int k : across(scale)) {
+    for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) pixels.push_back({x + k, y});
+  }
+}
+
+// Bresenham's line: every pixel of the line once, both ends included; `scale` pixels
+// across its main direction.
+void addLine(Pixels& pixels, PixelPoint from, PixelPoint to, int scale) {
   const int dx = std::abs(to.x - from.x);
   const int dy = -std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1;
   const int sy = from.y < to.y ? 1 : -1;
+  const bool xMajor = dx >= -dy;
   int error = dx + dy;
   PixelPoint at = from;
   while (true) {
-    pixels.push_back(at);
+    for (const int k : across(scale)) {
+      pixels.push_back(xMajor ? PixelPoint{at.x, at.y + k} : PixelPoint{at.x + k, at.y});
+    }
     if (at == to) return;
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -39,15 +57,15 @@ void addLine(Pixels& pixels, PixelPoint from, PixelPoint to) {
   }
 }
 
-// Both vertical sides in full, the horizontal sides without their end pixels.
-void addBox(Pixels& pixels, PixelPoint a, PixelPoint b) {
-  addColumn(pixels, a.x, a.y, b.y);
-  addColumn(pixels, b.x, a.y, b.y);
+// Both vertical sides in full, the horizontal sides between them.
+void addBox(Pixels& pixels, PixelPoint a, PixelPoint b, int scale) {
+  addColumn(pixels, a.x, a.y, b.y, scale);
+  addColumn(pixels, b.x, a.y, b.y, scale);
   const int left = std::min(a.x, b.x) + 1;
   const int right = std::max(a.x, b.x) - 1;
   if (left > right) return;
-  addRow(pixels, a.y, left, right);
-  addRow(pixels, b.y, left, right);
+  addRow(pixels, a.y, left, right, scale);
+  addRow(pixels, b.y, left, right, scale);
 }
 
 Pixels echoPixels(const Framebuffer& screen, const Echo& echo, PixelPoint cursor) {
@@ -57,18 +75,21 @@ Pixels echoPixels(const Framebuffer& screen, const Echo& echo, PixelPoint cursor
       if (cursor.x < 0 || cursor.x >= screen.width || cursor.y < 0 || cursor.y >= screen.height) {
         break;
       }
-      addRow(pixels, cursor.y, 0, screen.width - 1);
-      addColumn(pixels, cursor.x, 0, screen.height - 1);
+      addRow(pixels, cursor.y, 0, screen.width - 1, echo.scale);
+      addColumn(pixels, cursor.x, 0, screen.height - 1, echo.scale);
       break;
-    case EchoKind::trackingCross:
-      addRow(pixels, cursor.y, cursor.x - 8, cursor.x + 8);
-      addColumn(pixels, cursor.x, cursor.y - echo.crossHeight, cursor.y + echo.crossHeight);
+    case EchoKind::trackingCross: {
+      const int arm = 8 * echo.scale;
+      addRow(pixels, cursor.y, cursor.x - arm, cursor.x + arm, echo.scale);
+      addColumn(pixels, cursor.x, cursor.y - echo.crossHeight, cursor.y + echo.crossHeight,
+                echo.scale);
       break;
+    }
     case EchoKind::rubberLine:
-      addLine(pixels, cursor, echo.anchor);
+      addLine(pixels, cursor, echo.anchor, echo.scale);
       break;
     case EchoKind::rubberBox:
-      addBox(pixels, cursor, echo.anchor);
+      addBox(pixels, cursor, echo.anchor, echo.scale);
       break;
   }
   return pixels;

@@ -16,6 +16,7 @@ struct Echo {
   EchoKind kind = EchoKind::trackingCross;
   PixelPoint anchor;    // the other end of a rubber line or box
   int crossHeight = 8;  // half the vertical bar of the tracking cross
+  int scale = 1;        // stroke width; the tracking cross's arms are 8 x scale long
 };
 
 // The echo of a prompt/echo type 1 to 5.

@@ -44,10 +44,12 @@ struct ScriptStopped {
 // Mapping of normalized device coordinates to screen pixels (y upwards), set by the
 // screen workstation: pixel = scale * ndc + offset. The display surface (metres) gives
 // the device-coordinate scale (it spans the raster from the first pixel to the last) and
-// the proportions the screen is shown in.
+// the proportions the screen is shown in. The screen type's pixel scale sizes the
+// locator's echoes and cursor steps.
 struct ScreenMapping {
   double scaleX = 640, scaleY = 480, offsetX = 0, offsetY = 0;
   double displayX = 0.215, displayY = 0.16;
+  int pixelScale = 1;
 };
 
 // A display backend: a window, or a script run headless.

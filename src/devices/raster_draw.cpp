@@ -56,7 +56,8 @@ bool cutSegment(RasterPoint& a, RasterPoint& b, double xlo, double xhi, double y
 // Draws a thick pixel: a run of pixels across the line's main direction.
 void plotAcross(Framebuffer& screen, const PixelRect& clip, int x, int y, bool xMajor,
                 const LinePen& pen) {
-  for (int k = -(pen.thickness - 1) / 2; k <= pen.thickness / 2; ++k) {
+  const StrokeSpan span = strokeSpan(pen.thickness);
+  for (int k = span.first; k <= span.last; ++k) {
     if (xMajor) {
       plot(screen, clip, x, y + k, pen.colour);
     } else {
@@ -69,6 +70,7 @@ void plotAcross(Framebuffer& screen, const PixelRect& clip, int x, int y, bool x
 void drawSegment(Framebuffer& screen, const PixelRect& clip, int x0, int y0, int x1, int y1,
                  const LinePen& pen, std::size_t& phase) {
   const std::string_view pattern = dashPattern(pen.type);
+  const std::size_t stretch = static_cast<std::size_t>(std::max(pen.dashScale, 1));
   const int dx = std::abs(x1 - x0);
   const int dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1;
@@ -76,8 +78,8 @@ void drawSegment(Framebuffer& screen, const PixelRect& clip, int x0, int y0, int
   const bool xMajor = dx >= -dy;
   int error = dx + dy;
   while (true) {
-    if (pattern[phase] == '1') plotAcross(screen, clip, x0, y0, xMajor, pen);
-    if (++phase == pattern.size()) phase = 0;
+    if (pattern[phase / stretch] == '1') plotAcross(screen, clip, x0, y0, xMajor, pen);
+    if (++phase == pattern.size() * stretch) phase = 0;
     if (x0 == x1 && y0 == y1) return;
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -122,9 +124,14 @@ int lineThickness(double widthFactor) {
   return static_cast<int>(std::lround(std::min(widthFactor, 16.0)));
 }
 
+StrokeSpan strokeSpan(int thickness) {
+  return StrokeSpan{-(thickness - 1) / 2, thickness / 2};
+}
+
 void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen) {
-  const std::size_t patternLength = dashPattern(pen.type).size();
+  const std::size_t patternLength =
+      dashPattern(pen.type).size() * static_cast<std::size_t>(std::max(pen.dashScale, 1));
   std::size_t phase = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
     RasterPoint a = points[i - 1];
@@ -141,21 +148,30 @@ void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const Ra
 
 namespace {
 
+// A square of scale x scale pixels on the point, as a thick line's cross-section lies.
+void plotSquare(Framebuffer& screen, const PixelRect& clip, int x, int y, int scale, int colour) {
+  const StrokeSpan span = strokeSpan(scale);
+  for (int i = span.first; i <= span.last; ++i) {
+    for (int j = span.first; j <= span.last; ++j) plot(screen, clip, x + i, y + j, colour);
+  }
+}
+
 void markerLine(Framebuffer& screen, const PixelRect& clip, int x0, int y0, int x1, int y1,
-                int colour) {
+                const LinePen& pen) {
   std::size_t phase = 0;
-  drawSegment(screen, clip, x0, y0, x1, y1, LinePen{1, 1, colour}, phase);
+  drawSegment(screen, clip, x0, y0, x1, y1, pen, phase);
 }
 
 // Midpoint circle of radius r around (cx, cy).
-void markerCircle(Framebuffer& screen, const PixelRect& clip, int cx, int cy, int r, int colour) {
+void markerCircle(Framebuffer& screen, const PixelRect& clip, int cx, int cy, int r,
+                  const LinePen& pen) {
   int x = r;
   int y = 0;
   int error = 1 - r;
   while (x >= y) {
     for (const auto& [u, v] :
          {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
-      plot(screen, clip, cx + u, cy + v, colour);
+      plotSquare(screen, clip, cx + u, cy + v, pen.thickness, pen.colour);
     }
     ++y;
     if (error < 0) {
@@ -170,35 +186,37 @@ void markerCircle(Framebuffer& screen, const PixelRect& clip, int cx, int cy, in
 }  // namespace
 
 void drawMarker(Framebuffer& screen, const PixelRect& clip, RasterPoint at, int type, double size,
-                int colour) {
+                int colour, int scale) {
   if (!finite(at) || at.x < clip.xlo || at.x >= clip.xhi + 1 || at.y < clip.ylo ||
       at.y >= clip.yhi + 1) {
     return;
   }
   const int x = pixelOf(at.x);
   const int y = pixelOf(at.y);
-  const int r = static_cast<int>(std::lround(2 * std::clamp(size, 0.0, 32.0))) + 1;
-  const int d = static_cast<int>(std::lround(0.7 * r));
+  const int r1 = static_cast<int>(std::lround(2 * std::clamp(size, 0.0, 32.0))) + 1;
+  const int r = r1 * scale;
+  const int d = static_cast<int>(std::lround(0.7 * r1)) * scale;
+  const LinePen pen{1, scale, colour};
   switch (type) {
     case 1:
-      plot(screen, clip, x, y, colour);
+      plotSquare(screen, clip, x, y, scale, colour);
       break;
     case 2:
-      markerLine(screen, clip, x - r, y, x + r, y, colour);
-      markerLine(screen, clip, x, y - r, x, y + r, colour);
+      markerLine(screen, clip, x - r, y, x + r, y, pen);
+      markerLine(screen, clip, x, y - r, x, y + r, pen);
       break;
     case 3:
-      markerLine(screen, clip, x - r, y, x + r, y, colour);
-      markerLine(screen, clip, x, y - r, x, y + r, colour);
-      markerLine(screen, clip, x - d, y - d, x + d, y + d, colour);
-      markerLine(screen, clip, x - d, y + d, x + d, y - d, colour);
+      markerLine(screen, clip, x - r, y, x + r, y, pen);
+      markerLine(screen, clip, x, y - r, x, y + r, pen);
+      markerLine(screen, clip, x - d, y - d, x + d, y + d, pen);
+      markerLine(screen, clip, x - d, y + d, x + d, y - d, pen);
       break;
     case 4:
-      markerCircle(screen, clip, x, y, r, colour);
+      markerCircle(screen, clip, x, y, r, pen);
       break;
     default:
-      markerLine(screen, clip, x - r, y - r, x + r, y + r, colour);
-      markerLine(screen, clip, x - r, y + r, x + r, y - r, colour);
+      markerLine(screen, clip, x - r, y - r, x + r, y + r, pen);
+      markerLine(screen, clip, x - r, y + r, x + r, y - r, pen);
       break;
   }
 }

@@ -38,20 +38,31 @@ struct LinePen {
   int type = 1;  // 1 solid, 2 dashed, 3 dotted, 4 dash-dotted
   int thickness = 1;
   int colour = 1;
+  int dashScale = 1;  // pixels along the line for each step of the dash pattern
 };
 
 // The thickness in pixels of a line width scale factor.
 int lineThickness(double widthFactor);
+
+// The offsets across its line that a stroke `thickness` pixels wide covers: a stroke of 2
+// covers its pixel and the next one up (or right), one of 3 the pixels on either side.
+struct StrokeSpan {
+  int first = 0;
+  int last = 0;
+};
+StrokeSpan strokeSpan(int thickness);
 
 // A connected line through the points; the dash pattern runs on across the corners.
 void drawPolyline(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
                   const LinePen& pen);
 
 // Fills the pixels whose centres lie inside the polygon (even-odd rule): solid, or for
-// GHATCH only those on the parallel lines of the hatch style.
+// GHATCH only those on the parallel lines of the hatch style, `scale` pixels wide and
+// 4 x `scale` apart.
 void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
-                 Gflinter interior, int styleIndex, int colour);
+                 Gflinter interior, int styleIndex, int colour, int scale = 1);
 
-// One marker of type 1 to 5 centred on the point; skipped when the centre is clipped.
+// One marker of type 1 to 5 centred on the point, its size and strokes `scale` times
+// those of a 640-column screen; skipped when the centre is clipped.
 void drawMarker(Framebuffer& screen, const PixelRect& clip, RasterPoint at, int type, double size,
-                int colour);
+                int colour, int scale = 1);

@@ -7,11 +7,11 @@
 namespace {
 
 // Pixels on the hatch lines of a style: index modulo 4 gives horizontal, vertical and
-// the two diagonals, 4 pixels apart and fixed to the screen, so that hatching the same
-// area again in colour 0 takes exactly these pixels away.
-bool onHatch(int styleIndex, int x, int y) {
-  constexpr int spacing = 4;
-  const auto onLine = [](int v) { return ((v % spacing) + spacing) % spacing == 0; };
+// the two diagonals, `scale` pixels wide and 4 x `scale` apart, fixed to the screen, so
+// that hatching the same area again in colour 0 takes exactly these pixels away.
+bool onHatch(int styleIndex, int x, int y, int scale) {
+  const int spacing = 4 * scale;
+  const auto onLine = [&](int v) { return ((v % spacing) + spacing) % spacing < scale; };
   switch (((styleIndex % 4) + 4) % 4) {
     case 0:
       return onLine(y);
@@ -45,7 +45,7 @@ int firstPixelRightOf(double x, int lo, int hi) {
 }  // namespace
 
 void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const RasterPoint> points,
-                 Gflinter interior, int styleIndex, int colour) {
+                 Gflinter interior, int styleIndex, int colour, int scale) {
   if (points.size() < 3) return;
   double ymin = points[0].y;
   double ymax = points[0].y;
@@ -67,7 +67,7 @@ void fillPolygon(Framebuffer& screen, const PixelRect& clip, std::span<const Ras
       const int to = firstPixelRightOf(xs[k + 1], colLo, colHi);
       if (interior == GHATCH) {
         for (int x = from; x < to; ++x) {
-          if (onHatch(styleIndex, x, y)) plot(screen, clip, x, y, colour);
+          if (onHatch(styleIndex, x, y, scale)) plot(screen, clip, x, y, colour);
         }
       } else if (from < to) {
         const auto row = screen.pixels.begin() +

@@ -1,5 +1,6 @@
-// The screen's hardware fonts: 256 code page 437 glyphs, 8 pixels wide, one byte per
-// row with bit 7 the leftmost pixel. Generated at build time from Debian's console fonts.
+// The screen's hardware fonts: 256 code page 437 glyphs, each row in whole bytes with
+// bit 7 of the first byte the leftmost pixel. Generated at build time from Debian's
+// console fonts.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +11,21 @@ struct BitmapFont {
   int baseline = 0;  // rows from the top of the cell to the first row below the capitals
   int capTop = 0;    // the top row of the capitals
   std::span<const std::uint8_t> rows;  // 256 glyphs, height rows each
+  int width = 8;                       // pixels of a row: (width + 7) / 8 bytes
 
-  std::uint8_t row(std::uint8_t code, int r) const {
-    return rows[static_cast<std::size_t>(code) * static_cast<std::size_t>(height) +
-                static_cast<std::size_t>(r)];
+  int bytesPerRow() const { return (width + 7) / 8; }
+
+  // Whether pixel `column` (0 the leftmost) of row r of a glyph is set.
+  bool pixel(std::uint8_t code, int r, int column) const {
+    const auto at = (static_cast<std::size_t>(code) * static_cast<std::size_t>(height) +
+                     static_cast<std::size_t>(r)) *
+                        static_cast<std::size_t>(bytesPerRow()) +
+                    static_cast<std::size_t>(column / 8);
+    return ((rows[at] >> (7 - column % 8)) & 1) != 0;
   }
 };
 
 extern const BitmapFont font8x16;
 extern const BitmapFont font8x14;
 extern const BitmapFont font8x8;
+extern const BitmapFont font16x32;

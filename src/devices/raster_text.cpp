@@ -39,12 +39,14 @@ int bottomEdge(int edge, const CellGrid& grid, Gtxver ver) {
 
 CellGrid cellGridOf(int rasterX, int rasterY) {
   CellGrid grid;
-  grid.width = rasterX == 720 ? 9 : 8;
   if (rasterY <= 200) {
     grid.font = &font8x8;
   } else if (rasterY <= 350) {
     grid.font = &font8x14;
+  } else if (rasterY >= 960) {
+    grid.font = &font16x32;
   }
+  grid.width = grid.font->width + (rasterX == 720 ? 1 : 0);
   grid.height = grid.font->height;
   return grid;
 }
@@ -66,10 +68,9 @@ void drawCells(Framebuffer& screen, const PixelRect& clip, const CellGrid& grid,
     const int left = box.x + static_cast<int>(i) * grid.width;
     if (left > clip.xhi) break;
     for (int r = 0; r < grid.height; ++r) {
-      const std::uint8_t bits = grid.font->row(code, r);
       const int y = box.y + grid.height - 1 - r;
       for (int c = 0; c < grid.width; ++c) {
-        const bool on = c < 8 && ((bits >> (7 - c)) & 1) != 0;
+        const bool on = c < grid.font->width && grid.font->pixel(code, r, c);
         plot(screen, clip, left + c, y, on ? colour : paper);
       }
     }

@@ -10,13 +10,13 @@
 #include "devices/raster_font.h"
 
 struct CellGrid {
-  int width = 8;  // pixels; a ninth column stays blank
+  int width = 8;  // pixels; columns beyond the font's width stay blank
   int height = 16;
   const BitmapFont* font = &font8x16;
 };
 
-// The character cells of a raster: 9 pixels wide on 720 columns, else 8; 8, 14 or 16
-// rows high by the number of rows.
+// The character cells of a raster: 8 pixels wide (9 on 720 columns) and 8, 14 or 16 rows
+// high by the number of rows; 16 by 32 on 960 rows and more.
 CellGrid cellGridOf(int rasterX, int rasterY);
 
 // A box of whole pixels: lower left pixel and size.

@@ -40,6 +40,7 @@ class RasterWorkstation final : public Workstation {
       : platform_(platform),
         display_(screenDisplaySize(type)),
         grid_(cellGridOf(type.rasterX, type.rasterY)),
+        scale_(type.pixelScale),
         wsViewport_{0, display_.deviceX, 0, display_.deviceY} {
     platform_.screen = makeFramebuffer(type.rasterX, type.rasterY, type.colours);
     platform_.screen.palette = defaultPalette;
@@ -77,7 +78,7 @@ class RasterWorkstation final : public Workstation {
   void polyline(std::span<const Gpoint> points, const LineStyle& style,
                 const Glimit& clip) override {
     drawPolyline(platform_.screen, clipRect(clip), toPixels(points),
-                 LinePen{style.type, lineThickness(style.width), style.colour});
+                 LinePen{style.type, scale_ * lineThickness(style.width), style.colour, scale_});
     drawn();
   }
 
@@ -85,7 +86,7 @@ class RasterWorkstation final : public Workstation {
                   const Glimit& clip) override {
     const PixelRect rect = clipRect(clip);
     for (const Gpoint& p : points) {
-      drawMarker(platform_.screen, rect, toPixel(p), style.type, style.size, style.colour);
+      drawMarker(platform_.screen, rect, toPixel(p), style.type, style.size, style.colour, scale_);
     }
     drawn();
   }
@@ -95,10 +96,11 @@ class RasterWorkstation final : public Workstation {
     const PixelRect rect = clipRect(clip);
     std::vector<RasterPoint> corners = toPixels(points);
     if (style.interior == GSOLID || style.interior == GHATCH) {
-      fillPolygon(platform_.screen, rect, corners, style.interior, style.styleIndex, style.colour);
+      fillPolygon(platform_.screen, rect, corners, style.interior, style.styleIndex, style.colour,
+                  scale_);
     } else {
       corners.push_back(corners.front());
-      drawPolyline(platform_.screen, rect, corners, LinePen{1, 1, style.colour});
+      drawPolyline(platform_.screen, rect, corners, LinePen{1, scale_, style.colour, scale_});
     }
     drawn();
   }
@@ -126,17 +128,19 @@ class RasterWorkstation final : public Workstation {
   }
 
   std::optional<std::string> requestString(const StringRequest& request) override {
-    const double perMetreX = (display_.rasterX - 1) / display_.deviceX;
-    const double perMetreY = (display_.rasterY - 1) / display_.deviceY;
+    const RasterPoint perMetre = pixelsPerMetre(display_, scale_);
     const PixelRect box = pixelRect(
         platform_.screen,
-        RasterPoint{request.echoArea.xmin * perMetreX, request.echoArea.ymin * perMetreY},
-        RasterPoint{request.echoArea.xmax * perMetreX - 1, request.echoArea.ymax * perMetreY - 1});
+        RasterPoint{request.echoArea.xmin * perMetre.x, request.echoArea.ymin * perMetre.y},
+        RasterPoint{request.echoArea.xmax * perMetre.x - 1,
+                    request.echoArea.ymax * perMetre.y - 1});
     return editString(platform_, grid_, box, request);
   }
 
  private:
-  void updateMapping() { platform_.mapping = rasterMapping(wsWindow_, wsViewport_, display_); }
+  void updateMapping() {
+    platform_.mapping = rasterMapping(wsWindow_, wsViewport_, display_, scale_);
+  }
 
   void drawn() {
     drawnSinceClear_ = true;
@@ -160,16 +164,21 @@ class RasterWorkstation final : public Workstation {
     return Gpoint{(x - m.offsetX) / m.scaleX, (y - m.offsetY) / m.scaleY};
   }
 
-  // The viewport cut to the workstation window, in whole pixels.
+  // The viewport cut to the workstation window, in whole pixels: the upper edges take in
+  // the whole stroke of a line drawn on them.
   PixelRect clipRect(const Glimit& viewport) const {
     const Glimit ndc = intersection(viewport, wsWindow_);
-    return pixelRect(platform_.screen, toPixel(Gpoint{ndc.xmin, ndc.ymin}),
-                     toPixel(Gpoint{ndc.xmax, ndc.ymax}));
+    PixelRect rect = pixelRect(platform_.screen, toPixel(Gpoint{ndc.xmin, ndc.ymin}),
+                               toPixel(Gpoint{ndc.xmax, ndc.ymax}));
+    rect.xhi += scale_ - 1;
+    rect.yhi += scale_ - 1;
+    return rect;
   }
 
   Platform& platform_;
   Gdspsize display_;
   CellGrid grid_;
+  int scale_;
   Glimit wsWindow_{0, 1, 0, 1};
   Glimit wsViewport_;
   bool drawnSinceClear_ = false;
@@ -177,13 +186,22 @@ class RasterWorkstation final : public Workstation {
 
 }  // namespace
 
+RasterPoint pixelsPerMetre(const Gdspsize& display, int pixelScale) {
+  return RasterPoint{(display.rasterX - pixelScale) / display.deviceX,
+                     (display.rasterY - pixelScale) / display.deviceY};
+}
+
 ScreenMapping rasterMapping(const Glimit& wsWindow, const Glimit& wsViewport,
-                            const Gdspsize& display) {
+                            const Gdspsize& display, int pixelScale) {
   const UniformMap ws = keepProportions(wsWindow, wsViewport);
-  const double perMetreX = (display.rasterX - 1) / display.deviceX;
-  const double perMetreY = (display.rasterY - 1) / display.deviceY;
-  return ScreenMapping{ws.scale * perMetreX,   ws.scale * perMetreY, ws.offsetX * perMetreX,
-                       ws.offsetY * perMetreY, display.deviceX,      display.deviceY};
+  const RasterPoint perMetre = pixelsPerMetre(display, pixelScale);
+  return ScreenMapping{ws.scale * perMetre.x,
+                       ws.scale * perMetre.y,
+                       ws.offsetX * perMetre.x,
+                       ws.offsetY * perMetre.y,
+                       display.deviceX,
+                       display.deviceY,
+                       pixelScale};
 }
 
 std::unique_ptr<Workstation> openRasterWorkstation(Platform& platform, const ScreenType& type) {

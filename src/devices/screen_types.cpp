@@ -7,13 +7,15 @@
 
 namespace {
 
-// Each type in the graphics mode of the adapter it was made for.
-constexpr std::array<ScreenType, 5> screenTypes = {{
+// Each type in the graphics mode of the adapter it was made for, and a screen of twice
+// the VGA raster in 4:3 for today's displays.
+constexpr std::array<ScreenType, 6> screenTypes = {{
     {"hercules", 720, 348, 2, 0.23, 0.15},
     {"cga", 640, 200, 2, 0.215, 0.16},
     {"ega", 640, 350, 16, 0.215, 0.16},
     {"vga", 640, 480, 16, 0.215, 0.16},
     {"att400", 640, 400, 2, 0.215, 0.16},
+    {"hires", 1280, 960, 16, 0.32, 0.24, 2},
 }};
 
 }  // namespace

@@ -13,6 +13,10 @@ struct ScreenType {
   int colours = 2;
   double defaultSizeX = 0;  // display surface, metres
   double defaultSizeY = 0;
+  // Pixels of this raster for one pixel of the 640-column screens: line widths, hatch
+  // spacing, dashes, markers, echoes and the keyboard cursor's steps are that many times
+  // as large, so that they look alike on every screen.
+  int pixelScale = 1;
 };
 
 // The description of a screen type name; nullopt for a name no screen has.

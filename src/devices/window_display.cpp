@@ -135,12 +135,7 @@ void WindowDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t
 void WindowDisplay::openWindow(const Framebuffer& screen) {
   SDL_Rect usable{0, 0, 1280, 960};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const double shownHeight = screen.width * shape_;
-  const int factor = std::max(
-      1, static_cast<int>(std::min(0.9 * usable.w / screen.width, 0.9 * usable.h / shownHeight)));
-  // The frame of that width in a window of any height: whole rows where they fit.
-  const int width = screen.width * factor;
-  const FrameRect size = fitFrame(width, 4 * width, screen.width, screen.height, shape_);
+  const FrameRect size = windowSize(usable.w, usable.h, screen.width, screen.height, shape_);
   window_.reset(SDL_CreateWindow("Vistrano", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.width, size.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -151,7 +146,7 @@ void WindowDisplay::openWindow(const Framebuffer& screen) {
 
 void WindowDisplay::fillTexture(const Framebuffer& screen) {
   if (!texture_ || textureWidth_ != screen.width || textureHeight_ != screen.height) {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24,
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, screen.width, screen.height));
     textureWidth_ = screen.width;
     textureHeight_ = screen.height;
@@ -159,20 +154,17 @@ void WindowDisplay::fillTexture(const Framebuffer& screen) {
   void* memory = nullptr;
   int pitch = 0;
   if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &memory, &pitch) != 0) return;
-  std::array<Rgb, 256> colours;
+  // The renderers' own pixel format, so that nothing converts the frame again.
+  std::array<std::uint32_t, 256> colours;
   for (int index = 0; index < 256; ++index) {
-    colours[index] = shownColour(screen, static_cast<std::uint8_t>(index));
+    const Rgb c = shownColour(screen, static_cast<std::uint8_t>(index));
+    colours[index] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | std::uint32_t{c.b};
   }
   auto* rows = static_cast<std::uint8_t*>(memory);
   for (int y = 0; y < screen.height; ++y) {
-    std::uint8_t* out = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+    auto* out = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pitch);
     const std::uint8_t* in = screen.pixels.data() + static_cast<std::ptrdiff_t>(y) * screen.width;
-    for (int x = 0; x < screen.width; ++x) {
-      const Rgb colour = colours[in[x]];
-      *out++ = colour.r;
-      *out++ = colour.g;
-      *out++ = colour.b;
-    }
+    for (int x = 0; x < screen.width; ++x) out[x] = colours[in[x]];
   }
   SDL_UnlockTexture(texture_.get());
 }

@@ -1,5 +1,7 @@
 #include "geometry/rotation.h"
 
+#include <cmath>
+
 namespace {
 
 void rotate(const Rotation& m, double& x, double& y, double& z) {
@@ -23,6 +25,17 @@ Rotation rotationAboutY(double s, double c) {
 
 Rotation rotationAboutZ(double s, double c) {
   return {c, s, 0, -s, c, 0, 0, 0, 1};
+}
+
+std::optional<Rotation> rotationAboutAxis(const Vertex& from, const Vertex& to, double s,
+                                          double c) {
+  const double vx = to.x - from.x, vy = to.y - from.y, vz = to.z - from.z;
+  const double g = std::sqrt(vx * vx + vy * vy + vz * vz);
+  if (g == 0) return std::nullopt;
+  const double k = (1 - c) / (g * g);
+  return Rotation{c + vx * vx * k,          vx * vy * k - s * vz / g, vx * vz * k + s * vy / g,
+                  vx * vy * k + s * vz / g, c + vy * vy * k,          vy * vz * k - s * vx / g,
+                  vx * vz * k - s * vy / g, vy * vz * k + s * vx / g, c + vz * vz * k};
 }
 
 void rotateSolid(Solid& solid, const Rotation& m) {

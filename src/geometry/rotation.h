@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/solid.h"
 
@@ -12,6 +13,10 @@ using Rotation = std::array<double, 9>;
 Rotation rotationAboutX(double s, double c);
 Rotation rotationAboutY(double s, double c);
 Rotation rotationAboutZ(double s, double c);
+
+// The turn about the direction from `from` to `to` whose angle has sine s and cosine c,
+// counter-clockwise seen from `to` towards `from`; none when the two points coincide.
+std::optional<Rotation> rotationAboutAxis(const Vertex& from, const Vertex& to, double s, double c);
 
 // Maps every vertex and every face normal through m; the planes' d stay, so each plane
 // turns about the origin with the solid.

@@ -109,9 +109,13 @@ int computeSection(Solid& section, const Solid& solid, double tolerance) {
     collectCorners(section, solid, tolerance);
     if (section.vertices.size() >= 3) orderSectionCorners(section);
   }
-  // Fewer than three corners bound no polygon; a face of a read .p file may have so short
-  // a ring too.
-  if (section.vertices.size() < 3) return 1;
+  // Fewer than three corners bound no polygon (a plane touching a corner or an edge; a
+  // face of a read .p file with too short a ring): no section, only the plane stays.
+  if (section.vertices.size() < 3) {
+    section.vertices.clear();
+    section.faces.front().ring.clear();
+    return 1;
+  }
   buildSectionSides(section);
   return 0;
 }

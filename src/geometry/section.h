@@ -13,8 +13,8 @@
 const Face* planeOfFace(const Face& plane, const Solid& solid, double tolerance);
 
 // Recomputes the corners, ring and sides of the section from its cutting plane (its
-// first face) and the solid. 0 = a section exists; 1 = fewer than three corners, and
-// the section keeps the corners found, for the caller to release.
+// first face) and the solid. 0 = a section exists; 1 = fewer than three corners: no
+// section, the section keeps its plane only (no corners, sides or ring).
 int computeSection(Solid& section, const Solid& solid, double tolerance);
 
 // Appends the sides of the section from its corner order, each of kind 7.

@@ -70,6 +70,7 @@ struct Settings {
 struct PickState {
   int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
   Gpoint initialPosition{0, 0};  // picture position the next request starts from
+  int pickedFace = -1;           // index of the face the last accepted point was chosen on
 };
 
 // Turning steps of the move and view commands.

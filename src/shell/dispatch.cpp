@@ -8,6 +8,10 @@
 #include "commands/extras_commands.h"
 #include "commands/form.h"
 #include "commands/undo_split.h"
+#include "commands/family.h"
+#include "commands/move_cut.h"
+#include "commands/net_command.h"
+#include "commands/turn_view.h"
 #include "commands/view_commands.h"
 #include "dialogs/print_screen.h"
 #include "program/program.h"
@@ -47,8 +51,8 @@ void switchSolidMode(Program& program) {
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
-    {deleteCut, createCut, nullptr, nullptr, showForm, executeCut},
-    {resizeView, nullptr, setParallel, centralWithEye, stereoWithEye, nullptr},
+    {deleteCut, createCut, moveCut, showFamily, showForm, executeCut},
+    {resizeView, turnView, setParallel, centralWithEye, stereoWithEye, showNet},
     {undoSplit, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
      toggleNames},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},

@@ -79,3 +79,15 @@ void labelCorners(const Program& program, Solid& solid, int firstLetter, bool ce
   }
   restoreTextDefaults(program);
 }
+
+void labelNet(const Program& program, const Solid& net, const NetCorners& corners, bool draw) {
+  gsetcharheight(0.05);
+  gsetcharexp(1.0);
+  gsettextcolour(program.layout.textColour);
+  for (std::size_t i = 0; i < net.vertices.size() && i < corners.size(); ++i) {
+    const int letter = 64 + corners[i].label;
+    if (corners[i].label < 1 || letter > 255) continue;
+    writeLetter(program, net.vertices[i], static_cast<char>(letter), draw);
+  }
+  restoreTextDefaults(program);
+}

@@ -6,8 +6,8 @@
 
 #include "program/program.h"
 
-// Recomputes the section slot from its cutting plane; 0 = a section exists, 1 = none
-// (the slot keeps what was found, for the caller to release).
+// Recomputes the section slot from its cutting plane; 0 = a section exists, ready to be
+// drawn; 1 = none (the slot keeps the plane only).
 int recomputeSection(Program& program);
 
 // The cut through the three picked points (results as cutFromPickedPoints: 0 built,

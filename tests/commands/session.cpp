@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "geometry/plane.h"
 #include "model/fig_file.h"
@@ -21,15 +24,11 @@ Picture pictureIn(const fs::path& path) {
   return {regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4)};
 }
 
-// The sample cube turned so that three faces look away, with a cut through it.
+// The sample cube with a cut through it.
 void writeCube(const fs::path& dir, bool withCut) {
-  Solid cube;
-  ASSERT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
-  cube = turned(cube, 0.5, 0.7);
   Solid section;
-  section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
-  normalizePlane(section.faces.front());
-  ASSERT_EQ(writeWorkFile(dir / "cube.p", cube, section, withCut ? 1 : 0), 0);
+  section.faces.push_back(sessionCut());
+  ASSERT_EQ(writeWorkFile(dir / "cube.p", sessionCube(), section, withCut ? 1 : 0), 0);
 }
 
 std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::string& prefix) {
@@ -43,6 +42,35 @@ std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::strin
 }
 
 }  // namespace
+
+// The sample cube turned so that three faces look away.
+Solid sessionCube() {
+  Solid cube;
+  EXPECT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
+  return turned(cube, 0.5, 0.7);
+}
+
+Face sessionCut() {
+  Face plane{0.3, 0.2, 0.9, 0.3, {}};
+  normalizePlane(plane);
+  return plane;
+}
+
+std::string clickOnModel(const Vertex& v, const char* button) {
+  constexpr double viewScale = 0.4;
+  const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+  std::ostringstream line;
+  line << "click 1 " << viewScale * v.x << ' ' << viewScale * pictureShape * v.y << button << "\n";
+  return line.str();
+}
+
+int differingPixels(const Picture& p, const Picture& q) {
+  int count = 0;
+  for (std::size_t i = 0; i < p.pixels.size() && i < q.pixels.size(); ++i) {
+    if (!(p.pixels[i] == q.pixels[i])) ++count;
+  }
+  return count;
+}
 
 int Picture::count(Rgb colour) const {
   return static_cast<int>(std::ranges::count(pixels, colour));
@@ -78,6 +106,11 @@ Session runSession(const std::string& script, bool withCut) {
   for (const fs::directory_entry& file : fs::directory_iterator(setup.workDir)) {
     if (file.path().extension() == ".png") {
       session.shots[file.path().stem().string()] = pictureIn(file.path());
+    }
+    if (file.path().extension() == ".p" && file.path().filename() != "cube.p") {
+      std::ifstream in(file.path(), std::ios::binary);
+      session.files[file.path().filename().string()] =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
   }
   fs::remove_all(setup.workDir);

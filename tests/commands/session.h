@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devices/framebuffer.h"
+#include "model/solid.h"
 #include "run_program.h"
 
 struct Picture {
@@ -15,11 +16,15 @@ struct Picture {
   friend bool operator==(const Picture&, const Picture&) = default;
 };
 
+// How many pixels of the two pictures differ.
+int differingPixels(const Picture& p, const Picture& q);
+
 inline constexpr Rgb white{255, 255, 255}, blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
 
 struct Session {
   ProgramRun run;
-  std::map<std::string, Picture> shots;  // by snapshot file name without ".png"
+  std::map<std::string, Picture> shots;      // by snapshot file name without ".png"
+  std::map<std::string, std::string> files;  // the .p files the script saved, by name
 
   // Texts written on prompt lines in the text colour, in order, from the first trace line
   // that holds the mark on (the blinking cursor's blank left out).
@@ -30,6 +35,14 @@ struct Session {
 
 // The script line that takes a snapshot of that name.
 std::string snapshot(const std::string& name);
+
+// The turned cube of the sessions, and the plane of its cut, as cube.p holds them.
+Solid sessionCube();
+Face sessionCut();
+
+// The script line that clicks at the picture position of a model point (parallel
+// projection on the default screen), with " right" for the right button.
+std::string clickOnModel(const Vertex& v, const char* button = "");
 
 // Runs the script in a directory holding the cube as cube.p (with a cut, when withCut)
 // or as cube.fig; the script's snapshots are read back.

@@ -47,13 +47,14 @@ TEST(WindowViewport, WorkstationTransformationKeepsProportionsAtTheLowerLeft) {
 TEST(WindowViewport, ScreenMappingPutsTheWindowOnTheWholeRaster) {
   const Gdspsize vga{0.215, 0.16, 640, 480};
   const double h = 0.16 / 0.215;
-  const ScreenMapping m = rasterMapping(Glimit{0, 1, 0, h}, Glimit{0, 0.215, 0, 0.16}, vga);
+  const ScreenMapping m = rasterMapping(Glimit{0, 1, 0, h}, Glimit{0, 0.215, 0, 0.16}, vga, 1);
   EXPECT_NEAR(m.scaleX * 1 + m.offsetX, 639, 1e-9);
   EXPECT_NEAR(m.scaleY * h + m.offsetY, 479, 1e-9);
   EXPECT_NEAR(m.offsetX, 0, 1e-12);
   // A measured 0.24 x 0.18 display: h = 0.75 still fills the raster's height.
   const Gdspsize measured{0.24, 0.18, 640, 480};
-  const ScreenMapping n = rasterMapping(Glimit{0, 1, 0, 0.75}, Glimit{0, 0.24, 0, 0.18}, measured);
+  const ScreenMapping n =
+      rasterMapping(Glimit{0, 1, 0, 0.75}, Glimit{0, 0.24, 0, 0.18}, measured, 1);
   EXPECT_NEAR(n.scaleY * 0.75, 479, 1e-9);
   EXPECT_DOUBLE_EQ(n.displayX, 0.24);
 }

@@ -38,7 +38,8 @@ struct EchoRow {
   int pet;
   PixelPoint cursor;
   PixelPoint anchor;
-  int inverted;  // pixels the echo covers on the 64x48 screen
+  int inverted;   // pixels the echo covers on the 64x48 screen
+  int scale = 1;  // strokes two pixels wide, the cross's arms twice as long at 2
 };
 
 const EchoRow echoRows[] = {
@@ -56,6 +57,11 @@ const EchoRow echoRows[] = {
     {"rubber box in one row", 5, {5, 10}, {15, 10}, 11},
     {"rubber box of one pixel", 5, {5, 10}, {5, 10}, 1},
     {"rubber box past the screen", 5, {60, 40}, {70, 50}, 8 + 3},
+    {"crosshair at scale 2", 1, {10, 20}, {0, 0}, 2 * 64 + 2 * 48 - 4, 2},
+    {"tracking cross at scale 2", 3, {30, 20}, {0, 0}, 2 * 33 + 2 * 33 - 4, 2},
+    {"rubber line at scale 2", 4, {0, 0}, {10, 3}, 2 * 11, 2},
+    {"steep rubber line at scale 2", 4, {5, 40}, {7, 10}, 2 * 31, 2},
+    {"rubber box at scale 2", 5, {10, 2}, {0, 0}, 4 * 3 + 4 * 9 - 3, 2},
 };
 
 TEST(LocatorEcho, CoversEachPixelOnceAndDrawnTwiceRestoresTheScreen) {
@@ -64,7 +70,7 @@ TEST(LocatorEcho, CoversEachPixelOnceAndDrawnTwiceRestoresTheScreen) {
       SCOPED_TRACE(std::string(row.name) + ", colours " + std::to_string(colours));
       const Framebuffer before = noisyScreen(colours);
       Framebuffer screen = before;
-      const Echo echo{echoKindOf(row.pet), row.anchor, 8};
+      const Echo echo{echoKindOf(row.pet), row.anchor, 8 * row.scale, row.scale};
       drawEcho(screen, echo, row.cursor);
       EXPECT_EQ(invertedPixels(before, screen), row.inverted);
       drawEcho(screen, echo, row.cursor);
@@ -156,6 +162,36 @@ TEST_F(LocatorTest, KeysMoveTheCursorFasterWhileTheSameKeyRepeats) {
     EXPECT_EQ(platform.locator.lastCursorX, end.x);
     EXPECT_EQ(platform.locator.lastCursorY, end.y);
     EXPECT_EQ(platform.locator.mouseResetPending, 1);
+  }
+}
+
+// The hires screen: every step is two pixels, so the cursor crosses the picture as fast.
+class HiresLocatorTest : public LocatorTest {
+ protected:
+  void SetUp() override {
+    KernelTest::SetUp();
+    openScreen("hires");
+    initial = ndcOf(start);
+  }
+};
+
+TEST_F(HiresLocatorTest, KeyStepsAreTwoPixelsEach) {
+  struct Row {
+    const char* name;
+    std::string keys;
+    PixelPoint moved;
+  };
+  const Row rows[] = {
+      {"12 quick presses", repeated("key Up\n", 12), {0, 150}},
+      {"12 presses 333 ms apart", repeated("key Left\nwait 333\n", 12), {-24, 0}},
+      {"digits move by twenty", "type 88624\n", {0, 20}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    script(row.keys + "key Return\n");
+    const PixelPoint end = request(3, Glimit{0, 0.32, 0, 0.24});
+    EXPECT_EQ(end.x, start.x + row.moved.x);
+    EXPECT_EQ(end.y, start.y + row.moved.y);
   }
 }
 

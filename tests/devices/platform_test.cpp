@@ -36,6 +36,29 @@ TEST(FrameFit, ShowsTheScreenInTheProportionsOfItsDisplay) {
   }
 }
 
+TEST(FrameFit, WindowsOpenAtWholeFactorsOrShrunkToFitTheDisplay) {
+  struct Row {
+    const char* name;
+    int usableWidth, usableHeight, rasterWidth, rasterHeight;
+    double shape;
+    int width, height;
+  };
+  const Row rows[] = {
+      {"vga doubled", 1600, 1200, 640, 480, 0.16 / 0.215, 1280, 960},
+      {"vga four times on a large display", 3840, 2160, 640, 480, 0.16 / 0.215, 2560, 1920},
+      {"vga once on a small display", 800, 600, 640, 480, 0.16 / 0.215, 640, 480},
+      {"hires as it is", 1600, 1200, 1280, 960, 0.75, 1280, 960},
+      {"hires shrunk on a laptop", 1366, 740, 1280, 960, 0.75, 888, 666},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FrameRect got =
+        windowSize(row.usableWidth, row.usableHeight, row.rasterWidth, row.rasterHeight, row.shape);
+    EXPECT_EQ(got.width, row.width);
+    EXPECT_EQ(got.height, row.height);
+  }
+}
+
 TEST(Trace, WritesScreenTextsInUtf8WithQuotesAndBackslashesEscaped) {
   EXPECT_EQ(textTraceLine(20, -1.8, 7, 2,
                           "Gr\x94\xe1"

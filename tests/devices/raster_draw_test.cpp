@@ -95,6 +95,25 @@ TEST(RasterFill, HatchDrawsParallelLinesOnlyInsideAndColourZeroTakesThemAway) {
   }
 }
 
+// At scale 2 the hatch lines are two pixels wide and eight apart: as much of the box is
+// hatched as at scale 1, and only on those lines.
+TEST(RasterFill, HatchAtScaleTwoHasTheSameWeight) {
+  for (const int style : {0, 1, 2, 3}) {
+    SCOPED_TRACE(style);
+    Tiny single(48, 48);
+    Tiny twice(48, 48);
+    fillPolygon(single.screen, single.all, box(0, 0, 48, 48), GHATCH, style, 3, 1);
+    fillPolygon(twice.screen, twice.all, box(0, 0, 48, 48), GHATCH, style, 3, 2);
+    EXPECT_EQ(twice.count(3), single.count(3));
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        const int v = style == 0 ? y : style == 1 ? x : style == 2 ? x + y : x - y + 48;
+        EXPECT_EQ(twice.at(x, y) == 3, v % 8 < 2) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(RasterFill, ClipsAndSurvivesWildCoordinates) {
   Tiny t;
   const PixelRect clip{4, 9, 2, 6};
@@ -132,6 +151,20 @@ TEST(RasterLine, TypesAndWidthsByTheirPixels) {
   }
 }
 
+// A dashed line at scale 2: dashes and gaps of twelve pixels, two pixels thick.
+TEST(RasterLine, DashesAtScaleTwoAreTwiceAsLong) {
+  Tiny t(48, 9);
+  drawPolyline(t.screen, t.all, std::vector<RasterPoint>{{0.5, 4.5}, {47.5, 4.5}},
+               LinePen{2, 2, 1, 2});
+  for (int x = 0; x < 48; ++x) {
+    SCOPED_TRACE(x);
+    const int on = x % 24 < 12 ? 1 : 0;
+    EXPECT_EQ(t.at(x, 4), on);
+    EXPECT_EQ(t.at(x, 5), on);
+  }
+  EXPECT_EQ(t.count(1), 2 * 24);
+}
+
 TEST(RasterLine, ColourZeroErasesAndTwoColourScreensStoreOne) {
   Tiny t(16, 16, 2);
   const std::vector<RasterPoint> zigzag = {{0, 0}, {15, 7}, {0, 15}};
@@ -163,6 +196,37 @@ TEST(RasterMarker, EachTypeCentredAndSkippedWhenTheCentreIsClipped) {
     }
     drawMarker(t.screen, PixelRect{0, 5, 0, 20}, RasterPoint{10.5, 10.5}, type, 2.0, 0);
     EXPECT_GT(t.count(1), 0);
+  }
+}
+
+// The pixels' bounding box, as {xlo, xhi, ylo, yhi}.
+PixelRect inked(const Tiny& t) {
+  PixelRect r{t.screen.width, -1, t.screen.height, -1};
+  for (int y = 0; y < t.screen.height; ++y) {
+    for (int x = 0; x < t.screen.width; ++x) {
+      if (t.at(x, y) == 0) continue;
+      r = {std::min(r.xlo, x), std::max(r.xhi, x), std::min(r.ylo, y), std::max(r.yhi, y)};
+    }
+  }
+  return r;
+}
+
+// At scale 2 a marker covers, within a pixel, what the marker of scale 1 covers with each
+// pixel as two by two.
+TEST(RasterMarker, AtScaleTwoEachTypeIsTwiceAsLarge) {
+  for (int type = 1; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    Tiny single(21, 21);
+    Tiny twice(42, 42);
+    drawMarker(single.screen, single.all, RasterPoint{10.5, 10.5}, type, 2.0, 1, 1);
+    drawMarker(twice.screen, twice.all, RasterPoint{20.5, 20.5}, type, 2.0, 1, 2);
+    const PixelRect a = inked(single);
+    const PixelRect b = inked(twice);
+    EXPECT_NEAR(b.xlo, 2 * a.xlo, 1);
+    EXPECT_NEAR(b.xhi, 2 * a.xhi + 1, 1);
+    EXPECT_NEAR(b.ylo, 2 * a.ylo, 1);
+    EXPECT_NEAR(b.yhi, 2 * a.yhi + 1, 1);
+    EXPECT_GE(twice.count(1), 3 * single.count(1));
   }
 }
 

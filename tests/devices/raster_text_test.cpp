@@ -16,7 +16,7 @@ TEST(CellGrid, FollowsTheRaster) {
     int x, y, width, height;
   };
   for (const Row row : {Row{720, 348, 9, 14}, Row{640, 200, 8, 8}, Row{640, 350, 8, 14},
-                        Row{640, 480, 8, 16}, Row{640, 400, 8, 16}}) {
+                        Row{640, 480, 8, 16}, Row{640, 400, 8, 16}, Row{1280, 960, 16, 32}}) {
     SCOPED_TRACE(row.y);
     const CellGrid grid = cellGridOf(row.x, row.y);
     EXPECT_EQ(grid.width, row.width);
@@ -28,16 +28,18 @@ TEST(CellGrid, FollowsTheRaster) {
 TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
   const std::string letters = cp437("AZaz09äöüÄÖÜß");
   const std::string signs = {24, 25, 26, 27, 30, 31, '\xED'};
-  for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8}) {
+  for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8, &font16x32}) {
     SCOPED_TRACE(font->height);
     const auto glyph = [font](char c) {
-      std::vector<std::uint8_t> rows;
-      for (int r = 0; r < font->height; ++r)
-        rows.push_back(font->row(static_cast<std::uint8_t>(c), r));
-      return rows;
+      std::vector<bool> pixels;
+      for (int r = 0; r < font->height; ++r) {
+        for (int column = 0; column < font->width; ++column)
+          pixels.push_back(font->pixel(static_cast<std::uint8_t>(c), r, column));
+      }
+      return pixels;
     };
-    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(font->height), 0);
-    std::set<std::vector<std::uint8_t>> shapes;
+    const std::vector<bool> blank(static_cast<std::size_t>(font->height * font->width), false);
+    std::set<std::vector<bool>> shapes;
     for (const char c : letters + signs) {
       EXPECT_NE(glyph(c), blank) << int(static_cast<std::uint8_t>(c));
       if (letters.find(c) != std::string::npos) shapes.insert(glyph(c));

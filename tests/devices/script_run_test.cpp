@@ -16,7 +16,8 @@ TEST(ProgramScript, SnapshotsShowTheScreenAtItsNativeRaster) {
     const char* type;
     int width, height;
   };
-  for (const Row row : {Row{"vga", 640, 480}, Row{"cga", 640, 200}, Row{"hercules", 720, 348}}) {
+  for (const Row row : {Row{"vga", 640, 480}, Row{"cga", 640, 200}, Row{"hercules", 720, 348},
+                        Row{"hires", 1280, 960}}) {
     SCOPED_TRACE(row.type);
     ProgramSetup setup;
     setup.workDir = freshDirectory("snapshot");

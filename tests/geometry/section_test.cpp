@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/section.h"
@@ -225,6 +226,25 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
     Solid solid;
     ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / file, solid, tolerance, {}), 0);
     for (const PlaneRow& row : planesThrough(file, solid)) checkSection(row);
+  }
+}
+
+// A plane touching the cube at a corner or along an edge finds one or two corners: no
+// section, and the slot keeps only its plane.
+TEST(Section, APlaneThatOnlyTouchesLeavesThePlaneAlone) {
+  const double r3 = std::sqrt(3.0), r2 = std::sqrt(2.0);
+  const std::vector<std::pair<std::string, Face>> planes = {
+      {"corner", Face{1 / r3, 1 / r3, 1 / r3, r3, {}}}, {"edge", Face{1 / r2, 1 / r2, 0, r2, {}}}};
+  for (const auto& [name, plane] : planes) {
+    SCOPED_TRACE(name);
+    Solid section;
+    section.faces.push_back(plane);
+    EXPECT_EQ(computeSection(section, cube(), tolerance), 1);
+    EXPECT_TRUE(section.vertices.empty());
+    EXPECT_TRUE(section.edges.empty());
+    ASSERT_EQ(section.faces.size(), 1u);
+    EXPECT_TRUE(section.faces.front().ring.empty());
+    EXPECT_EQ(section.faces.front().d, plane.d);
   }
 }
 

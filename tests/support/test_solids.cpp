@@ -149,6 +149,36 @@ Solid dodecahedron() {
   return convexSolid(corners);
 }
 
+Solid regularPrism(int n) {
+  Solid solid;
+  const double pi = std::acos(-1.0);
+  for (double z : {-1.0, 1.0}) {
+    for (int k = 0; k < n; ++k) {
+      const double angle = 2 * pi * k / n;
+      solid.vertices.push_back(point(std::cos(angle), std::sin(angle), z));
+    }
+  }
+  // Edges: bottom k to k + 1, top k to k + 1, upright k.
+  for (int level = 0; level < 2; ++level) {
+    for (int k = 0; k < n; ++k)
+      solid.edges.push_back(Edge{level * n + k, level * n + (k + 1) % n, 0, 1});
+  }
+  for (int k = 0; k < n; ++k) solid.edges.push_back(Edge{k, n + k, 0, 1});
+  Face bottom{0, 0, -1, 1, {}}, top{0, 0, 1, 1, {}};
+  for (int k = n - 1; k >= 0; --k) bottom.ring.push_back(k);
+  for (int k = 0; k < n; ++k) top.ring.push_back(n + k);
+  solid.faces.push_back(std::move(bottom));
+  solid.faces.push_back(std::move(top));
+  const double half = pi / n;
+  for (int k = 0; k < n; ++k) {
+    const double angle = (2 * k + 1) * half;
+    Face side{std::cos(angle), std::sin(angle), 0, std::cos(half), {}};
+    side.ring = {k, 2 * n + (k + 1) % n, n + k, 2 * n + k};
+    solid.faces.push_back(std::move(side));
+  }
+  return solid;
+}
+
 std::vector<Vertex> faceCorners(const Solid& solid, const Face& face) {
   std::vector<Vertex> corners;
   for (std::size_t m = 0; m < face.ring.size(); ++m) {

@@ -16,6 +16,9 @@ Solid cube();          // corners (+-1, +-1, +-1)
 Solid prism();         // triangle (1, 0), (-1/2, +-sqrt(3)/2) from z = -1 to 1
 Solid pyramid();       // square base (+-1, +-1, -1), apex (0, 0, 3)
 Solid dodecahedron();  // corners of the cube and of the three golden rectangles
+// A regular prism of n sides (n + 2 faces) round the z axis, corners at radius 1, from
+// z = -1 to 1; made directly, so that large ones are quick to build.
+Solid regularPrism(int n);
 
 // The solid turned about the x axis, then about the y axis (angles in radians).
 Solid turned(Solid solid, double aboutX, double aboutY);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: the screen layout appears after the title screen, the
 # keyboard reaches the menu, and the program ends with exit code 0 when its window is
-# closed or when Körper > Beenden is answered with "j".
+# closed or when Körper > Beenden is answered with "j". On the 1600x1200 display the
+# window is 1280x960: the VGA screen doubled, the hires screen (WSTYPE=hires) as it is.
 # Usage: window_test.sh VISTRANO CLOSE_WINDOW  (run inside xvfb-run)
 set -euo pipefail
 program=$1
@@ -58,6 +59,9 @@ blue='rgb(0,0,255)'
 
 # 1. Layout, then closing the window.
 start
+size=$(xdotool getwindowgeometry --shell "$wid" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x)
+echo "window: $size"
+[ "$size" = 1280x960 ] || fail "a window of $size"
 xdotool key space
 frames=$(wait_for_colour "$orange" 2000)
 texts=$(wait_for_colour "$blue" 500)

@@ -1,0 +1,100 @@
+// The steps of the interactive cut commands at 640 x 480 on the real kernel and screen:
+// one Bewegen step, one Drehen step, a turned family of 16 members.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "commands/family_base.h"
+#include "commands/family_members.h"
+#include "commands/plane_steps.h"
+#include "commands/turning.h"
+#include "devices/platform.h"
+#include "devices/script.h"
+#include "devices/script_display.h"
+#include "model/fig_file.h"
+#include "model/lists.h"
+#include "program/program.h"
+#include "shell/layout.h"
+#include "view/scene.h"
+#include "view/section_update.h"
+#include "view/visibility.h"
+
+namespace {
+
+const char* const figures[] = {"cube.fig", "dodeca.fig"};
+
+// The program headless on the vga screen, with a sample solid drawn and a cut through it.
+class Scene {
+ public:
+  explicit Scene(const char* figure) : program_(platform_) {
+    platform_.display = std::make_unique<ScriptDisplay>(parseScript("").script);
+    errors_ = openKernel(program_);
+    chooseWorkstation(program_);
+    setPictureTransformations(program_);
+    openWorkstations(program_, false);
+    SolidSlots& slots = program_.slots;
+    readFigFile(std::filesystem::path(VISTRANO_FIGURES) / figure, slots.workSolid, 0.05, {});
+    classifySolidEdges(slots.workSolid, program_.view);
+    drawSolid(program_, slots.workSolid, 1);
+    copySolid(slots.solidBackup, slots.workSolid, 1);
+    slots.section.faces.assign(1, Face{0, 0, 1, 0.3, {}});
+    recomputeSection(program_);
+    drawSolid(program_, slots.section, 1);
+  }
+  ~Scene() { gemergencyclosegks(); }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Program& program() { return program_; }
+
+ private:
+  Platform platform_;
+  Program program_;
+  FilePtr errors_;
+};
+
+// A shift of the plane with its new section, and the solid drawn again, as each key of
+// Bewegen ends; back and forth, so that the plane stays in the solid.
+void BM_BewegenStep(benchmark::State& state) {
+  Scene scene(figures[state.range(0)]);
+  Program& program = scene.program();
+  int direction = 1;
+  for (auto _ : state) {
+    stepCut(program, 0, direction);
+    drawSolid(program, program.slots.workSolid, 1);
+    direction = -direction;
+  }
+}
+BENCHMARK(BM_BewegenStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One turn of solid and cut together, erased and drawn again.
+void BM_DrehenStep(benchmark::State& state) {
+  Scene scene(figures[state.range(0)]);
+  Program& program = scene.program();
+  for (auto _ : state) {
+    turnAboutX(program, program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+  }
+}
+BENCHMARK(BM_DrehenStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The cut turned about one of its sides: the cut and 15 members, each computed and drawn.
+void BM_TurnedFamilyOf16(benchmark::State& state) {
+  Scene scene(figures[0]);
+  Program& program = scene.program();
+  Solid& section = program.slots.section;
+  const Solid start = section;
+  const FamilyAxis axis{section.vertices[0], section.vertices[1]};
+  std::size_t planes = 0;
+  for (auto _ : state) {
+    section = start;
+    planes = generateFamily(program, axis).size();
+  }
+  state.counters["planes"] = static_cast<double>(planes);
+}
+BENCHMARK(BM_TurnedFamilyOf16)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

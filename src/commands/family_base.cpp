@@ -1,0 +1,149 @@
+#include "commands/family_base.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "commands/point_picking.h"
+#include "dialogs/prompt.h"
+#include "geometry/picking.h"
+#include "geometry/plane.h"
+#include "model/lists.h"
+#include "program/program.h"
+#include "view/scene.h"
+#include "view/section_drawing.h"
+
+namespace {
+
+Vec2 pictureOf(const Vertex& v) {
+  return {v.sx, v.sy};
+}
+
+// Whether the picture position lies on the line from a to b: by the point-on-edge test,
+// or at one of its ends, which that strict test leaves out.
+bool onLine(Vec2 p, const Vertex& a, const Vertex& b, double tolerance) {
+  for (const Vertex* end : {&a, &b}) {
+    if (std::hypot(p.x - end->sx, p.y - end->sy) < tolerance) return true;
+  }
+  Vec2 position = p;
+  return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0;
+}
+
+// Two points of the cut. When one side of the section holds both, its corners are the
+// axis, lying exactly in the cutting plane; otherwise the points themselves are.
+int axisOfCut(Program& program, std::optional<FamilyAxis>& axis) {
+  std::vector<Vertex> picked;
+  if (pickPoints(program, picked, 2) != 0) return 1;
+  const Solid& section = program.slots.section;
+  const double tolerance = program.shell.snapTolerance;
+  axis = FamilyAxis{picked[0], picked[1]};
+  for (const Edge& side : section.edges) {
+    const Vertex& a = section.vertices[static_cast<std::size_t>(side.v1)];
+    const Vertex& b = section.vertices[static_cast<std::size_t>(side.v2)];
+    if (onLine(pictureOf(picked[0]), a, b, tolerance) &&
+        onLine(pictureOf(picked[1]), a, b, tolerance)) {
+      axis = FamilyAxis{a, b};
+      break;
+    }
+  }
+  return 0;
+}
+
+const Face* faceHolding(const Vertex& point, const Solid& solid, double tolerance) {
+  for (const Face& face : solid.faces) {
+    if (pointInPlane(point, face, tolerance)) return &face;
+  }
+  return nullptr;
+}
+
+Vertex faceCentre(const Face& face, const Solid& solid) {
+  Vertex centre;
+  for (const EdgeRef e : face.ring) {
+    for (const int v : {solid.edges[static_cast<std::size_t>(e)].v1,
+                        solid.edges[static_cast<std::size_t>(e)].v2}) {
+      centre.x += solid.vertices[static_cast<std::size_t>(v)].x;
+      centre.y += solid.vertices[static_cast<std::size_t>(v)].y;
+      centre.z += solid.vertices[static_cast<std::size_t>(v)].z;
+    }
+  }
+  const double n = 2.0 * static_cast<double>(face.ring.size());
+  centre.x /= n;
+  centre.y /= n;
+  centre.z /= n;
+  return centre;
+}
+
+// Orders the ends of an edge of the face so that turning the face's plane about the axis
+// by a positive angle tilts it into the solid first: the face's centre then lies on the
+// outer side of the turned plane, (axis x normal) . (centre - first end) > 0.
+void turnIntoSolid(FamilyAxis& axis, const Face& face, const Solid& solid) {
+  const double ux = axis.second.x - axis.first.x, uy = axis.second.y - axis.first.y,
+               uz = axis.second.z - axis.first.z;
+  const double tx = uy * face.c - uz * face.b, ty = uz * face.a - ux * face.c,
+               tz = ux * face.b - uy * face.a;
+  const Vertex centre = faceCentre(face, solid);
+  const double lean = tx * (centre.x - axis.first.x) + ty * (centre.y - axis.first.y) +
+                      tz * (centre.z - axis.first.z);
+  if (lean < 0) std::swap(axis.first, axis.second);
+}
+
+// The last edge of the face's ring under the picked point, as the family's axis.
+std::optional<FamilyAxis> edgeUnder(const Vertex& point, const Face& face, const Solid& solid,
+                                    double tolerance) {
+  std::optional<FamilyAxis> axis;
+  for (const EdgeRef e : face.ring) {
+    const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+    const Vertex& a = solid.vertices[static_cast<std::size_t>(edge.v1)];
+    const Vertex& b = solid.vertices[static_cast<std::size_t>(edge.v2)];
+    Vec2 position = pictureOf(point);
+    if (edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0) {
+      axis = FamilyAxis{a, b};
+    }
+  }
+  return axis;
+}
+
+// The face as the starting plane of the family, shown highlighted.
+void startFromFace(Program& program, const Face& face) {
+  Solid& section = program.slots.section;
+  releaseSolid(section);
+  section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
+  drawFaceHighlighted(program.slots.workSolid, face, program.layout.inkColour);
+}
+
+// An edge of the solid. A point inside a face, on none of its edges (a corner lies on
+// none), names no axis: the user is asked again.
+int axisOfEdge(Program& program, std::optional<FamilyAxis>& axis) {
+  const Solid& solid = program.slots.workSolid;
+  const double tolerance = program.shell.snapTolerance;
+  for (;;) {
+    std::vector<Vertex> picked;
+    if (pickPoints(program, picked, 1) != 0) return 1;
+    const Face* face = faceHolding(picked.front(), solid, tolerance);
+    if (face == nullptr) return 1;
+    axis = edgeUnder(picked.front(), *face, solid, tolerance);
+    if (axis) {
+      turnIntoSolid(*axis, *face, solid);
+      startFromFace(program, *face);
+      return 0;
+    }
+    // Without a cut the picture holds the solid only: this takes the point's mark away.
+    clearPicture(program);
+    drawSolid(program, program.slots.workSolid, 1);
+  }
+}
+
+}  // namespace
+
+int chooseFamilyBase(Program& program, int familyKind, std::optional<FamilyAxis>& familyAxis) {
+  familyAxis.reset();
+  const bool cut = !program.slots.section.vertices.empty();
+  if (familyKind == 1)
+    return cut ? axisOfCut(program, familyAxis) : axisOfEdge(program, familyAxis);
+  // A shifted family of the cut starts from the cut itself.
+  if (cut) return 0;
+  const int face1 = chooseFace(program);
+  if (face1 == 0) return 1;
+  startFromFace(program, recordAt(program.slots.workSolid.faces, face1));
+  return 0;
+}

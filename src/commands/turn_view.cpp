@@ -1,0 +1,76 @@
+#include "commands/turn_view.h"
+
+#include "commands/command_keys.h"
+#include "commands/face_on.h"
+#include "commands/move_turn_prompt.h"
+#include "commands/scene_redraw.h"
+#include "commands/turning.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
+#include "model/lists.h"
+#include "program/program.h"
+
+namespace {
+
+// One key of the dialog; every turn takes the solid along and redraws at once.
+void turnScene(Program& program, int key) {
+  const double s = program.turn.turnSin;
+  const double c = program.turn.turnCos;
+  switch (key) {
+    case key::up:
+      turnAboutX(program, s, c, 1, 1, 1);
+      break;
+    case key::down:
+      turnAboutX(program, -s, c, 1, 1, 1);
+      break;
+    case key::left:
+      turnAboutY(program, s, c, 1, 1, 1);
+      break;
+    case key::right:
+      turnAboutY(program, -s, c, 1, 1, 1);
+      break;
+    case key::end:
+      turnAboutZ(program, -s, c, 1, 1, 1);
+      break;
+    case key::pageDown:
+      turnAboutZ(program, s, c, 1, 1, 1);
+      break;
+    case 'S':
+    case 's':
+      toggleSmallSteps(program);
+      break;
+    case 'R':
+    case 'r':
+      if (!program.slots.section.faces.empty()) turnCutFaceOn(program, 1, 1, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void turnView(Program& program) {
+  SolidSlots& slots = program.slots;
+  if (slots.workSolid.vertices.empty()) return;
+  showMoveTurnPrompt(program, 0);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
+  for (;;) {
+    const int key = readCommandKey(program);
+    if (key == key::enter) {
+      clearPromptArea(program, 1);
+      gselnormtran(1);
+      return;
+    }
+    if (key == key::esc) break;
+    turnScene(program, key);
+  }
+  clearPicture(program);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
+  projectScene(program);
+  drawScene(program);
+  clearPromptArea(program, 1);
+  gselnormtran(1);
+}

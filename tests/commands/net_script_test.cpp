@@ -1,0 +1,307 @@
+// Ansicht > Körpernetz as the user meets it: the real program run headless on the cube
+// as built (axis-aligned, its side faces seen edge-on), checked through the trace (the
+// prompt texts, the letters at the corners of the net, the hardcopies) and snapshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "geometry/plane.h"
+#include "model/work_file.h"
+#include "run_program.h"
+#include "snapshot.h"
+#include "test_solids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+// Half an edge of the cube in the net: the cube's half edge 1 at viewScale 0.4, shrunk
+// by 0.42.
+constexpr double unit = 0.4 * 0.42;
+
+// A letter written on the screen: transformation, position and the letter.
+struct Letter {
+  int transform;
+  double x, y;
+  std::string letter;
+};
+
+struct NetSession {
+  ProgramRun run;
+  std::map<std::string, std::vector<Rgb>> shots;  // picture areas by file name stem
+
+  // The letters written in the transformation in the text colour, in order, from the
+  // first trace line that holds the mark on.
+  std::vector<Letter> letters(int transform, const std::string& mark = "") const {
+    std::vector<Letter> found;
+    const auto from = std::ranges::find_if(
+        run.trace, [&](const std::string& line) { return line.find(mark) != std::string::npos; });
+    for (auto at = from; at != run.trace.end(); ++at) {
+      const std::string& line = *at;
+      std::istringstream in(line);
+      std::string word, text;
+      Letter l{};
+      int colour = 0;
+      if (!(in >> word >> l.transform >> l.x >> l.y >> colour) || word != "text") continue;
+      std::getline(in, text);
+      if (l.transform != transform || colour != 2 || text.size() != 4 || text[2] == ' ') continue;
+      l.letter = text.substr(2, 1);
+      found.push_back(l);
+    }
+    return found;
+  }
+  // The texts written on prompt lines in the text colour from the first that holds mark.
+  Texts promptTextsFrom(const std::string& mark) const {
+    Texts texts;
+    bool on = false;
+    for (const std::string& line : run.trace) {
+      if (!line.starts_with("text 20 -1.8 ")) continue;
+      const std::size_t quote = line.find('"');
+      const std::string text = line.substr(quote + 1, line.size() - quote - 2);
+      on = on || text == mark;
+      if (on && line.compare(quote - 2, 2, "2 ") == 0 && text != " ") texts.push_back(text);
+    }
+    return texts;
+  }
+  int count(const std::string& text) const {
+    return static_cast<int>(std::ranges::count_if(
+        run.trace, [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  }
+};
+
+// The picture area of a snapshot or a hardcopy.
+std::vector<Rgb> pictureIn(const fs::path& path) {
+  const Snapshot snapshot = readSnapshot(path);
+  return regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4);
+}
+
+// The cube cut through the points at 0.8 from its corner (1, 1, 1) along its edges.
+Solid cornerCut() {
+  Solid section;
+  section.faces.push_back(Face{1, 1, 1, 2.2, {}});
+  normalizePlane(section.faces.front());
+  return section;
+}
+
+// Runs the script in a directory holding the cube as built as cube.p, with the corner cut
+// when withCut, and a stand-in print system that prints at once.
+NetSession runNet(const std::string& script, bool withCut) {
+  ProgramSetup setup;
+  setup.workDir = freshDirectory("net");
+  const fs::path bin = setup.workDir / "bin";
+  fs::create_directories(bin);
+  for (const auto& [name, body] :
+       {std::pair{"lpstat", "echo 'system default destination: buero'"}, {"lp", "true"}}) {
+    std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(bin / name, fs::perms::owner_all);
+  }
+  setup.env["PATH"] = bin.string();
+  EXPECT_EQ(writeWorkFile(setup.workDir / "cube.p", cube(), cornerCut(), withCut ? 1 : 0), 0);
+  setup.script = script;
+  NetSession session;
+  session.run = runProgram(setup);
+  EXPECT_EQ(session.run.exitCode, 0) << session.run.err;
+  for (const fs::directory_entry& file : fs::directory_iterator(setup.workDir)) {
+    if (file.path().extension() == ".png") {
+      session.shots[file.path().stem().string()] = pictureIn(file.path());
+    }
+  }
+  fs::remove_all(setup.workDir);
+  return session;
+}
+
+std::string snapshot(const std::string& name) {
+  return "snapshot " + name + ".png\n";
+}
+
+// The keyboard steps: load the cube (and its cut), the Extras switches, Ansicht >
+// Körpernetz with the cursor's start in the middle of the front face, time for the
+// unfolding, and the acknowledgement.
+std::string loaded(bool withCut) {
+  return std::string("mouse off\nkey Space\nkey l\nkey Return\n") + (withCut ? "key j\n" : "");
+}
+const std::string names = "key e\nkey n\n";
+const std::string massive = "key e\nkey m\n";
+const std::string net = "key a\nkey k\nkey Return\nwait 100000\nkey Return\n";
+// Time for the short afterKey after a key of the net view.
+const std::string afterKey = "wait 300\n";
+
+// The positions of the letters in units of half an edge of the cube in the net.
+std::set<std::pair<long, long>> gridOf(const std::vector<Letter>& letters) {
+  std::set<std::pair<long, long>> grid;
+  for (const Letter& l : letters) {
+    grid.emplace(std::lround(l.x / unit), std::lround(l.y / pictureShape / unit));
+  }
+  return grid;
+}
+
+}  // namespace
+
+// The prompts of the face choice, the unfolding's dots, the acknowledgement and the net
+// view, with the keyboard and with the mouse.
+TEST(NetScript, Prompts) {
+  struct Row {
+    const char* name;
+    std::string script;
+    Texts texts;
+  };
+  const Texts choice = {"Welche Fläche", "in der Mitte?", ".",     "..",
+                        "...",           "....",          ".....", "......"};
+  const Texts size = {"    Größer", "    Kleiner", "Drehen mit:"};
+  Texts keyboard = choice;
+  keyboard.push_back("Verlassen:   ");
+  keyboard.insert(keyboard.end(), size.begin(), size.end());
+  keyboard.insert(keyboard.end(),
+                  {"<End> o. <PgDn>", "S:schrittchen o", "D: Drucken", "Return: Ok"});
+  Texts mouse = choice;
+  mouse.push_back("  Ok");
+  mouse.insert(mouse.end(), size.begin(), size.end());
+  mouse.insert(mouse.end(), {"Links   Rechts", "Schrittchen  o", "Drucken", "Ok"});
+  const Row rows[] = {
+      {"keyboard", loaded(false) + massive + net + "key Return\n", keyboard},
+      {"mouse",
+       "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 5 0 0\nclick 11 0 0\n"
+       "click 4 0 0\nclick 12 0 0\nclick 1 0.05 0.05\nwait 100000\nclick 20 -1.2 1.25\n"
+       "click 20 -1.8 0.25\n",
+       mouse},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const NetSession session = runNet(row.script, false);
+    EXPECT_EQ(session.promptTextsFrom("Welche Fläche"), row.texts);
+  }
+}
+
+// The front face of the cube as built in the middle: its four sides seen edge-on hang on
+// its edges and the back face on the first of them, a cross of 14 corners each with one
+// letter; none is folded back over its parent.
+TEST(NetScript, CubeAsBuiltUnfoldsToACross) {
+  const NetSession session = runNet(loaded(false) + massive + names + net + "key Return\n", false);
+  const std::vector<Letter> letters = session.letters(19);
+  ASSERT_EQ(letters.size(), 14u);
+  const auto grid = gridOf(letters);
+  EXPECT_EQ(grid.size(), 14u);
+  for (const auto& at : std::set<std::pair<long, long>>{{-1, -1},
+                                                        {-1, 1},
+                                                        {1, -1},
+                                                        {1, 1},
+                                                        {-3, -1},
+                                                        {-3, 1},
+                                                        {3, -1},
+                                                        {3, 1},
+                                                        {-1, -3},
+                                                        {1, -3},
+                                                        {-1, 3},
+                                                        {1, 3}}) {
+    EXPECT_EQ(grid.count(at), 1u) << at.first << " " << at.second;
+  }
+  // The finished net in the picture area shows the same letters (the cube's follow).
+  std::vector<Letter> shown = session.letters(1, "Verlassen:");
+  ASSERT_GE(shown.size(), 14u);
+  shown.resize(14);
+  EXPECT_EQ(gridOf(shown), grid);
+}
+
+// With the corner cut: without names only the cut's corners are lettered, from "A", in
+// the right view (the corner on the edge the net cuts apart twice) and in the left one,
+// the finished net none; with names every corner of the net has one letter and the cut's
+// continue after the cube's eight.
+TEST(NetScript, LettersOfTheTrace) {
+  {
+    SCOPED_TRACE("names off");
+    const NetSession session = runNet(loaded(true) + massive + net + "key Return\n", true);
+    std::multiset<std::string> right;
+    for (const Letter& l : session.letters(19)) right.insert(l.letter);
+    EXPECT_EQ(right.size(), 4u);
+    EXPECT_EQ(std::set<std::string>(right.begin(), right.end()),
+              (std::set<std::string>{"A", "B", "C"}));
+    std::set<std::string> left;
+    for (const Letter& l : session.letters(18)) left.insert(l.letter);
+    EXPECT_EQ(left, (std::set<std::string>{"A", "B", "C"}));
+    EXPECT_TRUE(session.letters(1).empty());
+  }
+  {
+    SCOPED_TRACE("names on");
+    const NetSession session = runNet(loaded(true) + massive + names + net + "key Return\n", true);
+    const std::vector<Letter> right = session.letters(19);
+    std::map<std::pair<long, long>, int> at;
+    std::set<std::string> trace;
+    for (const Letter& l : right) {
+      ++at[{std::lround(l.x * 1e4), std::lround(l.y * 1e4)}];
+      if (l.letter >= "I") trace.insert(l.letter);
+    }
+    for (const auto& [position, count] : at) EXPECT_EQ(count, 1);
+    EXPECT_EQ(trace, (std::set<std::string>{"I", "J", "K"}));
+  }
+}
+
+// D prints the screen as shown, letters and all, and writes the prompt again; turning
+// afterwards goes on from the net as it is.
+TEST(NetScript, PrintingTheNet) {
+  const NetSession session =
+      runNet(loaded(false) + massive + names + net + "key End\n" + afterKey + snapshot("shown") +
+                 "key D\n" + afterKey + snapshot("printed") + "key End\n" + afterKey +
+                 snapshot("turned") + "key Return\n",
+             false);
+  EXPECT_EQ(session.count("print druck-001.png"), 1);
+  ASSERT_TRUE(session.shots.contains("druck-001"));
+  EXPECT_EQ(session.shots.at("druck-001"), session.shots.at("shown"));
+  EXPECT_EQ(session.shots.at("printed"), session.shots.at("shown"));
+  EXPECT_NE(session.shots.at("turned"), session.shots.at("shown"));
+  EXPECT_EQ(session.count("\"D: Drucken\""), 2);
+}
+
+// With Zentral or Stereo on, the net is built flat (the same letters as in parallel
+// projection) and the picture afterwards is the one before the command.
+TEST(NetScript, ProjectionIsFlatAndComesBack) {
+  const std::vector<Letter> flat =
+      runNet(loaded(false) + massive + names + net + "key Return\n", false).letters(19);
+  struct Row {
+    const char* name;
+    std::string projection;
+  };
+  for (const Row& row : {Row{"Zentral", "key a\nkey z\nkey Return\n"},
+                         Row{"Stereo", "key a\nkey s\nkey Return\n"}}) {
+    SCOPED_TRACE(row.name);
+    const NetSession session =
+        runNet(loaded(false) + massive + names + row.projection + snapshot("before") + net +
+                   "key Return\n" + snapshot("after"),
+               false);
+    const std::vector<Letter> letters = session.letters(19);
+    ASSERT_EQ(letters.size(), flat.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+      EXPECT_EQ(letters[i].letter, flat[i].letter);
+      EXPECT_NEAR(letters[i].x, flat[i].x, 1e-6);
+      EXPECT_NEAR(letters[i].y, flat[i].y, 1e-6);
+    }
+    EXPECT_EQ(session.shots.at("after"), session.shots.at("before"));
+  }
+}
+
+// Breaking off the face choice changes nothing; a point off the solid is asked again;
+// the script ending during the unfolding ends the program normally.
+TEST(NetScript, FaceChoiceAndEndingEarly) {
+  const NetSession broken =
+      runNet("mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\n" + snapshot("before") +
+                 "click 4 0 0\nclick 12 0 0\nclick 1 0 0 right\n" + snapshot("after"),
+             false);
+  EXPECT_EQ(broken.count("\".\""), 0);
+  EXPECT_EQ(broken.shots.at("after"), broken.shots.at("before"));
+  const NetSession again = runNet(
+      "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 5 0 0\nclick 11 0 0\n"
+      "click 4 0 0\nclick 12 0 0\nclick 1 0.9 0.9\nclick 1 0.05 0.05\nwait 100000\n",
+      false);
+  EXPECT_EQ(again.count("\"......\""), 1);
+  const NetSession ended = runNet(loaded(false) + "key a\nkey k\nkey Return\n", false);
+  EXPECT_EQ(ended.count("\"......\""), 0);
+}
