@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 seconds="${VISTRANO_FUZZ_SECONDS:-15}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVISTRANO_FUZZ=ON -DVISTRANO_TESTS=OFF -DVISTRANO_BENCHMARKS=OFF
-cmake --build build-fuzz --target fuzz_fig_file fuzz_work_file fuzz_section fuzz_script \
-  fuzz_screen_size
+cmake --build build-fuzz --target fuzz_fig_file fuzz_work_file fuzz_section fuzz_split \
+  fuzz_script fuzz_screen_size
 
 fuzz() {
   local reader=$1 seeds=$2
@@ -24,5 +24,6 @@ fuzz() {
 fuzz fig_file figures
 fuzz work_file fuzz/seeds/work_file
 fuzz section fuzz/seeds/section
+fuzz split fuzz/seeds/section
 fuzz script fuzz/seeds/script
 fuzz screen_size fuzz/seeds/screen_size

@@ -22,7 +22,7 @@ struct ShellState {
   double snapTolerance = 0.05;  // 0.01 with /G
   int currentMenu = 1;
   int currentEntry = 1;
-  int startDrive = 3;    // 1 = A:, 2 = B:, 3 = C:
+  int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
   int currentDrive = 3;
 };
 
@@ -40,7 +40,7 @@ struct LayoutState {
   int frameColour = 3;
   int sectionFillColour = 3;
   int accentColour = 5;
-  Glimit menuEchoArea;  // the full-screen echo area of menu requests (device coordinates)
+  Glimit menuEchoArea;     // the full-screen echo area of menu requests (device coordinates)
   Glimit defaultEchoArea;  // the locator's default echo area
   Glimit pictureEchoArea;  // the picture area, echo area of requests on the solid (device)
 };
@@ -110,11 +110,10 @@ struct MenuState {
 struct SolidSlots {
   Solid workSolid;
   Solid solidBackup;
-  Solid undoSolid;
+  Solid undoSolid;  // the work solid before the last split that kept a part, or as loaded
   Solid section;
   Solid sectionBackup;
   Solid netSolid;
-  int undoSolidStale = 0;  // set by a split, cleared by loading and by Undo
 };
 
 // One name of the load list: the 12 characters shown, and the file it stands for.
@@ -127,8 +126,8 @@ struct FileEntry {
 struct FileDialogState {
   Drives drives = startDrives();
   std::array<int, 3> driveAvailable{};  // per drive, 1 when it could be made current
-  std::vector<FileEntry> fileList;       // the .p files, then the .fig files
-  int firstVisible = 1;                  // 1-based index of the name on prompt line 1
+  std::vector<FileEntry> fileList;      // the .p files, then the .fig files
+  int firstVisible = 1;                 // 1-based index of the name on prompt line 1
 };
 
 struct Program {

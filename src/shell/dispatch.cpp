@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "commands/cut_commands.h"
+#include "commands/execute_cut.h"
 #include "commands/extras_commands.h"
 #include "commands/family.h"
+#include "commands/form.h"
 #include "commands/move_cut.h"
 #include "commands/net_command.h"
 #include "commands/turn_view.h"
+#include "commands/undo_split.h"
 #include "commands/view_commands.h"
 #include "dialogs/print_screen.h"
 #include "program/program.h"
@@ -48,9 +51,9 @@ void switchSolidMode(Program& program) {
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
     {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
-    {deleteCut, createCut, moveCut, showFamily, nullptr, nullptr},
+    {deleteCut, createCut, moveCut, showFamily, showForm, executeCut},
     {resizeView, turnView, setParallel, centralWithEye, stereoWithEye, showNet},
-    {nullptr, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
+    {undoSplit, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,
      toggleNames},
     {infoCommand, copyNoticeCommand, printScreen, nullptr, nullptr, nullptr},
 }};

@@ -51,7 +51,6 @@ int readChosenFile(Program& program, const std::filesystem::path& fileName) {
 
 void drawLoadedSolid(Program& program) {
   SolidSlots& slots = program.slots;
-  slots.undoSolidStale = 0;
   gselnormtran(1);
   classifySolidEdges(slots.workSolid, program.view);
   drawSolid(program, slots.workSolid, 1);

@@ -1,0 +1,194 @@
+#include "geometry/split.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "geometry/face_cycle.h"
+#include "geometry/part_check.h"
+#include "geometry/plane.h"
+#include "geometry/section.h"
+#include "geometry/split_plan.h"
+
+namespace {
+
+// The ring of the section a split can rely on: one entry per corner, each an edge of the
+// solid, and at least three corners.
+bool sectionFits(const Solid& solid, const Solid& section) {
+  if (section.faces.empty() || section.vertices.size() < 3) return false;
+  const std::vector<EdgeRef>& ring = section.faces.front().ring;
+  return ring.size() == section.vertices.size() && std::ranges::all_of(ring, [&](EdgeRef e) {
+           return e >= 0 && static_cast<std::size_t>(e) < solid.edges.size();
+         });
+}
+
+// A part under construction: the records so far, and per part vertex the edges at it.
+class PartBuilder {
+ public:
+  explicit PartBuilder(Solid& part) : part_(part) {}
+
+  std::size_t vertexCount() const { return part_.vertices.size(); }
+
+  int addVertex(const Vertex& v) {
+    part_.vertices.push_back(v);
+    edgesAt_.emplace_back();
+    return static_cast<int>(part_.vertices.size()) - 1;
+  }
+
+  // The edge between two part vertices, appended (marked as given) when there is none.
+  EdgeRef edgeBetween(int p, int q, std::int16_t kind, std::int16_t marked) {
+    for (const EdgeRef e : edgesAt_[static_cast<std::size_t>(p)]) {
+      const Edge& edge = part_.edges[static_cast<std::size_t>(e)];
+      if (edge.v1 == q || edge.v2 == q) return e;
+    }
+    const auto e = static_cast<EdgeRef>(part_.edges.size());
+    part_.edges.push_back(Edge{p, q, kind, marked});
+    edgesAt_[static_cast<std::size_t>(p)].push_back(e);
+    edgesAt_[static_cast<std::size_t>(q)].push_back(e);
+    return e;
+  }
+
+  // Appends the face of the plane through the polygon of part vertices, its ring
+  // counter-clockwise about the plane's normal. Repeated corners are dropped; a polygon
+  // of fewer than three corners gives no face.
+  void addFace(const Face& plane, std::vector<int> polygon) {
+    polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
+    while (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
+    if (polygon.size() < 3) return;
+    if (!turnsAbout(plane, polygon)) std::ranges::reverse(polygon);
+    Face face{plane.a, plane.b, plane.c, plane.d, {}};
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+      face.ring.push_back(edgeBetween(polygon[k], polygon[(k + 1) % polygon.size()], 1, 0));
+    }
+    part_.faces.push_back(std::move(face));
+  }
+
+ private:
+  bool turnsAbout(const Face& plane, const std::vector<int>& polygon) const {
+    std::vector<Vertex> corners;
+    for (const int v : polygon) corners.push_back(part_.vertices[static_cast<std::size_t>(v)]);
+    const Vec3 n = newellNormal(corners);
+    return n.x * plane.a + n.y * plane.b + n.z * plane.c > 0;
+  }
+
+  Solid& part_;
+  std::vector<std::vector<EdgeRef>> edgesAt_;
+};
+
+// What one part makes of the solid: its vertex for each kept vertex (-1 when dropped) and
+// for each corner, the corner at which each crossed edge ends, and which of its vertices
+// lie on the plane.
+struct PartMap {
+  std::vector<int> ofVertex;
+  std::vector<int> ofCorner;
+  std::vector<int> cutAt;     // per edge crossed by the plane: the corner, or -1
+  std::vector<bool> onPlane;  // per part vertex
+};
+
+// The part's vertices: the solid's on the kept side, in list order, then the corners that
+// are none of these, in corner order.
+PartMap mapPart(const Solid& solid, const Solid& section, const SplitPlan& plan, bool keepsPositive,
+                PartBuilder& builder) {
+  PartMap map;
+  map.ofVertex.assign(solid.vertices.size(), -1);
+  for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+    if (plan.positive[v] == keepsPositive) map.ofVertex[v] = builder.addVertex(solid.vertices[v]);
+  }
+  for (std::size_t j = 0; j < section.vertices.size(); ++j) {
+    const int v = plan.vertexOfCorner[j];
+    const int kept = v >= 0 ? map.ofVertex[static_cast<std::size_t>(v)] : -1;
+    map.ofCorner.push_back(kept >= 0 ? kept : builder.addVertex(section.vertices[j]));
+  }
+  map.onPlane.assign(builder.vertexCount(), false);
+  for (const int v : map.ofCorner) map.onPlane[static_cast<std::size_t>(v)] = true;
+  map.cutAt.assign(solid.edges.size(), -1);
+  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+    const Edge& edge = solid.edges[e];
+    if (!crossesPlane(plan, edge)) continue;
+    const bool firstKept = plan.positive[static_cast<std::size_t>(edge.v1)] == keepsPositive;
+    const int j = crossingCorner(plan, static_cast<EdgeRef>(e), firstKept ? edge.v1 : edge.v2,
+                                 firstKept ? edge.v2 : edge.v1);
+    if (j >= 0) map.cutAt[e] = map.ofCorner[static_cast<std::size_t>(j)];
+  }
+  return map;
+}
+
+// The solid's edges that stay, in list order: whole, or shortened to the corner where the
+// plane crosses them (then no longer edges as read from the file).
+void addPartEdges(const Solid& solid, const PartMap& map, PartBuilder& builder) {
+  for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+    const Edge& edge = solid.edges[e];
+    const int p = map.ofVertex[static_cast<std::size_t>(edge.v1)];
+    const int q = map.ofVertex[static_cast<std::size_t>(edge.v2)];
+    if (p >= 0 && q >= 0) {
+      builder.edgeBetween(p, q, 0, edge.marked);
+    } else if ((p >= 0 || q >= 0) && map.cutAt[e] >= 0 && map.cutAt[e] != std::max(p, q)) {
+      builder.edgeBetween(std::max(p, q), map.cutAt[e], 0, 0);
+    }
+  }
+}
+
+// The face's polygon cut down to the kept side: its kept corners, and where its boundary
+// crosses the plane, the corner there. False when a crossing has no corner.
+bool clipFace(const FaceCycle& cycle, const PartMap& map, std::vector<int>& polygon) {
+  polygon.clear();
+  for (std::size_t k = 0; k < cycle.corners.size(); ++k) {
+    const int kept = map.ofVertex[static_cast<std::size_t>(cycle.corners[k])];
+    if (kept >= 0) polygon.push_back(kept);
+    const int next =
+        map.ofVertex[static_cast<std::size_t>(cycle.corners[(k + 1) % cycle.corners.size()])];
+    if ((kept >= 0) == (next >= 0)) continue;
+    const int corner = map.cutAt[static_cast<std::size_t>(cycle.edges[k])];
+    if (corner < 0) return false;
+    polygon.push_back(corner);
+  }
+  return true;
+}
+
+// A face left with corners on the plane only lies in the new face (a sliver that the
+// section's snapping laid onto the plane): the new face covers it.
+bool inCutFace(const PartMap& map, const std::vector<int>& polygon) {
+  return std::ranges::all_of(polygon,
+                             [&](int v) { return map.onPlane[static_cast<std::size_t>(v)]; });
+}
+
+// The part on one side (0 keeps a*x + b*y + c*z <= d, 1 keeps > d), closed by the section
+// polygon with its normal pointing out of the part. False when a face of the solid does not
+// close or a crossed edge has no corner.
+bool buildPart(const Solid& solid, const Solid& section, const SplitPlan& plan, int side,
+               Solid& part) {
+  PartBuilder builder(part);
+  const PartMap map = mapPart(solid, section, plan, side == 1, builder);
+  addPartEdges(solid, map, builder);
+  FaceCycle cycle;
+  std::vector<int> polygon;
+  for (const Face& face : solid.faces) {
+    if (!faceCycle(solid, face, cycle) || !clipFace(cycle, map, polygon)) return false;
+    if (!inCutFace(map, polygon)) builder.addFace(face, polygon);
+  }
+  Face cutFace = section.faces.front();
+  if (side == 1) cutFace = Face{-cutFace.a, -cutFace.b, -cutFace.c, -cutFace.d, {}};
+  builder.addFace(cutFace, map.ofCorner);
+  return true;
+}
+
+}  // namespace
+
+SplitParts splitSolid(const Solid& solid, const Solid& section, double tolerance) {
+  SplitParts parts;
+  if (!sectionFits(solid, section)) return parts;
+  const Face& plane = section.faces.front();
+  const double half = 0.5 * tolerance;
+  const SplitPlan plan = planSplit(solid, section, tolerance);
+  if (planeOfFace(plane, solid, half) != nullptr || !dividesSolid(plan)) {
+    parts.result = split::inFace;
+    return parts;
+  }
+  const int behindSide = plane.c > 0 ? 0 : 1;
+  const bool built = buildPart(solid, section, plan, behindSide, parts.behind) &&
+                     buildPart(solid, section, plan, 1 - behindSide, parts.front);
+  parts.result = built && checkPart(parts.behind, half) && checkPart(parts.front, half)
+                     ? split::done
+                     : split::failed;
+  return parts;
+}

@@ -1,0 +1,319 @@
+// The split of a solid at its cut, checked by invariants over a table of solids and
+// planes: both parts closed, faces flat and convex with outward normals, volumes adding up
+// to the whole, the new face equal to the section polygon.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/face_cycle.h"
+#include "geometry/measures.h"
+#include "geometry/part_check.h"
+#include "geometry/section.h"
+#include "geometry/split.h"
+#include "model/fig_file.h"
+#include "model/work_file.h"
+#include "test_solids.h"
+
+namespace {
+
+constexpr double tolerance = 0.05;
+// Corners of the sample solids are given to six decimals, so their faces are flat only
+// to about 1e-6.
+constexpr double eps = 1e-5;
+
+struct Counts {
+  int vertices, edges, faces;
+};
+
+struct SplitRow {
+  std::string name;
+  Solid solid;
+  Vec3 normal;  // any length; the row's plane is normal . p = d
+  double d;
+  std::optional<Counts> behind, front;
+};
+
+Vec3 at(const Vertex& v) {
+  return {v.x, v.y, v.z};
+}
+
+Solid sectionOf(const Solid& solid, Vec3 normal, double d) {
+  const double k = 1 / length(normal);
+  Face plane{k * normal.x, k * normal.y, k * normal.z, k * d, {}};
+  if (plane.d < 0) plane = Face{-plane.a, -plane.b, -plane.c, -plane.d, {}};
+  Solid section;
+  section.faces.push_back(plane);
+  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  return section;
+}
+
+std::vector<Vertex> cornersOf(const Solid& part, const Face& face) {
+  FaceCycle cycle;
+  EXPECT_TRUE(faceCycle(part, face, cycle));
+  std::vector<Vertex> corners;
+  for (const int v : cycle.corners) corners.push_back(part.vertices[static_cast<std::size_t>(v)]);
+  return corners;
+}
+
+// Flat and convex within slack (no corner farther off the plane, or inside the line between
+// its neighbours), counter-clockwise seen from outside, every vertex of the part on its
+// inner side.
+void expectSoundFace(const Solid& part, const Face& face, double slack) {
+  const Vec3 n{face.a, face.b, face.c};
+  const std::vector<Vertex> corners = cornersOf(part, face);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec3 p = at(corners[i]), q = at(corners[(i + 1) % corners.size()]);
+    const Vec3 r = at(corners[(i + 2) % corners.size()]);
+    EXPECT_NEAR(dot(n, p), face.d, slack);
+    EXPECT_GT(dot(cross(q - p, r - p), n) / length(r - p), -slack)
+        << "not convex at corner " << i + 1;
+  }
+  EXPECT_GT(dot(newellNormal(corners), n), 0) << "ring turns clockwise";
+  for (const Vertex& v : part.vertices) EXPECT_LT(dot(n, at(v)) - face.d, slack);
+}
+
+void expectClosed(const Solid& part) {
+  std::vector<int> uses(part.edges.size(), 0);
+  for (const Face& face : part.faces) {
+    for (const EdgeRef e : face.ring) ++uses[static_cast<std::size_t>(e)];
+  }
+  EXPECT_TRUE(std::ranges::all_of(uses, [](int n) { return n == 2; }));
+  EXPECT_EQ(part.vertices.size() - part.edges.size() + part.faces.size(), 2u);
+  for (std::size_t p = 0; p < part.vertices.size(); ++p) {
+    for (std::size_t q = p + 1; q < part.vertices.size(); ++q) {
+      EXPECT_GT(length(at(part.vertices[p]) - at(part.vertices[q])), 0.01) << "doubled corner";
+    }
+  }
+}
+
+// The part's last face is the section polygon, its normal the plane's or its negation,
+// pointing to the viewer for the part behind. A corner within 0.2 * tolerance of a vertex
+// is that vertex, as the section itself counts such points as one.
+void expectCutFace(const Solid& part, const Solid& section, bool behind) {
+  const Face& cut = part.faces.back();
+  const Face& plane = section.faces.front();
+  const double sign = (plane.c > 0) == behind ? 1 : -1;
+  EXPECT_NEAR(cut.a, sign * plane.a, 1e-12);
+  EXPECT_NEAR(cut.c, sign * plane.c, 1e-12);
+  EXPECT_NEAR(cut.d, sign * plane.d, 1e-12);
+  const std::vector<Vertex> corners = cornersOf(part, cut);
+  ASSERT_EQ(corners.size(), section.vertices.size());
+  for (const Vertex& corner : section.vertices) {
+    EXPECT_TRUE(std::ranges::any_of(
+        corners, [&](const Vertex& v) { return length(at(v) - at(corner)) < 0.2 * tolerance; }));
+  }
+}
+
+void expectCounts(const Solid& part, const std::optional<Counts>& counts) {
+  if (!counts) return;
+  EXPECT_EQ(part.vertices.size(), static_cast<std::size_t>(counts->vertices));
+  EXPECT_EQ(part.edges.size(), static_cast<std::size_t>(counts->edges));
+  EXPECT_EQ(part.faces.size(), static_cast<std::size_t>(counts->faces));
+}
+
+void checkPartOfSplit(const Solid& part, const Solid& section, bool behind,
+                      const std::optional<Counts>& counts) {
+  SCOPED_TRACE(behind ? "behind" : "front");
+  expectCounts(part, counts);
+  expectClosed(part);
+  for (std::size_t f = 0; f + 1 < part.faces.size(); ++f) {
+    SCOPED_TRACE("face " + std::to_string(f + 1));
+    expectSoundFace(part, part.faces[f], eps);
+  }
+  // The corners of the section may be vertices that lie off the plane by up to the
+  // section's snapping.
+  expectSoundFace(part, part.faces.back(), 0.2 * tolerance);
+  expectCutFace(part, section, behind);
+}
+
+// Whether the plane leaves every vertex on one side (it holds a face).
+bool onOneSide(const Solid& solid, const Face& plane) {
+  double lowest = 0, highest = 0;
+  for (const Vertex& v : solid.vertices) {
+    const double s = plane.a * v.x + plane.b * v.y + plane.c * v.z - plane.d;
+    lowest = std::min(lowest, s);
+    highest = std::max(highest, s);
+  }
+  return lowest > -eps || highest < eps;
+}
+
+// How far the section's snapping moved its corners: off the plane, and to the vertex a
+// corner stands for.
+double snapping(const Solid& solid, const Solid& section) {
+  const Face& plane = section.faces.front();
+  double farthest = 0;
+  for (const Vertex& c : section.vertices) {
+    double offset = std::abs(plane.a * c.x + plane.b * c.y + plane.c * c.z - plane.d);
+    for (const Vertex& v : solid.vertices) {
+      const double apart = length(at(v) - at(c));
+      if (apart < 0.2 * tolerance) offset += apart;
+    }
+    farthest = std::max(farthest, offset);
+  }
+  return farthest;
+}
+
+void checkSplit(const SplitRow& row) {
+  SCOPED_TRACE(row.name);
+  const Solid section = sectionOf(row.solid, row.normal, row.d);
+  const SplitParts parts = splitSolid(row.solid, section, tolerance);
+  if (onOneSide(row.solid, section.faces.front())) {
+    EXPECT_EQ(parts.result, split::inFace);
+    return;
+  }
+  ASSERT_EQ(parts.result, split::done);
+  checkPartOfSplit(parts.behind, section, true, row.behind);
+  checkPartOfSplit(parts.front, section, false, row.front);
+  // Exactly the whole, but for the corners the section snapped onto the plane, which move
+  // the new face by up to their snapping.
+  const double whole = measureVolume(row.solid).volume;
+  const double moved = measureSectionArea(section) / areaScale * snapping(row.solid, section);
+  EXPECT_NEAR(measureVolume(parts.behind).volume + measureVolume(parts.front).volume, whole,
+              1e-9 * whole + 2 * moved * volumeScale);
+}
+
+// Planes through the centre and a corner, along an edge, and through three corners, made
+// from the solid's own corners.
+std::vector<SplitRow> planesThrough(const std::string& name, const Solid& solid) {
+  const Vec3 first = at(solid.vertices.front());
+  const Edge& edge = solid.edges.front();
+  const Vec3 alongEdge = cross(at(solid.vertices[edge.v1]), at(solid.vertices[edge.v2]));
+  const std::size_t n = solid.vertices.size();
+  const Vec3 a = at(solid.vertices[n / 3]), b = at(solid.vertices[2 * n / 3]);
+  const Vec3 throughThree = cross(a - first, b - first);
+  std::vector<SplitRow> rows = {
+      {name + ": through the centre and a corner", solid, cross(first, {1, 2, 3}), 0, {}, {}},
+      {name + ": through a corner, oblique", solid, {1, 2, 3}, 0.5 * dot({1, 2, 3}, first), {}, {}},
+  };
+  if (length(alongEdge) > 1e-3) {
+    rows.push_back({name + ": along an edge through the centre", solid, alongEdge, 0, {}, {}});
+  }
+  if (length(throughThree) > 1e-3) {
+    rows.push_back(
+        {name + ": through three corners", solid, throughThree, dot(throughThree, first), {}, {}});
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(Split, KeepsItsInvariantsForATableOfPlanes) {
+  const Solid cube = ::cube(), prism = ::prism(), pyramid = ::pyramid();
+  const Solid dodecahedron = ::dodecahedron(), turnedCube = turned(::cube(), 0.5, 0.7);
+  const Counts box{8, 12, 6}, wedge{6, 9, 5}, tetrahedron{4, 6, 4};
+  const std::vector<SplitRow> rows = {
+      {"cube: midpoints of four parallel edges", cube, {0, 0, 1}, 0, box, box},
+      {"cube: diagonal plane through two opposite edges", cube, {1, -1, 0}, 0, wedge, wedge},
+      {"cube: corner cut", cube, {1, 1, 1}, 2, Counts{10, 15, 7}, tetrahedron},
+      {"cube: through three corners", cube, {1, 1, 1}, 1, Counts{7, 12, 7}, tetrahedron},
+      {"cube: through one corner, cutting three edges", cube, {1, 2, 4}, 1, {}, {}},
+      {"cube: near a corner, snapped to it", cube, {1, 2, 4}, 1.004, {}, {}},
+      // The section snaps these corners to the vertices of two opposite edges.
+      {"cube: y + z = 0.007", cube, {0, 1, 1}, 0.007, wedge, wedge},
+      {"cube: along one edge, across the opposite face", cube, {1, -2, 0}, -1, {}, {}},
+      {"turned cube: oblique", turnedCube, {0.3, 0.2, 0.9}, 0.3, {}, {}},
+      {"prism: through a side edge", prism, {0, 1, 0}, 0, {}, {}},
+      {"prism: through two top corners", prism, {1, 0, 1}, 0.5, {}, {}},
+      {"pyramid: through the apex and two base corners", pyramid, {1, -1, 0}, 0, {}, {}},
+      {"pyramid: oblique", pyramid, {1, 0, 1}, 0.5, {}, {}},
+      {"dodecahedron: middle, along two edges", dodecahedron, {0, 0, 1}, 0, {}, {}},
+      {"dodecahedron: through four cube corners", dodecahedron, {0, 0, 1}, 1, {}, {}},
+      {"dodecahedron: near a corner", dodecahedron, {1, 1, 1}, std::sqrt(3.0) - 0.3, {}, {}},
+  };
+  for (const SplitRow& row : rows) checkSplit(row);
+}
+
+// The sample solids by planes made from their corners; the saved lessons at their own cut.
+TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
+  for (const auto& file : std::filesystem::directory_iterator(VISTRANO_FIGURES)) {
+    const std::string name = file.path().stem().string();
+    SCOPED_TRACE(file.path().filename().string());
+    Solid solid, saved;
+    if (file.path().extension() == ".fig") {
+      ASSERT_EQ(readFigFile(file.path(), solid, tolerance, {}), 0);
+      for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
+    } else if (file.path().extension() == ".p") {
+      ASSERT_EQ(readWorkFile(file.path(), solid, saved), 0);
+      ASSERT_FALSE(saved.faces.empty());
+      const Face& cut = saved.faces.front();
+      checkSplit({name + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
+    }
+  }
+}
+
+TEST(Split, APlaneThatDividesNothingIsRefused) {
+  const Solid cube = ::cube();
+  const std::vector<SplitRow> rows = {
+      {"in a face", cube, {0, 0, 1}, 1, {}, {}},
+      // Not the face's plane, but all its corners snap onto it.
+      {"just below a face", cube, {0, 0, 1}, 0.997, {}, {}},
+  };
+  for (const SplitRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const SplitParts parts =
+        splitSolid(row.solid, sectionOf(row.solid, row.normal, row.d), tolerance);
+    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_TRUE(parts.behind.vertices.empty());
+    EXPECT_TRUE(parts.front.vertices.empty());
+  }
+}
+
+TEST(Split, ASectionThatDoesNotFitTheSolidIsRefused) {
+  const Solid cube = ::cube();
+  Solid section = sectionOf(cube, {0, 0, 1}, 0);
+  section.faces.front().ring.back() = static_cast<EdgeRef>(cube.edges.size());
+  EXPECT_EQ(splitSolid(cube, section, tolerance).result, split::failed);
+  Solid noCut;
+  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, split::failed);
+}
+
+namespace {
+
+// The cube with corner 1 doubled: a copy a little beside it, the first edge from the copy
+// and a new edge between the corner and its copy in both rings of the first edge.
+Solid cubeWithDoubledCorner() {
+  Solid solid = cube();
+  Edge& first = solid.edges.front();
+  const int corner = first.v1;
+  Vertex copy = solid.vertices[static_cast<std::size_t>(corner)];
+  copy.x += 1e-4;
+  solid.vertices.push_back(copy);
+  first.v1 = static_cast<int>(solid.vertices.size()) - 1;
+  solid.edges.push_back(Edge{corner, first.v1, 0, 0});
+  for (Face& face : solid.faces) {
+    if (std::ranges::find(face.ring, 0) != face.ring.end()) {
+      face.ring.push_back(static_cast<EdgeRef>(solid.edges.size()) - 1);
+    }
+  }
+  return solid;
+}
+
+}  // namespace
+
+TEST(CheckPart, MergesCoincidingCornersAndRefusesWhatIsNotClosed) {
+  Solid doubled = cubeWithDoubledCorner();
+  EXPECT_TRUE(checkPart(doubled, tolerance));
+  EXPECT_EQ(doubled.vertices.size(), 8u);
+  EXPECT_EQ(doubled.edges.size(), 12u);
+  EXPECT_EQ(doubled.faces.size(), 6u);
+
+  Solid openBox = cube();
+  openBox.faces.pop_back();
+  EXPECT_FALSE(checkPart(openBox, tolerance));
+
+  // A square as two faces back to back: V - E + F = 2, but it bounds nothing.
+  Solid flat;
+  flat.vertices = {point(0, 0, 0), point(1, 0, 0), point(1, 1, 0), point(0, 1, 0)};
+  flat.edges = {Edge{0, 1, 0, 1}, Edge{1, 2, 0, 1}, Edge{2, 3, 0, 1}, Edge{3, 0, 0, 1}};
+  flat.faces = {Face{0, 0, 1, 0, {0, 1, 2, 3}}, Face{0, 0, -1, 0, {3, 2, 1, 0}}};
+  EXPECT_FALSE(checkPart(flat, tolerance));
+
+  Solid holed = cube();
+  holed.faces.front().ring.pop_back();
+  EXPECT_FALSE(checkPart(holed, tolerance));
+}
