@@ -1,15 +1,18 @@
 // Build tool: reads PSF console fonts (gzip-compressed PSF1 or PSF2 with a Unicode table)
 // and writes a C++ source with the 256 code page 437 glyphs of each.
 //
-// Usage: fontgen OUTPUT.cpp NAME=FONT.psf.gz ...
-// Each NAME becomes a BitmapFont of that name. Fails when a glyph the program shows is
-// missing from a font.
+// Usage: fontgen OUTPUT.cpp NAME=FONT.psf.gz[@ROW,ROW,...] ...
+// Each NAME becomes a BitmapFont of that name; with @ only the listed rows of each glyph
+// are kept (a lower face of the same font). Fails when a glyph the program shows is
+// missing from a font. The triangles (codes 30 and 31) are drawn as filled triangles,
+// so that they do not look like the arrows, which many fonts give the same glyph.
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -150,6 +153,42 @@ bool programShows(std::uint8_t code) {
          code == 237 || german.find(static_cast<char>(code)) != std::string::npos;
 }
 
+// Keeps the listed rows of every glyph, in order.
+PsfFont withRows(const PsfFont& font, const std::vector<int>& kept) {
+  const auto rowBytes = static_cast<std::size_t>(font.bytesPerGlyph / font.height);
+  PsfFont lower = font;
+  lower.height = static_cast<int>(kept.size());
+  lower.bytesPerGlyph = lower.height * static_cast<int>(rowBytes);
+  lower.glyphs.clear();
+  const std::size_t count = font.glyphs.size() / static_cast<std::size_t>(font.bytesPerGlyph);
+  for (std::size_t g = 0; g < count; ++g) {
+    for (const int row : kept) {
+      const auto start =
+          font.glyphs.begin() +
+          static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(font.bytesPerGlyph) +
+                                      static_cast<std::size_t>(row) * rowBytes);
+      lower.glyphs.insert(lower.glyphs.end(), start, start + static_cast<std::ptrdiff_t>(rowBytes));
+    }
+  }
+  return lower;
+}
+
+// The filled triangle of code 30 (point up) or 31 (point down) over the capital rows of a
+// glyph (rowBytes bytes a row), as wide as the glyphs' ink: one column less than the cell.
+void drawTriangle(std::uint8_t* glyph, std::size_t rowBytes, const PsfFont& font, int code,
+                  int capTop, int baseline) {
+  const int halfWidth = (font.width - 2) / 2;
+  const int height = std::max(baseline - capTop, 1);
+  for (int i = 0; i < height; ++i) {
+    const int half = height == 1 ? halfWidth : (i * halfWidth + (height - 1) / 2) / (height - 1);
+    const int row = code == 30 ? capTop + i : baseline - 1 - i;
+    std::uint8_t* bits = glyph + static_cast<std::size_t>(row) * rowBytes;
+    for (int c = halfWidth - half; c <= halfWidth + half; ++c) {
+      bits[c / 8] = static_cast<std::uint8_t>(bits[c / 8] | 0x80 >> (c % 8));
+    }
+  }
+}
+
 // Writes the 256 glyphs of one font, height rows of whole bytes each, bit 7 the leftmost
 // pixel.
 bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font) {
@@ -182,6 +221,11 @@ bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font)
     capTop = std::min(capTop, row);
     baseline = row + 1;
   }
+  for (const int code : {30, 31}) {
+    std::uint8_t* glyph = rows.data() + static_cast<std::size_t>(code) * glyphBytes;
+    std::fill_n(glyph, glyphBytes, std::uint8_t{0});
+    drawTriangle(glyph, rowBytes, font, code, capTop, baseline);
+  }
   out << "namespace {\nconstexpr std::uint8_t " << name << "Rows[] = {";
   for (std::size_t i = 0; i < rows.size(); ++i)
     out << (i % 16 == 0 ? "\n" : " ") << +rows[i] << ",";
@@ -189,6 +233,20 @@ bool writeFont(std::ofstream& out, const std::string& name, const PsfFont& font)
   out << "const BitmapFont " << name << "{" << font.height << ", " << baseline << ", " << capTop
       << ", " << name << "Rows, " << font.width << "};\n\n";
   return complete;
+}
+
+// The rows listed after "@" in FONT.psf.gz@ROW,ROW,...; none when there is no "@".
+std::vector<int> keptRows(const std::string& source) {
+  std::vector<int> rows;
+  const std::size_t at = source.find('@');
+  if (at == std::string::npos) return rows;
+  std::size_t from = at + 1;
+  while (from <= source.size()) {
+    const std::size_t comma = std::min(source.find(',', from), source.size());
+    rows.push_back(std::atoi(source.substr(from, comma - from).c_str()));
+    from = comma + 1;
+  }
+  return rows;
 }
 
 }  // namespace
@@ -206,13 +264,16 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const std::string path = equals == std::string::npos ? "" : arg.substr(equals + 1);
-    const auto font = readPsf(path);
-    if (!font) {
-      std::fprintf(stderr, "fontgen: cannot read the PSF font %s\n", path.c_str());
+    const std::string source = equals == std::string::npos ? "" : arg.substr(equals + 1);
+    const std::string path = source.substr(0, source.find('@'));
+    auto font = readPsf(path);
+    const std::vector<int> kept = keptRows(source);
+    if (!font || !std::ranges::all_of(kept, [&](int r) { return r >= 0 && r < font->height; })) {
+      std::fprintf(stderr, "fontgen: cannot read the PSF font %s\n", source.c_str());
       ok = false;
       break;
     }
+    if (!kept.empty()) font = withRows(*font, kept);
     ok = writeFont(out, name, *font);
   }
   out.close();

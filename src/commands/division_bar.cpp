@@ -37,19 +37,15 @@ PromptButton digitBox(const std::string& text, int k) {
   return {static_cast<double>(k), {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}};
 }
 
-// Hatches the digit's cell, or writes the digit again (its opaque cell wipes the hatching).
+// An active digit is written in inverse video, as the marks of the menus; an inactive one
+// in the text colour (its opaque cell wipes the mark).
 void markDigit(const Program& program, const DivisionBar& bar, int k, bool on) {
   const PromptButton& box = bar.digits[static_cast<std::size_t>(k)];
   gselnormtran(1);
-  if (on) {
-    gsetfillintstye(GHATCH);
-    gsetfillcolour(program.layout.frameColour);
-    gfillarea(box.corners);
-    return;
-  }
   alignBar();
-  gsettextcolour(program.layout.textColour);
+  gsettextcolour(on ? 0 : program.layout.textColour);
   gtext({box.corners[0].x, barStart.y}, digitTexts.substr(2 * static_cast<std::size_t>(k), 1));
+  gsettextcolour(program.layout.textColour);
   alignDefault();
 }
 

@@ -20,8 +20,8 @@ int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positi
 int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
 
 // Highlights the face, corner or edge of the hit and asks whether it is meant: 2 "Ja",
-// 1 "Nein", 0 Undo. A yes to an edge with division points active snaps the hit to one.
-int confirmChoice(Program& program, bool visible, FaceHit& choice, const Face& face);
+// 1 "Nein", 0 Undo.
+int confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face);
 
 // The mark of a picked point in transformation 1; colour 0 erases it.
 void drawPickMark(Vec2 at, int bundle, int colour);

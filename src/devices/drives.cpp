@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "devices/german_order.h"
+
 namespace {
 
 // Relative to the start directory, whichever drive is current later.
@@ -22,14 +24,6 @@ char lower(char c) {
 
 bool sameWithoutCase(const std::string& a, const std::string& b) {
   return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
-}
-
-// Alphabetical without regard to case; names that differ only in case by their bytes.
-bool listedBefore(const std::string& a, const std::string& b) {
-  const auto byLetter = [](char x, char y) { return lower(x) < lower(y); };
-  if (std::ranges::lexicographical_compare(a, b, byLetter)) return true;
-  if (std::ranges::lexicographical_compare(b, a, byLetter)) return false;
-  return a < b;
 }
 
 }  // namespace
@@ -70,6 +64,6 @@ std::vector<std::string> filesWithExtension(const std::filesystem::path& directo
       names.push_back(entry->path().filename().string());
     }
   }
-  std::ranges::sort(names, listedBefore);
+  std::ranges::sort(names, germanBefore);
   return names;
 }

@@ -24,7 +24,7 @@ std::filesystem::path driveDirectory(const Drives& drives, int drive);
 bool makeDriveCurrent(Drives& drives, int drive);
 
 // The names of the regular files in directory whose extension is ext (".p", ".fig"),
-// matched without regard to case, in alphabetical order whatever the case. Empty when the
-// directory cannot be read.
+// matched without regard to case, in German alphabetical order (germanBefore). Empty when
+// the directory cannot be read.
 std::vector<std::string> filesWithExtension(const std::filesystem::path& directory,
                                             const std::string& ext);

@@ -34,7 +34,14 @@ enum Gclrflag { GCONDITIONALLY = 0, GALWAYS = 1 };
 enum Gasf { GBUNDLED = 0, GINDIVIDUAL = 1 };
 enum Gflinter { GHOLLOW = 0, GSOLID = 1, GPATTERN = 2, GHATCH = 3 };
 enum Gtxhor { GAH_NORMAL = 0, GAH_LEFT = 1, GAH_CENTRE = 2, GAH_RIGHT = 3 };
-enum Gtxver { GAV_NORMAL = 0, GAV_TOP = 1, GAV_CAP = 2, GAV_HALF = 3, GAV_BASE = 4, GAV_BOTTOM = 5 };
+enum Gtxver {
+  GAV_NORMAL = 0,
+  GAV_TOP = 1,
+  GAV_CAP = 2,
+  GAV_HALF = 3,
+  GAV_BASE = 4,
+  GAV_BOTTOM = 5
+};
 enum Gvpri { GHIGHER = 0, GLOWER = 1 };
 enum Gistat { GOK = 0, GNONE = 1 };  // request status: point/text given, or cancelled
 
@@ -42,6 +49,12 @@ enum Gistat { GOK = 0, GNONE = 1 };  // request status: point/text given, or can
 // colour, text font and precision, character expansion, character spacing, text colour,
 // fill interior style, fill style index, fill colour.
 using Gasfs = std::array<Gasf, 13>;
+
+// Text fonts of the screen: 1 its hardware font, 2 a narrower face of it for long lines.
+struct Gtxfp {
+  int font = 1;
+  int prec = 0;  // 0 string precision, the only one the workstations offer
+};
 
 struct Gtxalign {
   Gtxhor hor = GAH_NORMAL;
@@ -95,9 +108,9 @@ struct Gqloc {
 struct Glocrec {};
 
 struct Gdefloc {
-  Gpoint position;           // default initial position, NDC
-  std::vector<int> pets;     // supported prompt/echo types
-  Glimit echoArea;           // device coordinates (metres)
+  Gpoint position;        // default initial position, NDC
+  std::vector<int> pets;  // supported prompt/echo types
+  Glimit echoArea;        // device coordinates (metres)
   Glocrec record;
 };
 
@@ -149,6 +162,7 @@ void gsetfillcolour(int colour);
 void gsetcharheight(double height);
 void gsetcharexp(double expansion);
 void gsetcharspace(double spacing);
+void gsettextfontprec(const Gtxfp& fontPrecision);
 void gsettextalign(const Gtxalign& align);
 void gsettextcolour(int colour);
 
@@ -173,5 +187,5 @@ int ginqmaxdssize(std::string_view type, Gdspsize* size);
 int ginqdefloc(std::string_view type, int device, Gdefloc* result);
 int ginqnormtran(int tnr, Glimit* window, Glimit* viewport);
 int ginqcurntrannum(int* tnr);
-int ginqopenws(std::vector<int>* workstations);  // identifiers of the open workstations
+int ginqopenws(std::vector<int>* workstations);    // identifiers of the open workstations
 int ginqactivews(std::vector<int>* workstations);  // identifiers of the active ones

@@ -126,6 +126,14 @@ void gsetcharheight(double height) {
   if (a != nullptr && checked(height > 0, errCharHeight, "gsetcharheight")) a->charHeight = height;
 }
 
+void gsettextfontprec(const Gtxfp& fontPrecision) {
+  Attributes* a = attributes("gsettextfontprec");
+  if (a != nullptr && checked(fontPrecision.font == 1 || fontPrecision.font == 2, errTextFont,
+                              "gsettextfontprec")) {
+    a->textFont = fontPrecision.font;
+  }
+}
+
 void gsetcharexp(double expansion) {
   Attributes* a = attributes("gsetcharexp");
   if (a != nullptr && checked(expansion > 0, errCharExpansion, "gsetcharexp")) {

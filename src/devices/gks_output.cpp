@@ -98,7 +98,8 @@ TextStyle currentTextStyle() {
                    pick(a, asfCharExpansion, a.charExpansion, 1.0),
                    pick(a, asfCharSpacing, a.charSpacing, 0.0),
                    a.align,
-                   pick(a, asfTextColour, a.textColour, 1)};
+                   pick(a, asfTextColour, a.textColour, 1),
+                   pick(a, asfTextFont, a.textFont, 1)};
 }
 
 void gpolyline(std::span<const Gpoint> points) {

@@ -60,6 +60,7 @@ struct Attributes {
   Gflinter fillInterior = GHOLLOW;
   int fillStyle = 1;
   int fillColour = 1;
+  int textFont = 1;
   double charHeight = 0.01;
   double charExpansion = 1.0;
   double charSpacing = 0.0;
@@ -123,6 +124,7 @@ enum GksError {
   errMarkerIndex = 66,
   errMarkerType = 69,
   errMarkerSize = 71,
+  errTextFont = 76,
   errCharExpansion = 77,
   errCharHeight = 78,
   errStyleIndex = 84,

@@ -29,3 +29,7 @@ extern const BitmapFont font8x16;
 extern const BitmapFont font8x14;
 extern const BitmapFont font8x8;
 extern const BitmapFont font16x32;
+// The narrow faces for long lines: 6 by 12, the same squeezed into 8 rows, and 12 by 24.
+extern const BitmapFont font6x12;
+extern const BitmapFont font6x8;
+extern const BitmapFont font12x24;

@@ -51,6 +51,11 @@ CellGrid cellGridOf(int rasterX, int rasterY) {
   return grid;
 }
 
+CellGrid narrowCellGridOf(int rasterY) {
+  const BitmapFont& font = rasterY <= 200 ? font6x8 : rasterY >= 960 ? font12x24 : font6x12;
+  return CellGrid{font.width, font.height, &font};
+}
+
 CellBox cellBox(const CellGrid& grid, RasterPoint at, std::size_t count, const Gtxalign& align) {
   if (!std::isfinite(at.x) || !std::isfinite(at.y)) return CellBox{};
   const int width = static_cast<int>(std::min<std::size_t>(count, 4096)) * grid.width;

@@ -19,6 +19,10 @@ struct CellGrid {
 // high by the number of rows; 16 by 32 on 960 rows and more.
 CellGrid cellGridOf(int rasterX, int rasterY);
 
+// The cells of the narrow face (text font 2): 6 pixels wide, 12 rows high, or 8 on
+// rasters of at most 200 rows; 12 by 24 on 960 rows and more.
+CellGrid narrowCellGridOf(int rasterY);
+
 // A box of whole pixels: lower left pixel and size.
 struct CellBox {
   int x = 0;

@@ -40,6 +40,7 @@ class RasterWorkstation final : public Workstation {
       : platform_(platform),
         display_(screenDisplaySize(type)),
         grid_(cellGridOf(type.rasterX, type.rasterY)),
+        narrowGrid_(narrowCellGridOf(type.rasterY)),
         scale_(type.pixelScale),
         wsViewport_{0, display_.deviceX, 0, display_.deviceY} {
     platform_.screen = makeFramebuffer(type.rasterX, type.rasterY, type.colours);
@@ -107,14 +108,15 @@ class RasterWorkstation final : public Workstation {
 
   void text(const Gpoint& at, std::string_view text, const TextStyle& style,
             const Glimit& clip) override {
-    const CellBox box = cellBox(grid_, toPixel(at), text.size(), style.align);
-    drawCells(platform_.screen, clipRect(clip), grid_, box, text, style.colour);
+    const CellGrid& grid = gridOf(style);
+    const CellBox box = cellBox(grid, toPixel(at), text.size(), style.align);
+    drawCells(platform_.screen, clipRect(clip), grid, box, text, style.colour);
     drawn();
   }
 
   Gextent textExtent(const Gpoint& at, std::string_view text,
                      const TextStyle& style) const override {
-    const CellBox box = cellBox(grid_, toPixel(at), text.size(), style.align);
+    const CellBox box = cellBox(gridOf(style), toPixel(at), text.size(), style.align);
     const Gpoint lower = toNdc(box.x, box.y);
     const Gpoint upper = toNdc(box.x + box.width, box.y + box.height);
     Gextent extent;
@@ -138,6 +140,9 @@ class RasterWorkstation final : public Workstation {
   }
 
  private:
+  const CellGrid& gridOf(const TextStyle& style) const {
+    return style.font == 2 ? narrowGrid_ : grid_;
+  }
   void updateMapping() {
     platform_.mapping = rasterMapping(wsWindow_, wsViewport_, display_, scale_);
   }
@@ -178,6 +183,7 @@ class RasterWorkstation final : public Workstation {
   Platform& platform_;
   Gdspsize display_;
   CellGrid grid_;
+  CellGrid narrowGrid_;  // text font 2
   int scale_;
   Glimit wsWindow_{0, 1, 0, 1};
   Glimit wsViewport_;

@@ -37,6 +37,7 @@ struct TextStyle {
   double spacing = 0.0;
   Gtxalign align;
   int colour = 1;
+  int font = 1;  // 2: the narrow face
 };
 
 // A locator request as the kernel hands it to the screen driver.

@@ -46,6 +46,13 @@ void drawLine(std::initializer_list<Gpoint> points, int colour) {
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
 
+// A text that would reach past the prompt column's right edge in the screen font is
+// written in its narrow face (text font 2), so that it is whole and the frame line stays.
+void selectFaceFor(const Gpoint& at, std::string_view text) {
+  gsettextfontprec({1, 0});
+  if (extentOf(at, text)[1].x > 2) gsettextfontprec({2, 0});
+}
+
 }  // namespace
 
 void setTextDefaults(const Program& program) {
@@ -64,7 +71,9 @@ void writePromptText(Program&, int line, std::string_view text, int colour) {
   gselnormtran(promptTransformation);
   alignLeftBottom();
   gsettextcolour(colour);
+  selectFaceFor(linePoint(line), text);
   gtext(linePoint(line), text);
+  gsettextfontprec({1, 0});
   alignCentreHalf();
 }
 
@@ -74,7 +83,9 @@ void showPromptLine(Program& program, int line, int show, std::string_view text)
   } else {
     gselnormtran(promptTransformation);
     alignLeftBottom();
+    selectFaceFor(linePoint(line), text);
     eraseRectangle(extentOf(linePoint(line), text));
+    gsettextfontprec({1, 0});
     alignCentreHalf();
   }
   gsettextcolour(program.layout.textColour);
@@ -132,6 +143,8 @@ void requestPromptPoint(Program& program, int mode) {
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
     if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    // Keys typed while the mouse was asked for are not for the inputs that follow.
+    if (prompt.mousePresent != 0) flushKeys(program.platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};

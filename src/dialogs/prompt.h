@@ -20,8 +20,9 @@ void setTextDefaults(const Program& program);
 
 inline constexpr int promptTransformation = 20;
 
-// show != 0 writes the text in textColour; show == 0 erases exactly that text.
-// Leaves transformation 1 selected.
+// show != 0 writes the text in textColour; show == 0 erases exactly that text. A text
+// too long for the prompt column in the screen font takes its narrow face. Leaves
+// transformation 1 selected.
 void showPromptLine(Program& program, int line, int show, std::string_view text);
 // Writes a text on a line in the given colour; leaves transformation 20 selected.
 void writePromptText(Program& program, int line, std::string_view text, int colour);
@@ -40,7 +41,8 @@ PromptButton promptButton(Program& program, int line, int column, int colour, st
 int pointInButton(const Gpoint& point, const PromptButton& button);
 
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of
-// the area only, mode 2 without resetting the mouse or waiting for its buttons.
+// the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
+// mouse, keys typed meanwhile are dropped.
 void requestPromptPoint(Program& program, int mode);
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);

@@ -58,13 +58,15 @@ int answerByMouse(Program& program, const YesNoButtons& buttons) {
   }
 }
 
-int answerByKeys(Program& program, int line) {
+// hinted tells whether the hint for other keys was shown.
+int answerByKeys(Program& program, int line, bool& hinted) {
   for (;;) {
     const int key = flushAndReadKey(program);
     if (key == 'J' || key == 'j') return yes;
     if (key == 'N' || key == 'n') return no;
     if (key == key::esc || key == 'U' || key == 'u') return undo;
     showPromptLine(program, line + 1, 1, keyHint);
+    hinted = true;
   }
 }
 
@@ -76,14 +78,16 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
   drawQuestionBox(line, 1);
   showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
   const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
+  bool hinted = false;
   const int answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
-                                                      : answerByKeys(program, line);
+                                                      : answerByKeys(program, line, hinted);
 
   drawAnswerButtons(program, line, withUndo, 0);
   drawQuestionBox(line, 0);
   showPromptLine(program, line - 1, 0, question);
   showPromptLine(program, line, 0, answersWithUndo);
-  showPromptLine(program, line + 1, 0, keyHint);
+  // Only a hint that was shown is erased: the line below may hold the caller's text.
+  if (hinted) showPromptLine(program, line + 1, 0, keyHint);
   return answer;
 }
 
@@ -110,6 +114,7 @@ std::string readPromptText(Program& program, int line, int maxLength) {
   const int ink = program.layout.inkColour;
   std::string text;
   int key = 0;
+  flushKeys(program.platform);
   while ((key = blinkKey(program, line, static_cast<int>(text.size()))) != key::enter &&
          key != key::esc) {
     const TextEdit edit = editPromptText(text, key, maxLength);

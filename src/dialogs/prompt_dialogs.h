@@ -17,7 +17,8 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
 void waitForOk(Program& program, int line);
 
 // A text of lower-case letters, then digits and "_", at most maxLength (at most 19)
-// characters; empty after Esc. Leaves transformation 1.
+// characters; empty after Esc. Keys typed before it starts are dropped. Leaves
+// transformation 1.
 std::string readPromptText(Program& program, int line, int maxLength);
 
 // A blinking cursor at the column of the line until a key comes; returns its logical

@@ -66,17 +66,27 @@ int edgeAlong(const Face& face, const Solid& solid, Vec3d d, double tolerance) {
 struct RingWalk {
   const Solid& solid;
   const Outline& outline;
-  std::string_view digits;
   double tolerance;
   FaceHit result;
 
-  bool cornerHit(int vertex) {
-    const Vec2 at = pictureOf(solid, vertex);
-    if (distance(at, result.position) >= tolerance) return false;
+  // The corner of the face nearest to the position, when one lies within tolerance.
+  bool nearestCornerHit(const Face& face) {
+    double nearest = tolerance;
+    int found = -1;
+    for (const EdgeRef ref : face.ring) {
+      for (const int vertex : {edgeAt(solid, ref).v1, edgeAt(solid, ref).v2}) {
+        const double d = distance(pictureOf(solid, vertex), result.position);
+        if (d < nearest) {
+          nearest = d;
+          found = vertex;
+        }
+      }
+    }
+    if (found < 0) return false;
     result.code =
-        outline.vertices[static_cast<std::size_t>(vertex)] ? hit::outlineCorner : hit::corner;
-    result.position = at;
-    result.vertex = vertex;
+        outline.vertices[static_cast<std::size_t>(found)] ? hit::outlineCorner : hit::corner;
+    result.position = pictureOf(solid, found);
+    result.vertex = found;
     return true;
   }
 
@@ -88,7 +98,7 @@ struct RingWalk {
     if (std::abs(c) < 0.5 * tolerance) {
       Vec2 moved = result.position;
       const bool onOutline = outline.edges[static_cast<std::size_t>(ref)];
-      if (const int h = edgeHit(a, b, onOutline, digits, moved, tolerance); h != 0) {
+      if (const int h = edgeHit(a, b, onOutline, "", moved, tolerance); h != 0) {
         result.code = h == 3 ? hit::outlineEdge : hit::edge;
         result.position = moved;
         result.edge = ref;
@@ -142,7 +152,14 @@ Outline findOutline(const Solid& solid, const std::vector<bool>& front, double t
   return outline;
 }
 
-bool snapToDivision(Vec2 a, Vec2 b, std::string_view digits, Vec2& position, double tolerance) {
+Vec2 divisionPicture(const DrawnEdge& edge, double f) {
+  const double wa = (1 - f) * edge.weightA, wb = f * edge.weightB;
+  return {(wa * edge.a.x + wb * edge.b.x) / (wa + wb), (wa * edge.a.y + wb * edge.b.y) / (wa + wb)};
+}
+
+double snapToDivision(const DrawnEdge& edge, std::string_view digits, Vec2& position,
+                      double tolerance) {
+  const Vec2 a = edge.a, b = edge.b;
   const bool alongX = std::abs(b.x - a.x) > std::abs(b.y - a.y);
   const double t = alongX ? (position.x - a.x) / (b.x - a.x) : (position.y - a.y) / (b.y - a.y);
   for (const char digit : digits) {
@@ -150,13 +167,15 @@ bool snapToDivision(Vec2 a, Vec2 b, std::string_view digits, Vec2& position, dou
     const int k = digit - '0';
     for (int i = 1; i <= k; ++i) {
       const double f = static_cast<double>(i) / (k + 1);
-      if (f - tolerance < t && t < f + tolerance) {
-        position = {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
-        return true;
+      // Where the point dividing the edge in space lies along the drawn edge.
+      const double drawnAt = f * edge.weightB / ((1 - f) * edge.weightA + f * edge.weightB);
+      if (drawnAt - tolerance < t && t < drawnAt + tolerance) {
+        position = divisionPicture(edge, f);
+        return f;
       }
     }
   }
-  return false;
+  return 0;
 }
 
 int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
@@ -172,17 +191,16 @@ int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& posit
     const double t = (ap.x * ab.x + ap.y * ab.y) / (len * len);
     position = {a.x + t * ab.x, a.y + t * ab.y};
   }
-  if (onOutline && !digits.empty()) snapToDivision(a, b, digits, position, tolerance);
+  if (onOutline && !digits.empty()) snapToDivision({a, b}, digits, position, tolerance);
   return onOutline ? 3 : 1;
 }
 
-FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline,
-                     std::string_view digits, Vec2 position, double tolerance) {
-  RingWalk walk{solid, outline, digits, tolerance, FaceHit{hit::outside, position}};
-  if (face.ring.empty()) return walk.result;
+FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline, Vec2 position,
+                     double tolerance) {
+  RingWalk walk{solid, outline, tolerance, FaceHit{hit::outside, position}};
+  if (face.ring.empty() || walk.nearestCornerHit(face)) return walk.result;
   const Edge& first = edgeAt(solid, face.ring.front());
   const int start = first.v1;
-  if (walk.cornerHit(start) || walk.cornerHit(first.v2)) return walk.result;
   int firstSide = 0;
   if (walk.edgeHitOrSide(face.ring.front(), start, first.v2, firstSide)) return walk.result;
   int previous = start, corner = first.v2;
@@ -195,7 +213,7 @@ FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outlin
     const EdgeRef ref = nextRingEdge(face, solid, corner, previous, next);
     if (ref < 0) break;
     int side = 0;
-    if (walk.cornerHit(next) || walk.edgeHitOrSide(ref, corner, next, side)) return walk.result;
+    if (walk.edgeHitOrSide(ref, corner, next, side)) return walk.result;
     if (side != firstSide) break;
     previous = corner;
     corner = next;
@@ -205,35 +223,30 @@ FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outlin
 }
 
 std::optional<Vertex> pointOnFace(const Face& face, Vec2 position, const PickProjection& camera) {
-  const double x = position.x / camera.viewScale;
   const double y = position.y / (camera.viewScale * camera.pictureShape);
   Vertex point;
   point.sx = position.x;
   point.sy = position.y;
   constexpr double edgeOn = 1e-9;
   if (!camera.central) {
+    const double x = position.x / camera.viewScale;
     if (std::abs(face.c) < edgeOn) return std::nullopt;
     point.x = x;
     point.y = y;
     point.z = (face.d - face.a * x - face.b * y) / face.c;
     return point;
   }
-  const double m = camera.eyeDistance;
-  const double towardsEye = face.d - face.c * m;
+  // The ray from the eye: (e + x t, y t, m - m t) for t from 0 at the eye.
+  const double m = camera.eyeDistance, e = camera.eyeX;
+  const double x = position.x / camera.viewScale - e;
+  const double towardsEye = face.d - face.a * e - face.c * m;
   const double along = face.a * x + face.b * y - face.c * m;
   if (std::abs(along) < edgeOn || std::abs(towardsEye) < edgeOn) return std::nullopt;
   const double t = towardsEye / along;
-  point.x = x * t;
+  point.x = e + x * t;
   point.y = y * t;
   point.z = m - m * t;
   return point;
-}
-
-int nearbyCorner(const Vertex& point, const Solid& solid, double tolerance) {
-  for (std::size_t i = 0; i < solid.vertices.size(); ++i) {
-    if (length(point - solid.vertices[i]) < 0.2 * tolerance) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 bool alignWithFaceEdge(const Vertex& p, Vertex& q, const Solid& solid, double tolerance) {

@@ -35,18 +35,33 @@ struct Outline {
 Outline findOutline(const Solid& solid, const std::vector<bool>& front, double tolerance);
 
 // The result of a hit test: the code, the position (snapped onto the corner or edge),
-// and the corner or edge that was hit (index, or -1).
+// the corner or edge that was hit (index, or -1), and for a division point of the edge
+// the fraction at which it divides the edge in space (0 for none).
 struct FaceHit {
   int code = hit::outside;
   Vec2 position;
   int vertex = -1;
   int edge = -1;
+  double division = 0;
 };
 
-// Moves position onto the division point nearest to it on the edge from a to b: for each
-// digit k of digits in order, the first fraction i/(k + 1) within tolerance of the
-// position's fraction along the edge. False (position unchanged) when none is near.
-bool snapToDivision(Vec2 a, Vec2 b, std::string_view digits, Vec2& position, double tolerance);
+// An edge as drawn: the picture positions of its ends and their perspective weights, 1 in
+// parallel projection and the end's depth before the eye in central projection, so that
+// a point dividing the edge in space can be found in the picture.
+struct DrawnEdge {
+  Vec2 a, b;
+  double weightA = 1, weightB = 1;
+};
+
+// The picture position of the point that divides the edge in space at the fraction f.
+Vec2 divisionPicture(const DrawnEdge& edge, double f);
+
+// Moves position onto the division point nearest to it on the edge: for each digit k of
+// digits in order, the first fraction i/(k + 1) whose picture lies within tolerance of
+// the position along the edge. Returns that fraction, or 0 (position unchanged) when
+// none is near.
+double snapToDivision(const DrawnEdge& edge, std::string_view digits, Vec2& position,
+                      double tolerance);
 
 // The edge hit test from a to b: 0 no hit, 1 a hit on an inner edge, 3 on an outline
 // edge. On a hit the position moves onto the edge (its perpendicular foot), and on an
@@ -55,25 +70,26 @@ int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& posit
             double tolerance);
 
 // The hit code of the position against the face's projected polygon (sx, sy of the
-// solid's vertices), walking its ring. Snaps to a corner within tolerance or onto an
-// edge within half of it. A ring that does not close gives code 0.
-FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline,
-                     std::string_view digits, Vec2 position, double tolerance);
+// solid's vertices). A corner of the face within tolerance wins over its edges: the
+// nearest such corner is hit. Otherwise the walk of the ring snaps onto an edge within
+// half the tolerance. A ring that does not close gives code 0.
+FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline, Vec2 position,
+                     double tolerance);
 
-// The camera values that turn a picture position back into a point.
+// The camera values that turn a picture position back into a point. In central
+// projection the eye stands at (eyeX, 0, eyeDistance): eyeX is 0, or one of the two eyes
+// of the stereo images, each of which is drawn shifted by viewScale * eyeX.
 struct PickProjection {
   double viewScale = 0.4;
   double pictureShape = 1.0;
   bool central = false;
   double eyeDistance = 16.0;
+  double eyeX = 0;
 };
 
 // The point of the face's plane seen at the picture position (sx, sy set to it); none
 // when the plane is seen edge-on, so that the position names no single depth.
 std::optional<Vertex> pointOnFace(const Face& face, Vec2 position, const PickProjection& camera);
-
-// The vertex of the solid within 0.2 * tolerance of the point, or -1.
-int nearbyCorner(const Vertex& point, const Solid& solid, double tolerance);
 
 // Moves q so that p->q runs parallel to an edge of a face holding both points: q becomes
 // the crossing of the line through p along that edge with another edge of the face.

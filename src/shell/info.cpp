@@ -33,6 +33,8 @@ void writeInfoLines(const Program& program, const std::vector<std::string>& line
   gsettextalign({GAH_LEFT, GAV_HALF});
   gsettextcolour(program.layout.textColour);
   gsetcharheight(0.1);
+  // The narrow face: 70 characters fit across the picture.
+  gsettextfontprec({2, 0});
   double y = 0.9;
   for (const std::string& line : lines) {
     gtext({-0.95, y}, line);
@@ -40,6 +42,7 @@ void writeInfoLines(const Program& program, const std::vector<std::string>& line
   }
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gsetcharheight(0.5);
+  gsettextfontprec({1, 0});
 }
 
 void redrawPicture(Program& program) {
@@ -58,7 +61,7 @@ int showInfoText(Program& program) {
   }
   const auto file = findFileAnyCase(
       driveDirectory(program.fileDialog.drives, program.shell.startDrive), "info.txt");
-  const auto text = file ? readUserText(*file) : std::nullopt;
+  const auto text = file ? readUserTextStart(*file, infoCharacters) : std::nullopt;
   if (text) writeInfoLines(program, infoLines(*text));
   backFromStartDrive(program, savedDrive);
   return text ? 1 : 0;

@@ -20,7 +20,7 @@ void chooseSaveDrive(Program& program) {
   showPromptLine(program, 2, 1, "Welches");
   showPromptLine(program, 3, 1, "  Laufwerk?");
   showPromptLine(program, 6, 1, "Return: Ok");
-  for (int key = readKey(program); key != key::enter; key = readKey(program)) {
+  for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
     if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
   }
   showPromptLine(program, 2, 0, "Welches");

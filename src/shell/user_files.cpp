@@ -39,11 +39,66 @@ bool isUtf8WithNonAscii(std::string_view text) {
   return nonAscii;
 }
 
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LittleMark = "\xFF\xFE";
+constexpr std::string_view utf16BigMark = "\xFE\xFF";
+
+// UTF-16 code units to code page 437; surrogate pairs join, an unpaired one becomes '?',
+// an odd last byte is dropped.
+std::string cp437FromUtf16(std::string_view bytes, bool bigEndian) {
+  const auto unitAt = [&](std::size_t i) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  };
+  std::string out;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unitAt(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+      const char32_t low = unitAt(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    out += static_cast<char>(cp437OfUnicode(c));
+  }
+  return out;
+}
+
+// A start cut off inside a UTF-8 sequence loses that sequence's bytes, so that the rest
+// is still recognised as UTF-8.
+std::string_view withoutCutSequence(std::string_view bytes) {
+  for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    if (byte >= 0xC0 && utf8SequenceLength(bytes, bytes.size() - back) == 0) {
+      return bytes.substr(0, bytes.size() - back);
+    }
+    break;
+  }
+  return bytes;
+}
+
+std::optional<std::string> readBytes(const std::filesystem::path& file, std::size_t limit) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(limit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(limit));
+  if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
 }  // namespace
 
 std::string cp437FromUserText(std::string_view bytes) {
-  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(byteOrderMark)) return cp437(bytes.substr(byteOrderMark.size()));
+  if (bytes.starts_with(utf16LittleMark)) {
+    return cp437FromUtf16(bytes.substr(utf16LittleMark.size()), false);
+  }
+  if (bytes.starts_with(utf16BigMark))
+    return cp437FromUtf16(bytes.substr(utf16BigMark.size()), true);
+  if (bytes.starts_with(utf8Mark)) return cp437(bytes.substr(utf8Mark.size()));
   if (isUtf8WithNonAscii(bytes)) return cp437(bytes);
   return std::string(bytes);
 }
@@ -54,4 +109,14 @@ std::optional<std::string> readUserText(const std::filesystem::path& file) {
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return std::nullopt;
   return cp437FromUserText(bytes);
+}
+
+std::optional<std::string> readUserTextStart(const std::filesystem::path& file,
+                                             std::size_t characters) {
+  // A character takes at most four bytes, in UTF-8 as in UTF-16; and a mark before them.
+  const std::size_t limit = 4 * characters + utf8Mark.size();
+  const std::optional<std::string> bytes = readBytes(file, limit);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() < limit) return cp437FromUserText(*bytes);
+  return cp437FromUserText(withoutCutSequence(*bytes));
 }

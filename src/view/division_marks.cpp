@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "devices/gks.h"
+#include "geometry/picking.h"
+#include "view/projection.h"
 
 namespace {
 
@@ -15,12 +17,15 @@ std::vector<int> divisionDigits(const std::string& text, bool newestOnly) {
   return digits;
 }
 
-// The k points that divide the picture line from p to q into k + 1 equal parts.
-void markDivisions(const Vertex& p, const Vertex& q, int k) {
+// The pictures of the k points that divide the edge from p to q in space into k + 1
+// equal parts.
+void markDivisions(const Vertex& p, const Vertex& q, int k, const ViewState& view) {
+  const DrawnEdge drawn{
+      {p.sx, p.sy}, {q.sx, q.sy}, perspectiveWeight(p, view), perspectiveWeight(q, view)};
   std::vector<Gpoint> marks;
   for (int i = 1; i <= k; ++i) {
-    const double t = static_cast<double>(i) / (k + 1);
-    marks.push_back({p.sx + (q.sx - p.sx) * t, p.sy + (q.sy - p.sy) * t});
+    const Vec2 at = divisionPicture(drawn, static_cast<double>(i) / (k + 1));
+    marks.push_back({at.x, at.y});
   }
   if (!marks.empty()) gpolymarker(marks);
 }
@@ -36,6 +41,8 @@ void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool ne
     if (edge.kind == 6) continue;
     if (colour != 0 && !newestOnly && edge.marked == 0) continue;
     edge.marked = 1;
-    for (const int k : digits) markDivisions(solid.vertices[edge.v1], solid.vertices[edge.v2], k);
+    for (const int k : digits) {
+      markDivisions(solid.vertices[edge.v1], solid.vertices[edge.v2], k, program.view);
+    }
   }
 }

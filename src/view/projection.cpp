@@ -51,3 +51,8 @@ void projectPoint(Vertex& vertex, const ViewState& view) {
   const Mode mode = modeOf(view) == Mode::parallel ? Mode::parallel : Mode::central;
   project(vertex, cameraOf(view, mode));
 }
+
+double perspectiveWeight(const Vertex& vertex, const ViewState& view) {
+  if (modeOf(view) == Mode::parallel) return 1;
+  return std::max(view.eyeDistance - vertex.z, minimumEyeDepth);
+}

@@ -1,6 +1,7 @@
 // /A as a user of the real program meets it: the dialog, scherm.afm, and the next start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -35,6 +36,20 @@ class CalibrationProgram : public testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   fs::path dir = freshDirectory("calibration");
 };
+
+// A file whose numbers cannot be a screen is ignored with one line on standard error:
+// the dialog offers the default size of the vga screen (215 by 160 mm).
+TEST_F(CalibrationProgram, AFileThatCannotBeAScreenIsIgnored) {
+  for (const char* text : {"0.24 0.01\n", "0.01 0.24\n"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir / "scherm.afm") << text;
+    const ProgramRun run = calibrate(dir, "key Return\nkey Return\nkey Space\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("scherm.afm"), std::string::npos);
+    EXPECT_EQ(traceWith(run, "text 1 0.5 0.8 1 \"160\"").size(), 1u);
+  }
+}
 
 // The measures typed are saved, and the next start offers them as the current size.
 TEST_F(CalibrationProgram, SavedMeasuresAreTheSizeAtTheNextStart) {

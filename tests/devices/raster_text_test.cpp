@@ -25,11 +25,28 @@ TEST(CellGrid, FollowsTheRaster) {
   }
 }
 
+TEST(CellGrid, TheNarrowFaceFitsSeventyCharactersAcrossThePicture) {
+  // 70 cells from 0.05 inside the picture's left edge, in its 0.8 - 2/640 of the columns.
+  struct Row {
+    int columns, rows, width, height;
+  };
+  for (const Row row : {Row{640, 200, 6, 8}, Row{720, 348, 6, 12}, Row{640, 350, 6, 12},
+                        Row{640, 400, 6, 12}, Row{640, 480, 6, 12}, Row{1280, 960, 12, 24}}) {
+    SCOPED_TRACE(row.rows);
+    const CellGrid grid = narrowCellGridOf(row.rows);
+    EXPECT_EQ(grid.width, row.width);
+    EXPECT_EQ(grid.height, row.height);
+    const double pictureWidth = row.columns * (0.8 - 2.0 / 640);
+    EXPECT_LT(0.025 * pictureWidth + 70 * grid.width, pictureWidth);
+  }
+}
+
 TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
   const std::string letters = cp437("AZaz09äöüÄÖÜß");
   const std::string signs = {24, 25, 26, 27, 30, 31, '\xED'};
-  for (const BitmapFont* font : {&font8x16, &font8x14, &font8x8, &font16x32}) {
-    SCOPED_TRACE(font->height);
+  for (const BitmapFont* font :
+       {&font8x16, &font8x14, &font8x8, &font16x32, &font6x12, &font6x8, &font12x24}) {
+    SCOPED_TRACE(std::to_string(font->width) + "x" + std::to_string(font->height));
     const auto glyph = [font](char c) {
       std::vector<bool> pixels;
       for (int r = 0; r < font->height; ++r) {
@@ -45,6 +62,9 @@ TEST(CellGrid, FontHasTheGlyphsTheProgramShows) {
       if (letters.find(c) != std::string::npos) shapes.insert(glyph(c));
     }
     EXPECT_EQ(shapes.size(), letters.size());  // each letter its own glyph
+    // The triangles are not the arrows.
+    EXPECT_NE(glyph(30), glyph(24));
+    EXPECT_NE(glyph(31), glyph(25));
     EXPECT_EQ(glyph(' '), blank);
     EXPECT_LT(font->capTop, font->baseline);
   }

@@ -129,13 +129,13 @@ TEST(ClassifyFace, HitCodesOnAFaceOfATurnedCube) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const FaceHit h = classifyFace(face, cube.solid, cube.outline, "", row.position, tol);
+    const FaceHit h = classifyFace(face, cube.solid, cube.outline, row.position, tol);
     EXPECT_EQ(h.code, row.code);
     EXPECT_NEAR(h.position.x, row.snapped.x, 1e-12);
     EXPECT_NEAR(h.position.y, row.snapped.y, 1e-12);
   }
   // A corner hit is exactly the corner's picture position, and names the corner.
-  const FaceHit c = classifyFace(face, cube.solid, cube.outline, "",
+  const FaceHit c = classifyFace(face, cube.solid, cube.outline,
                                  {cube.at(near).x, cube.at(near).y + 0.9 * tol}, tol);
   EXPECT_EQ(c.vertex, near);
   EXPECT_EQ(c.position.x, cube.at(near).x);
@@ -151,11 +151,40 @@ TEST(ClassifyFace, AFaceOnTheOtherSideOfThePictureIsMissedAndABrokenRingHitsNoth
     centre = {centre.x + p.x / 4, centre.y + p.y / 4};
   }
   const Vec2 mirrored{-centre.x, -centre.y};
-  EXPECT_EQ(classifyFace(face, cube.solid, cube.outline, "", mirrored, tol).code, hit::outside);
+  EXPECT_EQ(classifyFace(face, cube.solid, cube.outline, mirrored, tol).code, hit::outside);
   Face open = face;
   open.ring.pop_back();
-  EXPECT_EQ(classifyFace(open, cube.solid, cube.outline, "", centre, tol).code, hit::outside);
-  EXPECT_EQ(classifyFace(Face{}, cube.solid, cube.outline, "", centre, tol).code, hit::outside);
+  EXPECT_EQ(classifyFace(open, cube.solid, cube.outline, centre, tol).code, hit::outside);
+  EXPECT_EQ(classifyFace(Face{}, cube.solid, cube.outline, centre, tol).code, hit::outside);
+}
+
+TEST(ClassifyFace, ACornerWinsOverAnEdgeThatPassesCloseByInTheSliverOfAFaceSeenNearlyEdgeOn) {
+  // A thin quadrilateral: its first edge, from corner 0 to 1, passes within the edge band
+  // of corner 2, which the walk only reaches later.
+  Solid sliver;
+  for (const Vec2 p : {Vec2{-0.4, 0}, Vec2{0.4, 0.012}, Vec2{0.3, 0.02}, Vec2{-0.3, 0.01}}) {
+    Vertex v;
+    v.sx = p.x;
+    v.sy = p.y;
+    sliver.vertices.push_back(v);
+  }
+  sliver.edges = {{0, 1, 2, 0}, {1, 2, 2, 0}, {2, 3, 2, 0}, {3, 0, 2, 0}};
+  const Face face{0, 0, 1, 1, {0, 1, 2, 3}};
+  const Outline outline{std::vector<bool>(4, true), std::vector<bool>(4, true)};
+  const Vec2 corner{0.3, 0.02};
+  struct Row {
+    const char* name;
+    Vec2 position;
+  };
+  const Row rows[] = {{"at the corner", corner}, {"beside it", {0.31, 0.015}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FaceHit h = classifyFace(face, sliver, outline, row.position, tol);
+    EXPECT_EQ(h.code, hit::outlineCorner);
+    EXPECT_EQ(h.vertex, 2);
+    EXPECT_EQ(h.position.x, corner.x);
+    EXPECT_EQ(h.position.y, corner.y);
+  }
 }
 
 TEST(EdgeHit, DivisionPointsSnapOnOutlineEdgesInTheOrderTheDigitsWereChosen) {
@@ -225,16 +254,26 @@ TEST(PointOnFace, ThePictureOfAPointOfTheFaceGivesThePointBack) {
   struct Row {
     const char* name;
     bool central;
+    double eyeX;
     Vec2 picture;
   };
   const double depth = m - inFace.z;
+  const double e = 0.2;
   const Row rows[] = {
-      {"parallel", false, {scale * inFace.x, scale * shape * inFace.y}},
-      {"central", true, {scale * m * inFace.x / depth, scale * shape * m * inFace.y / depth}},
+      {"parallel", false, 0, {scale * inFace.x, scale * shape * inFace.y}},
+      {"central", true, 0, {scale * m * inFace.x / depth, scale * shape * m * inFace.y / depth}},
+      {"stereo, first image",
+       true,
+       e,
+       {scale * m * (inFace.x - e) / depth + scale * e, scale * shape * m * inFace.y / depth}},
+      {"stereo, second image",
+       true,
+       -e,
+       {scale * m * (inFace.x + e) / depth - scale * e, scale * shape * m * inFace.y / depth}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto p = pointOnFace(face, row.picture, {scale, shape, row.central, m});
+    const auto p = pointOnFace(face, row.picture, {scale, shape, row.central, m, row.eyeX});
     ASSERT_TRUE(p.has_value());
     EXPECT_NEAR(p->x, inFace.x, 1e-12);
     EXPECT_NEAR(p->y, inFace.y, 1e-12);
@@ -244,19 +283,44 @@ TEST(PointOnFace, ThePictureOfAPointOfTheFaceGivesThePointBack) {
   }
 }
 
+TEST(DivisionPoints, TheDrawnDivisionPointIsThePictureOfThePointDividingTheEdgeInSpace) {
+  // An edge running away from the eye at z = 16: in central projection its midpoint in
+  // space is drawn nearer to its far end than the middle of the drawn line.
+  const double m = 16;
+  const Vertex p = point(-1, -1, 2), q = point(1, 0.5, -3);
+  const auto picture = [&](const Vertex& v) {
+    return Vec2{scale * m * v.x / (m - v.z), scale * m * v.y / (m - v.z)};
+  };
+  const DrawnEdge drawn{picture(p), picture(q), m - p.z, m - q.z};
+  for (const double f : {0.25, 0.5, 2.0 / 3}) {
+    SCOPED_TRACE(f);
+    const Vec2 expected =
+        picture(point(p.x + f * (q.x - p.x), p.y + f * (q.y - p.y), p.z + f * (q.z - p.z)));
+    const Vec2 at = divisionPicture(drawn, f);
+    EXPECT_NEAR(at.x, expected.x, 1e-12);
+    EXPECT_NEAR(at.y, expected.y, 1e-12);
+  }
+  const Vec2 mid = divisionPicture(drawn, 0.5);
+  // A position just beside the drawn midpoint snaps to it and names the fraction; the
+  // middle of the drawn line is too far off for a small tolerance.
+  Vec2 near{mid.x + 0.002, mid.y};
+  EXPECT_EQ(snapToDivision(drawn, "1", near, 0.01), 0.5);
+  EXPECT_EQ(near.x, mid.x);
+  EXPECT_EQ(near.y, mid.y);
+  Vec2 halfway{(drawn.a.x + drawn.b.x) / 2, (drawn.a.y + drawn.b.y) / 2};
+  EXPECT_EQ(snapToDivision(drawn, "1", halfway, 0.01), 0);
+  // In parallel projection (weights 1) the division points divide the drawn line.
+  Vec2 flat{0.52, 0};
+  EXPECT_EQ(snapToDivision({{0, 0}, {1, 0}}, "3 1", flat, tol), 0.5);
+  EXPECT_EQ(flat.x, 0.5);
+}
+
 TEST(PointOnFace, AFaceSeenEdgeOnNamesNoDepth) {
   const Face side{1, 0, 0, 1, {}};
   EXPECT_FALSE(pointOnFace(side, {0.4, 0.1}, {scale, 1, false, 16}).has_value());
   // In central projection a plane through the eye is seen edge-on.
   const Face throughEye{0, 0.6, 0.8, 0.8 * 16, {}};
   EXPECT_FALSE(pointOnFace(throughEye, {0.1, 0.1}, {scale, 1, true, 16}).has_value());
-}
-
-TEST(NearbyCorner, OnlyWithinAFifthOfTheTolerance) {
-  const Solid solid = cube();
-  const Vertex& corner = solid.vertices[3];
-  EXPECT_EQ(nearbyCorner(point(corner.x, corner.y - 0.19 * tol, corner.z), solid, tol), 3);
-  EXPECT_EQ(nearbyCorner(point(corner.x, corner.y - 0.21 * tol, corner.z), solid, tol), -1);
 }
 
 TEST(AlignWithFaceEdge, ASecondPointNearlyParallelToAnEdgeIsMadeExactlyParallel) {

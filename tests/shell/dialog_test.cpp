@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/cp437.h"
 #include "devices/drives.h"
 #include "devices/gks.h"
 #include "devices/platform.h"
@@ -274,6 +275,37 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
     EXPECT_TRUE(platform.screen.pixels == before);
     gemergencyclosegks();
   }
+}
+
+// The longest prompt texts, 16 characters, are shown whole, and erasing them leaves the
+// frame line at the prompt column's right edge as it was.
+TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
+  for (const std::string& text : {std::string("einander zu nah."), std::string("auf einer Linie."),
+                                  cp437("Schnitt löschen?")}) {
+    SCOPED_TRACE(text);
+    start("mouse off\n");
+    clearPromptArea(*program, 0);
+    const std::vector<std::uint8_t> before = platform.screen.pixels;
+    showPromptLine(*program, 5, 1, text);
+    const std::vector<std::uint8_t> shown = platform.screen.pixels;
+    showPromptLine(*program, 5, 0, text);
+    EXPECT_TRUE(platform.screen.pixels == before);
+    // The last character shows: the text without it looks different.
+    showPromptLine(*program, 5, 1, text.substr(0, 15) + " ");
+    EXPECT_FALSE(platform.screen.pixels == shown);
+    gemergencyclosegks();
+  }
+}
+
+// A question answered by mouse leaves the line below it alone: picking keeps its
+// "Zurück:" on line 7 through a question on line 6.
+TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
+  start("mouse on\nclick 20 0.2 2.2\n");
+  clearPromptArea(*program, 0);
+  showPromptLine(*program, 7, 1, cp437("Zurück:"));
+  const std::vector<std::uint8_t> before = platform.screen.pixels;
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
+  EXPECT_TRUE(platform.screen.pixels == before);
 }
 
 // Drucken is also called from the net view, which draws on in the picture afterwards.

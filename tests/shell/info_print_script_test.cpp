@@ -9,6 +9,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "snapshot.h"
 
 namespace {
 
@@ -125,6 +126,22 @@ TEST(Info, LongLineWrapsAndUtf8IsRead) {
   const ProgramRun run = runInfo("INFO.TXT", hundred + "\nGrößen\nohne Zeilenende");
   const std::vector<std::string> expected = {hundred.substr(0, 70), hundred.substr(71), "Größen"};
   EXPECT_EQ(infoShown(run), expected);
+}
+
+TEST(Info, TheSeventiethCharacterOfALineIsShownInsideThePicture) {
+  ScratchDir dir("info70");
+  std::ofstream(dir.path / "info.txt") << std::string(69, ' ') << "X\n";
+  const fs::path shot = dir.path / "info.png";
+  ProgramSetup setup;
+  setup.workDir = dir.path;
+  setup.script =
+      "mouse off\nkey Space\nkey Left\nkey Return\nsnapshot " + shot.string() + "\nkey x\n";
+  const ProgramRun run = runProgram(setup);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // The inside of the picture frame on the vga screen: nothing else is drawn there.
+  const std::vector<Rgb> picture = regionOf(readSnapshot(shot), 131, 39, 636, 476);
+  ASSERT_FALSE(picture.empty());
+  EXPECT_TRUE(std::ranges::any_of(picture, [&](Rgb pixel) { return pixel != picture.front(); }));
 }
 
 TEST(Info, EmptyFileShowsNothingButCountsAsShown) {

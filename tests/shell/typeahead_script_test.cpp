@@ -1,0 +1,42 @@
+// Keys typed while a question of the prompt area waits for a click are not kept for the
+// inputs that follow it: the real program run headless, saving by mouse.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+}  // namespace
+
+TEST(TypeAhead, KeysTypedWhileLaufwWechselWaitsForAClickAreDropped) {
+  struct Row {
+    const char* name;
+    std::string typedAhead;
+    std::string answer;  // a click on "Ja" or "Nein" of the question on line 5
+    std::string afterwards;
+  };
+  const Row rows[] = {
+      {"letters, then Nein", "key j\nkey q\n", "click 20 0.2 3.2\n", "type abc\nkey Return\n"},
+      // The drive choice waits for a Return of its own.
+      {"Return, then Ja", "key Return\n", "click 20 -1.5 3.2\n",
+       "key Return\ntype abc\nkey Return\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchDir dir("typeahead");
+    fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / "cube.fig", dir.path / "cube.fig");
+    ProgramSetup setup;
+    setup.workDir = dir.path;
+    setup.script = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 8 0 0\n" +
+                   row.typedAhead + row.answer + row.afterwards;
+    const ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(dir.path / "abc.p"));
+    EXPECT_FALSE(fs::exists(dir.path / "jqabc.p"));
+  }
+}
