@@ -21,7 +21,8 @@ namespace {
 
 constexpr int dotsPerLine = 15;
 constexpr int firstDotLine = 2;
-constexpr int lastDotLine = 8;
+// Line 7 holds the acknowledgement that follows.
+constexpr int lastDotLine = 6;
 
 // The pauses of one unfolding (two per face, after each phase of its face-on turn) take
 // at most this long together: a small solid unfolds at the pace of the short pause, a
@@ -73,7 +74,7 @@ void placeFace(Program& program, const FaceTreeEntry& entry) {
   shiftPicture(section, to.sx - from.sx, to.sy - from.sy);
 }
 
-// The placed faces as dots, 15 to a prompt line from line 2 on; past the last line that
+// The placed faces as dots, 15 to a prompt line from line 2 to line 6; past line 6 that
 // line is wiped and counts again.
 void countPlaced(Program& program, int placed) {
   const int row = placed / dotsPerLine;
