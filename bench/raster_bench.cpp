@@ -13,6 +13,7 @@
 #include "devices/platform.h"
 #include "devices/png_snapshot.h"
 #include "devices/window_display.h"
+#include "shell/workstation_types.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 
 #include "devices/gks_state.h"
 #include "devices/gks_transform.h"
-#include "devices/postscript.h"
-#include "devices/raster_workstation.h"
-#include "devices/screen_types.h"
 
 namespace {
 
@@ -42,25 +39,23 @@ bool validRect(const Glimit& r, const char* function) {
   return false;
 }
 
-std::unique_ptr<Workstation> openDriver(std::string_view connection, std::string_view type,
+std::unique_ptr<Workstation> openDriver(std::string_view connection, const WorkstationType& type,
                                         OpenWorkstation& entry) {
-  KernelState& k = kernelState();
-  if (const auto screen = findScreenType(type)) {
+  const KernelState& k = kernelState();
+  if (type.screen) {
     const bool screenInUse = std::any_of(k.workstations.begin(), k.workstations.end(),
                                          [](const auto& open) { return open.second.screen; });
     if (screenInUse) return nullptr;
-    entry.screen = true;
-    entry.display = screenDisplaySize(*screen);
-    return openRasterWorkstation(*k.platform, *screen);
   }
-  entry.colourCount = 17;
-  entry.display = postScriptDisplaySize();
-  return openPostScriptWorkstation(connection);
+  entry.screen = type.screen;
+  entry.colourCount = type.colourCount;
+  entry.display = type.displaySize();
+  return type.open(connection);
 }
 
 }  // namespace
 
-void gopengks(std::FILE* errorFile, Platform& platform) {
+void gopengks(std::FILE* errorFile, const WorkstationTypes& types) {
   KernelState& k = kernelState();
   if (k.open) {
     reportError(errNotClosed, "gopengks");
@@ -69,7 +64,7 @@ void gopengks(std::FILE* errorFile, Platform& platform) {
   k = KernelState{};
   k.open = true;
   k.errorFile = errorFile;
-  k.platform = &platform;
+  k.types = types;
   k.priorities = initialPriorities(transformationCount);
 }
 
@@ -96,13 +91,12 @@ void gopenws(int ws, std::string_view connection, std::string_view type) {
   KernelState& k = kernelState();
   if (ws < 1) return reportError(errWorkstationId, function);
   if (k.workstations.contains(ws)) return reportError(errWorkstationOpen, function);
-  if (!findScreenType(type) && type != "postscript") {
-    return reportError(errTypeDoesNotExist, function);
-  }
+  const WorkstationType* found = findWorkstationType(type);
+  if (found == nullptr) return reportError(errTypeDoesNotExist, function);
   OpenWorkstation entry;
   entry.lineBundles = predefinedLines();
   entry.markerBundles = predefinedMarkers();
-  entry.driver = openDriver(connection, type, entry);
+  entry.driver = openDriver(connection, *found, entry);
   if (!entry.driver) return reportError(errCannotOpen, function);
   entry.locator.echoArea = Glimit{0, entry.display.deviceX, 0, entry.display.deviceY};
   entry.string.echoArea = entry.locator.echoArea;

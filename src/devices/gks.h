@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-struct Platform;
+struct WorkstationTypes;
 
 struct Gpoint {
   double x = 0;
@@ -124,8 +124,8 @@ struct Gqstring {
   std::string text;  // code page 437
 };
 
-// Control. The platform is what screen workstations show on and take input from.
-void gopengks(std::FILE* errorFile, Platform& platform);
+// Control. The types are the workstations the kernel can open (workstation.h).
+void gopengks(std::FILE* errorFile, const WorkstationTypes& types);
 void gclosegks();
 // Deactivates and closes every open workstation, then closes the kernel; safe in any state.
 void gemergencyclosegks();

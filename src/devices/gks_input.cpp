@@ -4,8 +4,6 @@
 #include "devices/gks.h"
 #include "devices/gks_state.h"
 #include "devices/gks_transform.h"
-#include "devices/postscript.h"
-#include "devices/screen_types.h"
 
 namespace {
 
@@ -44,13 +42,6 @@ std::array<Glimit, transformationCount> viewports() {
   std::array<Glimit, transformationCount> all{};
   for (int tnr = 0; tnr < transformationCount; ++tnr) all[tnr] = transformation(tnr).viewport;
   return all;
-}
-
-// The display surface of a type name, for the inquiries.
-std::optional<Gdspsize> displayOfType(std::string_view type) {
-  if (const auto screen = findScreenType(type)) return screenDisplaySize(*screen);
-  if (type == "postscript") return postScriptDisplaySize();
-  return std::nullopt;
 }
 
 }  // namespace
@@ -126,18 +117,19 @@ int ginqtextextent(int ws, const Gpoint& at, std::string_view text, Gextent* ext
 
 int ginqmaxdssize(std::string_view type, Gdspsize* size) {
   if (!kernelState().open) return errKernelClosed;
-  const auto display = displayOfType(type);
-  if (!display) return errTypeDoesNotExist;
-  *size = *display;
+  const WorkstationType* found = findWorkstationType(type);
+  if (found == nullptr) return errTypeDoesNotExist;
+  *size = found->displaySize();
   return 0;
 }
 
 int ginqdefloc(std::string_view type, int device, Gdefloc* result) {
   if (!kernelState().open) return errKernelClosed;
-  const auto screen = findScreenType(type);
-  if (!screen) return type == "postscript" ? errNoInput : errTypeDoesNotExist;
+  const WorkstationType* found = findWorkstationType(type);
+  if (found == nullptr) return errTypeDoesNotExist;
+  if (!found->screen) return errNoInput;
   if (device != 1) return errNoDevice;
-  const Gdspsize display = screenDisplaySize(*screen);
+  const Gdspsize display = found->displaySize();
   result->position = Gpoint{0.5, 0.5};
   result->pets = {1, 2, 3, 4, 5};
   result->echoArea = Glimit{0, display.deviceX, 0, display.deviceY};

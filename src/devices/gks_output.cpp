@@ -7,7 +7,6 @@
 #include "devices/gks.h"
 #include "devices/gks_state.h"
 #include "devices/gks_transform.h"
-#include "devices/platform.h"
 
 namespace {
 
@@ -132,9 +131,9 @@ void gtext(const Gpoint& at, std::string_view text) {
   const Transformation& t = selected();
   const Gpoint ndc = windowToViewport(t.window, t.viewport, at);
   const TextStyle style = currentTextStyle();
-  KernelState& k = kernelState();
+  const KernelState& k = kernelState();
   forActive([&](OpenWorkstation& ws) {
     ws.driver->text(ndc, text, style, t.viewport);
-    if (ws.screen) traceText(*k.platform, k.current, at.x, at.y, style.colour, text);
+    if (ws.screen && k.types.screenText) k.types.screenText(k.current, at, style.colour, text);
   });
 }

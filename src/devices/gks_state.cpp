@@ -38,3 +38,10 @@ bool validColour(int colour, const char* function) {
   reportError(errColourNegative, function);
   return false;
 }
+
+const WorkstationType* findWorkstationType(std::string_view name) {
+  for (const WorkstationType& type : kernelState().types.types) {
+    if (type.name == name) return &type;
+  }
+  return nullptr;
+}

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "devices/gks.h"
-#include "devices/screen_size_file.h"
 #include "devices/workstation.h"
 
 inline constexpr int transformationCount = 21;  // 0 (fixed) to 20
@@ -71,13 +70,12 @@ struct Attributes {
 struct KernelState {
   bool open = false;
   std::FILE* errorFile = nullptr;
-  Platform* platform = nullptr;
+  WorkstationTypes types;
   std::map<int, OpenWorkstation> workstations;
   std::array<Transformation, transformationCount> transformations{};
   int current = 0;
   std::vector<int> priorities;
   Attributes attributes;
-  ScreenSizeMemory screenSizes;  // scherm.afm as the screen descriptions read it
 };
 
 // The one state list of the kernel.
@@ -92,6 +90,8 @@ void reportError(int error, const char* function);
 bool kernelOpen(int error, const char* function);
 OpenWorkstation* openWorkstation(int ws, int stateError, const char* function);
 bool validColour(int colour, const char* function);
+// The type of that name the kernel was given; nullptr when it has none.
+const WorkstationType* findWorkstationType(std::string_view name);
 
 // The text attributes as the selected transformation maps them.
 TextStyle currentTextStyle();

@@ -5,18 +5,8 @@
 #include <optional>
 
 #include "devices/gks.h"
+#include "devices/platform.h"
 #include "devices/workstation.h"
-
-struct Platform;
-
-// State kept between requests.
-struct LocatorState {
-  int mouseResetPending = 1;
-  int mouseFound = 0;
-  int keepCursorPosition = 0;  // set by point picking: start where the last request ended
-  int lastCursorX = 0;
-  int lastCursorY = 0;
-};
 
 // The chosen point in NDC, or nullopt when the user cancelled or the prompt/echo type
 // is not 1 to 5.

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "devices/framebuffer.h"
-#include "devices/locator.h"
 
 struct Platform;
 
@@ -75,6 +74,15 @@ struct Trace {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
   };
   std::unique_ptr<std::FILE, Closer> file;
+};
+
+// The screen's locator: its state kept between requests.
+struct LocatorState {
+  int mouseResetPending = 1;
+  int mouseFound = 0;
+  int keepCursorPosition = 0;  // set by point picking: start where the last request ended
+  int lastCursorX = 0;
+  int lastCursorY = 0;
 };
 
 struct Platform {

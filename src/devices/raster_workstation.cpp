@@ -36,9 +36,9 @@ std::uint8_t channel(double intensity) {
 
 class RasterWorkstation final : public Workstation {
  public:
-  RasterWorkstation(Platform& platform, const ScreenType& type)
+  RasterWorkstation(Platform& platform, const ScreenType& type, const Gdspsize& display)
       : platform_(platform),
-        display_(screenDisplaySize(type)),
+        display_(display),
         grid_(cellGridOf(type.rasterX, type.rasterY)),
         narrowGrid_(narrowCellGridOf(type.rasterY)),
         scale_(type.pixelScale),
@@ -210,6 +210,7 @@ ScreenMapping rasterMapping(const Glimit& wsWindow, const Glimit& wsViewport,
                        pixelScale};
 }
 
-std::unique_ptr<Workstation> openRasterWorkstation(Platform& platform, const ScreenType& type) {
-  return std::make_unique<RasterWorkstation>(platform, type);
+std::unique_ptr<Workstation> openRasterWorkstation(Platform& platform, const ScreenType& type,
+                                                   const Gdspsize& display) {
+  return std::make_unique<RasterWorkstation>(platform, type, display);
 }

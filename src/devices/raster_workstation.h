@@ -20,5 +20,7 @@ RasterPoint pixelsPerMetre(const Gdspsize& display, int pixelScale);
 ScreenMapping rasterMapping(const Glimit& wsWindow, const Glimit& wsViewport,
                             const Gdspsize& display, int pixelScale);
 
-// Sets up the platform's screen in the type's raster and returns its workstation.
-std::unique_ptr<Workstation> openRasterWorkstation(Platform& platform, const ScreenType& type);
+// Sets up the platform's screen in the type's raster and returns its workstation on the
+// display surface the type reports.
+std::unique_ptr<Workstation> openRasterWorkstation(Platform& platform, const ScreenType& type,
+                                                   const Gdspsize& display);

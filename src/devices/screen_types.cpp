@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "devices/gks_state.h"
-#include "devices/screen_size_file.h"
-
 namespace {
 
 // Each type in the graphics mode of the adapter it was made for, and a screen of twice
@@ -20,6 +17,10 @@ constexpr std::array<ScreenType, 6> screenTypes = {{
 
 }  // namespace
 
+std::span<const ScreenType> allScreenTypes() {
+  return screenTypes;
+}
+
 std::optional<ScreenType> findScreenType(std::string_view name) {
   for (const ScreenType& type : screenTypes) {
     if (type.name == name) return type;
@@ -27,9 +28,9 @@ std::optional<ScreenType> findScreenType(std::string_view name) {
   return std::nullopt;
 }
 
-Gdspsize screenDisplaySize(const ScreenType& type) {
+Gdspsize screenDisplaySize(const ScreenType& type, ScreenSizeMemory& memory) {
   Gdspsize size{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
-  if (const auto measured = describedScreenSize(type.name, kernelState().screenSizes, ".")) {
+  if (const auto measured = describedScreenSize(type.name, memory, ".")) {
     size.deviceX = measured->width;
     size.deviceY = measured->height;
   }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "devices/gks.h"
+#include "devices/screen_size_file.h"
 
 struct ScreenType {
   std::string_view name;
@@ -19,9 +21,13 @@ struct ScreenType {
   int pixelScale = 1;
 };
 
+// Every screen type, in the order of the table.
+std::span<const ScreenType> allScreenTypes();
+
 // The description of a screen type name; nullopt for a name no screen has.
 std::optional<ScreenType> findScreenType(std::string_view name);
 
 // The maximum display surface a screen type reports: its raster, and its default size
-// in metres. A measured size of the visible picture, when one is stored, belongs here.
-Gdspsize screenDisplaySize(const ScreenType& type);
+// in metres. A measured size of the visible picture, when one is stored, belongs here;
+// memory is what the kernel's open keeps of scherm.afm.
+Gdspsize screenDisplaySize(const ScreenType& type, ScreenSizeMemory& memory);

@@ -4,11 +4,13 @@
 // workstation state.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devices/gks.h"
 
@@ -82,4 +84,21 @@ class Workstation {
   // Input devices; workstations without them return nullopt at once.
   virtual std::optional<Gpoint> requestLocator(const LocatorRequest&) { return std::nullopt; }
   virtual std::optional<std::string> requestString(const StringRequest&) { return std::nullopt; }
+};
+
+// A workstation type as the layer that knows the drivers describes it to the kernel.
+struct WorkstationType {
+  std::string name;
+  bool screen = false;  // takes input, one open at a time, its texts go to screenText
+  int colourCount = 16;
+  std::function<Gdspsize()> displaySize;
+  // The driver on the connection; nullptr when it cannot be opened.
+  std::function<std::unique_ptr<Workstation>(std::string_view connection)> open;
+};
+
+// What the kernel is given at gopengks: the types it can open, and where the texts drawn
+// on a screen go as well (world coordinates of the selected transformation tnr).
+struct WorkstationTypes {
+  std::vector<WorkstationType> types;
+  std::function<void(int tnr, const Gpoint& at, int colour, std::string_view text)> screenText;
 };

@@ -10,6 +10,7 @@
 
 #include "devices/gks.h"
 #include "devices/platform.h"
+#include "shell/workstation_types.h"
 
 // Hands out its keys one per wait; the clock moves a second per key.
 class ListedKeys final : public Display {
