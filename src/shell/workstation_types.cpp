@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "devices/postscript.h"
-#include "devices/raster_workstation.h"
-#include "devices/screen_size_file.h"
-#include "devices/screen_types.h"
+#include "postscript/postscript.h"
+#include "raster/raster_workstation.h"
+#include "raster/screen_size_file.h"
+#include "raster/screen_types.h"
 
 namespace {
 

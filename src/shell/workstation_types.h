@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "devices/gks.h"
-#include "devices/platform.h"
-#include "devices/workstation.h"
+#include "gks/gks.h"
+#include "gks/workstation.h"
+#include "platform/platform.h"
 
 // The screens show on the platform and take their input from it; their texts go to its
 // trace. Each call keeps scherm.afm as its own screen descriptions read it.

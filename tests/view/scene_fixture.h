@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/gks.h"
-#include "devices/platform.h"
+#include "gks/gks.h"
+#include "platform/platform.h"
 #include "program/program.h"
 #include "shell/workstation_types.h"
 
