@@ -12,7 +12,7 @@
 #include "dialogs/prompt_dialogs.h"
 #include "geometry/measures.h"
 #include "platform/cp437.h"
-#include "postscript/number_text.h"
+#include "platform/number_text.h"
 #include "program/program.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"

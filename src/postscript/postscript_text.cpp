@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "postscript/number_text.h"
+#include "platform/number_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/file_lookup.h"
-#include "postscript/number_text.h"
+#include "platform/number_text.h"
 
 namespace fs = std::filesystem;
 

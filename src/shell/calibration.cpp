@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gks/gks.h"
+#include "platform/number_text.h"
 #include "platform/platform.h"
-#include "postscript/number_text.h"
 #include "raster/screen_size_file.h"
 
 namespace {

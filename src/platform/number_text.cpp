@@ -1,4 +1,4 @@
-#include "postscript/number_text.h"
+#include "platform/number_text.h"
 
 #include <array>
 #include <charconv>
