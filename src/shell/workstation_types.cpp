@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gks/workstation.h"
 #include "postscript/postscript.h"
 #include "raster/raster_workstation.h"
 #include "raster/screen_size_file.h"
@@ -18,8 +19,6 @@ WorkstationType screenWorkstationType(Platform& platform, const ScreenType& scre
                          }};
 }
 
-}  // namespace
-
 WorkstationTypes programWorkstationTypes(Platform& platform) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
@@ -33,6 +32,8 @@ WorkstationTypes programWorkstationTypes(Platform& platform) {
   };
   return all;
 }
+
+}  // namespace
 
 void gopengks(std::FILE* errorFile, Platform& platform) {
   gopengks(errorFile, programWorkstationTypes(platform));
