@@ -6,9 +6,9 @@
 #include <string>
 
 #include "devices/gks.h"
-#include "devices/number_text.h"
 #include "devices/platform.h"
 #include "devices/screen_size_file.h"
+#include "text/decimal_text.h"
 
 namespace {
 

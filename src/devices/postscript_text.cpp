@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "devices/number_text.h"
+#include "text/decimal_text.h"
 
 namespace {
 
