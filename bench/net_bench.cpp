@@ -8,11 +8,11 @@
 #include <string>
 
 #include "commands/net_unfolding.h"
-#include "devices/gks.h"
-#include "devices/platform.h"
-#include "devices/script.h"
-#include "devices/script_display.h"
+#include "gks/gks.h"
 #include "model/lists.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/script_display.h"
 #include "program/program.h"
 #include "shell/layout.h"
 #include "test_solids.h"

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "devices/cp437.h"
-#include "devices/gks.h"
-#include "devices/platform.h"
-#include "devices/png_snapshot.h"
-#include "devices/window_display.h"
+#include "gks/gks.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+#include "platform/png_snapshot.h"
+#include "platform/window_display.h"
+#include "shell/workstation_types.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "devices/platform.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "platform/platform.h"
 #include "program/program.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "commands/cut_commands.h"
 
 #include "commands/point_picking.h"
-#include "devices/cp437.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "geometry/section.h"
 #include "model/lists.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"

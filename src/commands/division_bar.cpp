@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "devices/cp437.h"
 #include "geometry/picking.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/division_marks.h"
 #include "view/scene.h"

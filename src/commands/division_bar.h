@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "devices/gks.h"
 #include "dialogs/prompt.h"
+#include "gks/gks.h"
 
 struct Program;
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "commands/scene_redraw.h"
-#include "devices/cp437.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/scene.h"
 #include "view/visibility.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "devices/cp437.h"
-#include "devices/gks.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "gks/gks.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "commands/command_keys.h"
 #include "commands/turning.h"
-#include "devices/cp437.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 
 namespace {

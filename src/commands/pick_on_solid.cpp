@@ -6,8 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "devices/cp437.h"
 #include "dialogs/prompt_dialogs.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/projection.h"
 #include "view/scene.h"

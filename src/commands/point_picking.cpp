@@ -5,8 +5,8 @@
 
 #include "commands/division_bar.h"
 #include "commands/pick_on_solid.h"
-#include "devices/platform.h"
 #include "dialogs/prompt.h"
+#include "platform/platform.h"
 #include "program/program.h"
 #include "view/scene.h"
 

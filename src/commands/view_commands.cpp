@@ -4,11 +4,11 @@
 
 #include "commands/command_keys.h"
 #include "commands/scene_redraw.h"
-#include "devices/cp437.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/prompt.h"
 #include "model/lists.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/scene.h"
 

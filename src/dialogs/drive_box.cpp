@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "devices/drives.h"
 #include "dialogs/file_list.h"
 #include "model/file_io.h"
+#include "platform/drives.h"
 #include "program/program.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // save dialogs run, with a frame around the current drive.
 #pragma once
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 
 struct Program;
 

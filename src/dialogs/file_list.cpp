@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "devices/cp437.h"
-#include "devices/drives.h"
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "model/file_io.h"
+#include "platform/cp437.h"
+#include "platform/drives.h"
 #include "program/program.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "devices/platform.h"
+#include "platform/platform.h"
 #include "program/program.h"
 
 namespace {

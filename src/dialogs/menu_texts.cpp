@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "devices/cp437.h"
+#include "platform/cp437.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "dialogs/print_screen.h"
 
-#include "devices/platform.h"
-#include "devices/printer.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
 #include "program/program.h"
 
 namespace {

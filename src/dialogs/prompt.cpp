@@ -1,6 +1,6 @@
 #include "dialogs/prompt.h"
 
-#include "devices/platform.h"
+#include "platform/platform.h"
 #include "program/program.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 #include "program/prompt_button.h"
 
 struct Platform;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "devices/platform.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_text.h"
+#include "platform/platform.h"
 #include "program/program.h"
 
 namespace {

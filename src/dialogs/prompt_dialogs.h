@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 
 struct Program;
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "devices/drives.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "platform/drives.h"
 #include "program/program.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/drives.h"
-#include "devices/gks.h"
-#include "devices/platform.h"
+#include "gks/gks.h"
 #include "model/solid.h"
+#include "platform/drives.h"
+#include "platform/platform.h"
 #include "program/prompt_button.h"
 
 // Start-up, main loop, keys (shell).

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 
 // A rectangle of the prompt area that stands for an answer (corners lower left, lower
 // right, upper right, upper left).

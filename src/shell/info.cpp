@@ -3,11 +3,11 @@
 #include <array>
 #include <filesystem>
 
-#include "devices/cp437.h"
-#include "devices/drives.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "model/file_io.h"
+#include "platform/cp437.h"
+#include "platform/drives.h"
 #include "program/program.h"
 #include "shell/info_text.h"
 #include "shell/user_files.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 
 struct Program;
 

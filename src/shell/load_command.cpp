@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "devices/cp437.h"
 #include "dialogs/drive_box.h"
 #include "dialogs/file_list.h"
 #include "dialogs/prompt.h"
@@ -13,6 +12,7 @@
 #include "model/fig_file.h"
 #include "model/lists.h"
 #include "model/work_file.h"
+#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/scene.h"
 #include "view/section_update.h"

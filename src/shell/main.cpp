@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/open_display.h"
-#include "devices/platform.h"
-#include "devices/trace.h"
+#include "platform/open_display.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
 #include "program/program.h"
 #include "shell/startup.h"
 

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "devices/platform.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
+#include "platform/platform.h"
 #include "program/program.h"
 #include "shell/layout.h"
 #include "shell/menu_file.h"

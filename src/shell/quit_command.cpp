@@ -1,7 +1,7 @@
 #include "shell/quit_command.h"
 
-#include "devices/platform.h"
 #include "dialogs/prompt_dialogs.h"
+#include "platform/platform.h"
 #include "program/program.h"
 
 void quitCommand(Program& program) {

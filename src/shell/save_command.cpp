@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "devices/cp437.h"
-#include "devices/drives.h"
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
 #include "model/work_file.h"
+#include "platform/cp437.h"
+#include "platform/drives.h"
 #include "program/program.h"
 
 namespace {

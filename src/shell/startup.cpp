@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "devices/calibration.h"
-#include "devices/drives.h"
-#include "devices/gks.h"
-#include "devices/platform.h"
+#include "gks/gks.h"
+#include "platform/drives.h"
+#include "platform/platform.h"
 #include "program/program.h"
+#include "shell/calibration.h"
 #include "shell/dispatch.h"
 #include "shell/layout.h"
 #include "shell/menu.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "devices/cp437.h"
-#include "devices/platform.h"
 #include "dialogs/prompt_dialogs.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
 #include "program/program.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "devices/cp437.h"
+#include "platform/cp437.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices/file_lookup.h"
+#include "platform/file_lookup.h"
 
 // A user's text in code page 437: UTF-16 after its byte-order mark (either byte order)
 // and valid UTF-8 with at least one non-ASCII character are converted, anything else is

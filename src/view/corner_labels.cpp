@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "devices/gks.h"
 #include "geometry/plane.h"
+#include "gks/gks.h"
 
 namespace {
 

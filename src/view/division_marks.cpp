@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/gks.h"
 #include "geometry/picking.h"
+#include "gks/gks.h"
 #include "view/projection.h"
 
 namespace {

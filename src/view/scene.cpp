@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "devices/gks.h"
+#include "gks/gks.h"
 
 namespace {
 

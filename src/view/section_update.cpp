@@ -1,8 +1,8 @@
 #include "view/section_update.h"
 
-#include "devices/gks.h"
 #include "geometry/cut.h"
 #include "geometry/section.h"
+#include "gks/gks.h"
 #include "view/visibility.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "devices/script.h"
-#include "devices/script_display.h"
 #include "geometry/plane.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
+#include "platform/script.h"
+#include "platform/script_display.h"
 #include "shell/menu.h"
 #include "test_solids.h"
 #include "view/scene.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "devices/platform.h"
+#include "platform/platform.h"
 #include "program/program.h"
 #include "shell/layout.h"
 

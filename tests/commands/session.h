@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/framebuffer.h"
 #include "model/solid.h"
+#include "platform/framebuffer.h"
 #include "run_program.h"
 
 struct Picture {

@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "devices/cp437.h"
-#include "devices/drives.h"
-#include "devices/gks.h"
-#include "devices/platform.h"
-#include "devices/script.h"
-#include "devices/script_display.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
+#include "dialogs/print_screen.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "gks/gks.h"
+#include "platform/cp437.h"
+#include "platform/drives.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/script_display.h"
 #include "program/program.h"
 #include "run_program.h"
 #include "shell/info.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
-#include "dialogs/print_screen.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "devices/platform.h"
-#include "program/program.h"
 #include "dialogs/keys.h"
+#include "platform/platform.h"
+#include "program/program.h"
 
 namespace {
 

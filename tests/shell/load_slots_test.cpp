@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "devices/gks.h"
-#include "devices/platform.h"
-#include "devices/script.h"
-#include "devices/script_display.h"
+#include "gks/gks.h"
 #include "model/work_file.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/script_display.h"
 #include "program/program.h"
 #include "run_program.h"
 #include "shell/layout.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "devices/cp437.h"
+#include "dialogs/menu_texts.h"
+#include "platform/cp437.h"
 #include "run_program.h"
 #include "shell/menu_file.h"
-#include "dialogs/menu_texts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "devices/cp437.h"
+#include "platform/cp437.h"
 #include "run_program.h"
 #include "shell/info_text.h"
 

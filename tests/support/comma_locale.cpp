@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "devices/library_allocations.h"
+#include "platform/library_allocations.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "devices/framebuffer.h"
+#include "platform/framebuffer.h"
 
 struct Snapshot {
   int width = 0;

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/gks.h"
-#include "devices/platform.h"
+#include "gks/gks.h"
+#include "platform/platform.h"
 #include "program/program.h"
+#include "shell/workstation_types.h"
 
 // A vertex whose model x, y and picture position are both (sx, sy).
 Vertex pictureVertex(double sx, double sy);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/framebuffer.h"
 #include "geometry/plane.h"
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "platform/framebuffer.h"
 #include "run_program.h"
 #include "snapshot.h"
 #include "test_solids.h"

@@ -1,0 +1,80 @@
+#include "platform/browser_display.h"
+
+#include <algorithm>
+
+#include "platform/browser_canvas.h"
+#include "platform/cp437.h"
+
+void BrowserDisplay::poll(Platform& platform) {
+  if (pressWaiting_) {
+    pressWaiting_ = false;
+    return;
+  }
+  takeWaitingEvents(platform);
+}
+
+bool BrowserDisplay::takeWaitingEvents(Platform& platform) {
+  for (BrowserEvent event = takePageEvent(); event.kind != BrowserEvent::none;
+       event = takePageEvent()) {
+    if (handle(platform, event)) return true;
+  }
+  return false;
+}
+
+void BrowserDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
+  if (!shownChanges_ || *shownChanges_ != platform.screen.changes) present(platform);
+  int timeoutMs = -1;
+  if (deadline) {
+    const std::int64_t left = std::int64_t{*deadline} - std::int64_t{clockMs()};
+    timeoutMs = static_cast<int>(std::max<std::int64_t>(left, 0));
+  }
+  sleepUntilPageEvent(timeoutMs);
+  pressWaiting_ = takeWaitingEvents(platform);
+}
+
+std::uint32_t BrowserDisplay::clockMs() const {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(pageClockMs()));
+}
+
+void BrowserDisplay::present(const Platform& platform) {
+  const Framebuffer& screen = platform.screen;
+  if (screen.width <= 0 || screen.height <= 0) return;
+  const double shape = platform.mapping.displayY / platform.mapping.displayX;
+  const FrameRect frame = fitFrame(roomWidth_, roomHeight_, screen.width, screen.height, shape);
+  showOnCanvas(rgbaPixels(screen), screen.width, screen.height, frame);
+  shownChanges_ = screen.changes;
+}
+
+bool BrowserDisplay::handle(Platform& platform, const BrowserEvent& event) {
+  MouseState& mouse = platform.mouse;
+  switch (event.kind) {
+    case BrowserEvent::key:
+      platform.keyboard.push_back(
+          KeyPress{static_cast<std::uint8_t>(event.a), static_cast<std::uint8_t>(event.b)});
+      break;
+    case BrowserEvent::typed:
+      for (const char c : cp437(event.text)) {
+        platform.keyboard.push_back(KeyPress{static_cast<std::uint8_t>(c), 0});
+      }
+      break;
+    case BrowserEvent::mouseMove:
+    case BrowserEvent::buttonDown:
+    case BrowserEvent::buttonUp:
+      mouse.x = std::clamp(event.a, mouse.xmin, mouse.xmax);
+      mouse.y = std::clamp(event.b, mouse.ymin, mouse.ymax);
+      if (event.kind == BrowserEvent::buttonDown) {
+        mouse.buttons |= event.c;
+        return true;
+      }
+      if (event.kind == BrowserEvent::buttonUp) mouse.buttons &= ~event.c;
+      break;
+    case BrowserEvent::resize:
+      roomWidth_ = event.a;
+      roomHeight_ = event.b;
+      shownChanges_.reset();
+      break;
+    case BrowserEvent::none:
+      break;
+  }
+  return false;
+}

@@ -1,0 +1,44 @@
+// The display in a web page: the screen on the page's canvas, keys and mouse from the
+// page's events. Its waits yield to the browser (the build uses emscripten's ASYNCIFY).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/frame_fit.h"
+#include "platform/platform.h"
+
+// One event of the page's queue, as the page put it there.
+struct BrowserEvent {
+  enum Kind { none, key, typed, mouseMove, buttonDown, buttonUp, resize };
+  Kind kind = none;
+  int a = 0, b = 0, c = 0;  // key: code, scan; mouse: pixel x, y, button bit; resize: size
+  std::string text;         // typed text in UTF-8
+};
+
+class BrowserDisplay : public Display {
+ public:
+  explicit BrowserDisplay(bool mouse) : mouse_(mouse) {}
+
+  void poll(Platform& platform) override;
+  // Shows the screen when it changed, then gives the browser the time until the next
+  // event or the deadline.
+  void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) override;
+  std::uint32_t clockMs() const override;
+  bool mouseInstalled() const override { return mouse_; }
+
+ private:
+  void present(const Platform& platform);
+  // Takes the page's events in up to the first button press; true when it stopped there.
+  bool takeWaitingEvents(Platform& platform);
+  // Takes one event in; true for a button press, which the program must see before the
+  // events after it.
+  bool handle(Platform& platform, const BrowserEvent& event);
+
+  bool mouse_;
+  int roomWidth_ = 640;  // the page's room for the canvas, in device pixels
+  int roomHeight_ = 480;
+  std::optional<std::uint64_t> shownChanges_;  // none: the canvas must be drawn again
+  bool pressWaiting_ = false;  // a wait took a press in: the next poll leaves the queue alone
+};

@@ -1,0 +1,91 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int mouseButtons = 2;
+
+void clampMouse(Platform& platform) {
+  MouseState& mouse = platform.mouse;
+  const int x = std::clamp(mouse.x, mouse.xmin, mouse.xmax);
+  const int y = std::clamp(mouse.y, mouse.ymin, mouse.ymax);
+  if (x == mouse.x && y == mouse.y) return;
+  mouse.x = x;
+  mouse.y = y;
+  platform.display->mouseMoved(platform);
+}
+
+}  // namespace
+
+bool keyWaiting(Platform& platform) {
+  platform.display->poll(platform);
+  return !platform.keyboard.empty();
+}
+
+KeyPress takeKey(Platform& platform) {
+  while (!keyWaiting(platform)) waitForInput(platform);
+  const KeyPress press = platform.keyboard.front();
+  platform.keyboard.pop_front();
+  return press;
+}
+
+void flushKeys(Platform& platform) {
+  platform.display->poll(platform);
+  platform.keyboard.clear();
+}
+
+int mouseReset(Platform& platform) {
+  if (!platform.display->mouseInstalled()) return 0;
+  MouseState& mouse = platform.mouse;
+  mouse.xmin = 0;
+  mouse.xmax = platform.screen.width - 1;
+  mouse.ymin = 0;
+  mouse.ymax = platform.screen.height - 1;
+  mouse.x = platform.screen.width / 2;
+  mouse.y = platform.screen.height / 2;
+  platform.display->mouseMoved(platform);
+  return mouseButtons;
+}
+
+MouseState mouseStatus(Platform& platform) {
+  platform.display->poll(platform);
+  return platform.mouse;
+}
+
+void mouseSetPosition(Platform& platform, int x, int y) {
+  MouseState& mouse = platform.mouse;
+  mouse.x = std::clamp(x, mouse.xmin, mouse.xmax);
+  mouse.y = std::clamp(y, mouse.ymin, mouse.ymax);
+  platform.display->mouseMoved(platform);
+}
+
+// The driver accepts the limits in either order.
+void mouseSetRangeX(Platform& platform, int min, int max) {
+  if (min > max) std::swap(min, max);
+  platform.mouse.xmin = min;
+  platform.mouse.xmax = max;
+  clampMouse(platform);
+}
+
+void mouseSetRangeY(Platform& platform, int min, int max) {
+  if (min > max) std::swap(min, max);
+  platform.mouse.ymin = min;
+  platform.mouse.ymax = max;
+  clampMouse(platform);
+}
+
+std::uint32_t clockMs(Platform& platform) {
+  return platform.display->clockMs();
+}
+
+void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
+  platform.display->waitForInput(platform, deadline);
+}
+
+void ringBell(Platform& platform) {
+  std::fputc('\a', stdout);
+  std::fflush(stdout);
+  traceLine(platform, "bell");
+}

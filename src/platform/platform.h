@@ -1,0 +1,119 @@
+// The platform services that stand where the old program had a PC: the display with
+// its keyboard, mouse driver and clock, and the trace of what the screen shows.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/framebuffer.h"
+
+struct Platform;
+
+// One key press as the PC keyboard buffer holds it: an extended key has code 0 and its
+// scan code; every other key its character in code page 437.
+struct KeyPress {
+  std::uint8_t code = 0;
+  std::uint8_t scan = 0;
+};
+
+// The mouse driver's view of the mouse, in screen pixels with rows counted downwards.
+struct MouseState {
+  int x = 0;
+  int y = 0;
+  int buttons = 0;  // bit 0 left, bit 1 right
+  int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+// Thrown from the input services when the window is closed or the script is used up;
+// main catches it and shuts down as usual.
+struct ShutdownRequest {};
+
+// Thrown by the script backend when the run cannot go on (the program never took a
+// line of the script, or a snapshot could not be written); main reports the message
+// and ends with a non-zero exit code.
+struct ScriptStopped {
+  std::string message;
+};
+
+// Mapping of normalized device coordinates to screen pixels (y upwards), set by the
+// screen workstation: pixel = scale * ndc + offset. The display surface (metres) gives
+// the device-coordinate scale (it spans the raster from the first pixel to the last) and
+// the proportions the screen is shown in. The screen type's pixel scale sizes the
+// locator's echoes and cursor steps.
+struct ScreenMapping {
+  double scaleX = 640, scaleY = 480, offsetX = 0, offsetY = 0;
+  double displayX = 0.215, displayY = 0.16;
+  int pixelScale = 1;
+};
+
+// A display backend: a window, or a script run headless.
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Takes in what has arrived without waiting.
+  virtual void poll(Platform& platform) = 0;
+  // Shows the screen when it changed, then waits for the next input or until the clock
+  // reaches the deadline (ms). Throws ShutdownRequest.
+  virtual void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) = 0;
+  virtual std::uint32_t clockMs() const = 0;
+  // Whether a mouse driver answers a reset.
+  virtual bool mouseInstalled() const = 0;
+  // The mouse driver moved its cursor (set position, or clamped to a new range).
+  virtual void mouseMoved(Platform&) {}
+};
+
+// Writes what the screen shows in words, line by line, to the file VISTRANO_TRACE names.
+// No file: nothing is written.
+struct Trace {
+  struct Closer {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+  };
+  std::unique_ptr<std::FILE, Closer> file;
+};
+
+// The screen's locator: its state kept between requests.
+struct LocatorState {
+  int mouseResetPending = 1;
+  int mouseFound = 0;
+  int keepCursorPosition = 0;  // set by point picking: start where the last request ended
+  int lastCursorX = 0;
+  int lastCursorY = 0;
+};
+
+struct Platform {
+  std::unique_ptr<Display> display;
+  Framebuffer screen;
+  std::deque<KeyPress> keyboard;
+  MouseState mouse;
+  ScreenMapping mapping;
+  Trace trace;
+  LocatorState locator;  // the screen's locator state between requests
+};
+
+// Keyboard buffer.
+bool keyWaiting(Platform& platform);
+KeyPress takeKey(Platform& platform);  // waits for a key
+void flushKeys(Platform& platform);
+
+// Mouse driver: reset (returns non-zero when a mouse is installed), status, position, ranges.
+int mouseReset(Platform& platform);
+MouseState mouseStatus(Platform& platform);
+void mouseSetPosition(Platform& platform, int x, int y);
+void mouseSetRangeX(Platform& platform, int min, int max);
+void mouseSetRangeY(Platform& platform, int min, int max);
+
+// Clock and waiting.
+std::uint32_t clockMs(Platform& platform);
+void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline = std::nullopt);
+
+// The bell: BEL on standard output, "bell" in the trace.
+void ringBell(Platform& platform);
+
+// Trace lines.
+void traceText(Platform& platform, int tnr, double x, double y, int colour, std::string_view cp437);
+void traceLine(Platform& platform, std::string_view line);

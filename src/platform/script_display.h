@@ -1,0 +1,38 @@
+// The headless display: input comes from a script, the clock is virtual.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/script.h"
+
+class ScriptDisplay : public Display {
+ public:
+  explicit ScriptDisplay(Script script) : script_(std::move(script)) {}
+
+  void poll(Platform&) override {}
+  // Without a deadline: takes the next event. With one: lets the clock run to it, taking
+  // keys and the time of wait lines on the way; clicks and moves are left for a wait
+  // without a deadline. Throws ShutdownRequest when the script is used up, ScriptStopped
+  // when the program has not taken a line for ten minutes of timed waits.
+  void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) override;
+  std::uint32_t clockMs() const override { return now_; }
+  bool mouseInstalled() const override { return script_.mouse; }
+
+ private:
+  // Takes the next event; false when it has to wait for a wait without a deadline.
+  bool takeEvent(Platform& platform, std::optional<std::uint32_t> deadline);
+  void takeSnapshots(const Framebuffer& screen);
+  std::uint32_t passTime(const ScriptEvent& event, std::optional<std::uint32_t> deadline);
+  void advance();
+  void moveMouse(Platform& platform, const ScriptEvent& event) const;
+
+  Script script_;
+  std::size_t next_ = 0;
+  std::uint32_t waited_ = 0;  // ms of the next event's wait already passed
+  int releasing_ = 0;         // button of the last click, released as the next event
+  std::uint32_t now_ = 0;
+  std::uint64_t idleMs_ = 0;  // time in timed waits since the last event was taken
+};

@@ -1,0 +1,179 @@
+#include "raster/locator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "raster/locator_echo.h"
+
+namespace {
+
+constexpr int chosen = 0;
+constexpr int cancelled = 1;
+constexpr std::int64_t repeatWindowMs = 333;
+constexpr int maxStep = 10;
+constexpr int digitSteps = 10;
+constexpr int rightButton = 2;
+constexpr int returnKey = 13;
+constexpr int escKey = 27;
+
+struct Limits {
+  int xlo = 0, xhi = 0, ylo = 0, yhi = 0;
+};
+
+// Toward zero, held within a band far wider than any screen: a point far off it (or not
+// a number) stays a pixel, and a rubber line to it a line of bounded length.
+int truncated(double value) {
+  constexpr double far = 1 << 15;
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::trunc(std::clamp(value, -far, far)));
+}
+
+// The echo area (metres) in pixels, with the device scale of the screen workstation (the
+// display surface spans the raster from its first pixel to its last stroke), kept on the
+// screen so that the cursor stays visible and every point it gives lies on the screen.
+Limits limitsOf(const Platform& platform, const Glimit& area) {
+  const ScreenMapping& mapping = platform.mapping;
+  const int lastColumn = platform.screen.width - 1;
+  const int lastRow = platform.screen.height - 1;
+  const int lastStroke = mapping.pixelScale - 1;
+  const auto column = [&](double metres) {
+    return truncated(metres / mapping.displayX * (lastColumn - lastStroke));
+  };
+  const auto row = [&](double metres) {
+    return truncated(metres / mapping.displayY * (lastRow - lastStroke));
+  };
+  return Limits{std::max(0, column(area.xmin)), std::min(lastColumn, column(area.xmax)),
+                std::max(0, row(area.ymin)), std::min(lastRow, row(area.ymax))};
+}
+
+// `step` and the digit keys' ten count in pixels of a 640-column screen: `scale` pixels each.
+void moveCursor(PixelPoint& cursor, int key, int baseStep, int scale, const Limits& limits) {
+  const int step = baseStep * scale;
+  const int digitStep = digitSteps * scale;
+  switch (key) {
+    case 'H':
+    case 'A':
+    case 'k':
+      cursor.y = std::min(cursor.y + step, limits.yhi);
+      break;
+    case 'P':
+    case 'B':
+    case 'j':
+      cursor.y = std::max(cursor.y - step, limits.ylo);
+      break;
+    case 'K':
+    case 'D':
+    case 'h':
+      cursor.x = std::max(cursor.x - step, limits.xlo);
+      break;
+    case 'M':
+    case 'C':
+    case 'l':
+      cursor.x = std::min(cursor.x + step, limits.xhi);
+      break;
+    case '8':
+      cursor.y = std::min(cursor.y + digitStep, limits.yhi);
+      break;
+    case '2':
+      cursor.y = std::max(cursor.y - digitStep, limits.ylo);
+      break;
+    case '4':
+      cursor.x = std::max(cursor.x - digitStep, limits.xlo);
+      break;
+    case '6':
+      cursor.x = std::min(cursor.x + digitStep, limits.xhi);
+      break;
+    default:
+      break;
+  }
+}
+
+// The cursor keys; a key held down (the same key again within the repeat window) moves
+// one step further each time, up to ten.
+int keyboardLoop(Platform& platform, LocatorState& state, PixelPoint& cursor, const Echo& echo,
+                 const Limits& limits) {
+  state.mouseResetPending = 1;
+  if (state.keepCursorPosition) cursor = {state.lastCursorX, state.lastCursorY};
+  int step = 1;
+  int previousKey = -1;
+  std::uint32_t previousTime = 0;
+  while (true) {
+    drawEcho(platform.screen, echo, cursor);
+    const KeyPress press = takeKey(platform);
+    drawEcho(platform.screen, echo, cursor);
+    const int key = press.code == 0 ? press.scan : press.code;
+    const std::uint32_t now = clockMs(platform);
+    const std::int64_t elapsed = std::int64_t{now} - std::int64_t{previousTime};
+    step = key == previousKey && elapsed < repeatWindowMs ? std::min(step + 1, maxStep) : 1;
+    previousKey = key;
+    previousTime = now;
+    if (key == returnKey || key == escKey) {
+      state.lastCursorX = cursor.x;
+      state.lastCursorY = cursor.y;
+      return key == escKey ? cancelled : chosen;
+    }
+    moveCursor(cursor, key, step, platform.mapping.pixelScale, limits);
+  }
+}
+
+// Waits until a button is down or the mouse left the cursor's pixel.
+MouseState nextMouse(Platform& platform, PixelPoint cursor, int maxRow) {
+  while (true) {
+    const MouseState mouse = mouseStatus(platform);
+    if (mouse.buttons != 0 || mouse.x != cursor.x || mouse.y != maxRow - cursor.y) return mouse;
+    waitForInput(platform);
+  }
+}
+
+int mouseLoop(Platform& platform, const LocatorState& state, PixelPoint& cursor, const Echo& echo,
+              const Limits& limits) {
+  const int maxRow = platform.screen.height - 1;
+  mouseSetRangeX(platform, limits.xlo, limits.xhi);
+  mouseSetRangeY(platform, maxRow - limits.ylo, maxRow - limits.yhi);
+  if (!state.keepCursorPosition) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
+  MouseState mouse;
+  do {
+    drawEcho(platform.screen, echo, cursor);
+    mouse = nextMouse(platform, cursor, maxRow);
+    drawEcho(platform.screen, echo, cursor);
+    cursor = {mouse.x, maxRow - mouse.y};
+  } while (mouse.buttons == 0);
+  return (mouse.buttons & rightButton) != 0 ? cancelled : chosen;
+}
+
+int trackCursor(Platform& platform, LocatorState& state, PixelPoint& cursor, const Echo& echo,
+                const Limits& limits) {
+  if (state.mouseResetPending) {
+    state.mouseFound = mouseReset(platform) != 0 ? 1 : 0;
+    state.mouseResetPending = 0;
+  }
+  if (!state.mouseFound) return keyboardLoop(platform, state, cursor, echo, limits);
+  return mouseLoop(platform, state, cursor, echo, limits);
+}
+
+}  // namespace
+
+std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
+                                     const LocatorRequest& request) {
+  if (request.pet < 1 || request.pet > 5) return std::nullopt;
+  const ScreenMapping& mapping = platform.mapping;
+  const PixelPoint anchor{truncated(mapping.scaleX * request.initial.x + mapping.offsetX),
+                          truncated(mapping.scaleY * request.initial.y + mapping.offsetY)};
+  // The tracking cross's vertical bar is as long as its horizontal one looks.
+  const int scale = mapping.pixelScale;
+  const Echo echo{echoKindOf(request.pet), anchor,
+                  truncated(8 * scale * mapping.scaleY / mapping.scaleX), scale};
+  PixelPoint cursor = anchor;
+  if (trackCursor(platform, state, cursor, echo, limitsOf(platform, request.echoArea)) ==
+      cancelled) {
+    return std::nullopt;
+  }
+  return Gpoint{(cursor.x - mapping.offsetX + 0.5) / mapping.scaleX,
+                (cursor.y - mapping.offsetY + 0.5) / mapping.scaleY};
+}
+
+LocatorState& screenLocatorState(Platform& platform) {
+  return platform.locator;
+}

@@ -1,0 +1,38 @@
+#include "raster/screen_types.h"
+
+#include <array>
+
+namespace {
+
+// Each type in the graphics mode of the adapter it was made for, and a screen of twice
+// the VGA raster in 4:3 for today's displays.
+constexpr std::array<ScreenType, 6> screenTypes = {{
+    {"hercules", 720, 348, 2, 0.23, 0.15},
+    {"cga", 640, 200, 2, 0.215, 0.16},
+    {"ega", 640, 350, 16, 0.215, 0.16},
+    {"vga", 640, 480, 16, 0.215, 0.16},
+    {"att400", 640, 400, 2, 0.215, 0.16},
+    {"hires", 1280, 960, 16, 0.32, 0.24, 2},
+}};
+
+}  // namespace
+
+std::span<const ScreenType> allScreenTypes() {
+  return screenTypes;
+}
+
+std::optional<ScreenType> findScreenType(std::string_view name) {
+  for (const ScreenType& type : screenTypes) {
+    if (type.name == name) return type;
+  }
+  return std::nullopt;
+}
+
+Gdspsize screenDisplaySize(const ScreenType& type, ScreenSizeMemory& memory) {
+  Gdspsize size{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
+  if (const auto measured = describedScreenSize(type.name, memory, ".")) {
+    size.deviceX = measured->width;
+    size.deviceY = measured->height;
+  }
+  return size;
+}

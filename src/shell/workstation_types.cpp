@@ -1,0 +1,40 @@
+#include "shell/workstation_types.h"
+
+#include <memory>
+
+#include "gks/workstation.h"
+#include "postscript/postscript.h"
+#include "raster/raster_workstation.h"
+#include "raster/screen_size_file.h"
+#include "raster/screen_types.h"
+
+namespace {
+
+WorkstationType screenWorkstationType(Platform& platform, const ScreenType& screen,
+                                      const std::shared_ptr<ScreenSizeMemory>& sizes) {
+  const auto displaySize = [screen, sizes] { return screenDisplaySize(screen, *sizes); };
+  return WorkstationType{std::string(screen.name), true, 16, displaySize,
+                         [&platform, screen, displaySize](std::string_view) {
+                           return openRasterWorkstation(platform, screen, displaySize());
+                         }};
+}
+
+WorkstationTypes programWorkstationTypes(Platform& platform) {
+  WorkstationTypes all;
+  const auto sizes = std::make_shared<ScreenSizeMemory>();
+  for (const ScreenType& screen : allScreenTypes()) {
+    all.types.push_back(screenWorkstationType(platform, screen, sizes));
+  }
+  all.types.push_back(
+      WorkstationType{"postscript", false, 17, postScriptDisplaySize, openPostScriptWorkstation});
+  all.screenText = [&platform](int tnr, const Gpoint& at, int colour, std::string_view text) {
+    traceText(platform, tnr, at.x, at.y, colour, text);
+  };
+  return all;
+}
+
+}  // namespace
+
+void gopengks(std::FILE* errorFile, Platform& platform) {
+  gopengks(errorFile, programWorkstationTypes(platform));
+}

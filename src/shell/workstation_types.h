@@ -1,0 +1,13 @@
+// The workstation types of the program, as the kernel is given them when it is opened:
+// the screen types of the raster driver and the PostScript file.
+#pragma once
+
+#include <cstdio>
+
+#include "gks/gks.h"
+#include "platform/platform.h"
+
+// Opens the kernel with the program's workstation types. The screens show on the platform
+// and take their input from it, their texts go to its trace; scherm.afm is read afresh
+// for each opening.
+void gopengks(std::FILE* errorFile, Platform& platform);
