@@ -216,6 +216,7 @@
     events: [],
     wake: null,
     waiting: null,  // while the program waits: { timed }; read by the browser tests
+    ended: null,  // 'end' once the program has ended, 'abort' when it broke off
 
     push(event) {
       const last = this.events[this.events.length - 1];
@@ -225,6 +226,12 @@
         this.events.push(event);
       }
       if (this.wake) this.wake();
+    },
+
+    end() {
+      this.ended = 'end';
+      flushWritten();
+      ended('Vistrano ist beendet.');
     },
 
     takeEvent() {
@@ -364,6 +371,18 @@
   }
   window.addEventListener('resize', pushRoom);
 
+  // ---- The end of a run: what was saved stays in the browser; a new run starts on request.
+  function ended(text) {
+    room.innerHTML = '';
+    const sentence = document.createElement('p');
+    sentence.textContent = text + ' ';
+    const again = document.createElement('button');
+    again.textContent = 'Neu starten';
+    again.addEventListener('click', () => location.reload());
+    sentence.appendChild(again);
+    room.appendChild(sentence);
+  }
+
   // ---- Start: the stored files first, then the program.
   window.Module = {
     arguments: args,
@@ -387,7 +406,10 @@
     },
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
-    onAbort: (what) => say('Vistrano ist stehen geblieben: ' + what),
+    onAbort(what) {
+      page.ended = 'abort';
+      ended('Vistrano ist stehen geblieben (' + what + ').');
+    },
   };
   window.vistrano = page;
 

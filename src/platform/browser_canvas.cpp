@@ -34,6 +34,8 @@ EM_ASYNC_JS(int, vistranoWritePng,
 EM_JS(int, vistranoPrint, (const char* path),
       { return Module.vistrano.print(UTF8ToString(path)); });
 
+EM_JS(void, vistranoEnded, (), { Module.vistrano.end(); });
+
 std::vector<std::uint8_t> rgbaPixels(const Framebuffer& screen) {
   std::array<Rgb, 256> colours;
   for (std::size_t index = 0; index < colours.size(); ++index) {
@@ -84,4 +86,8 @@ bool writeCanvasPng(const std::vector<std::uint8_t>& rgba, int width, int height
 
 bool printImageFile(const std::string& path) {
   return vistranoPrint(path.c_str()) != 0;
+}
+
+void tellPageTheRunEnded() {
+  vistranoEnded();
 }

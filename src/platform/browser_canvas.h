@@ -30,3 +30,5 @@ bool writeCanvasPng(const std::vector<std::uint8_t>& rgba, int width, int height
                     const std::string& path);
 // Opens the browser's print dialog with the image file; false when the page cannot.
 bool printImageFile(const std::string& path);
+// The program has ended: the page says so and offers a new run.
+void tellPageTheRunEnded();

@@ -1,9 +1,43 @@
 #include "platform/browser_display.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 
 #include "platform/browser_canvas.h"
 #include "platform/cp437.h"
+
+namespace {
+
+// The page's display, for the questions of the page while the program waits.
+const BrowserDisplay* pageDisplay = nullptr;
+
+}  // namespace
+
+// The canvas pixel of a world point, column * 65536 + row; -1 when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE int vistranoPixelOf(int transform, double x, double y) {
+  if (pageDisplay == nullptr) return -1;
+  const std::optional<ScreenPixel> pixel = pageDisplay->pixelOf(transform, Gpoint{x, y});
+  if (!pixel || pixel->column < 0 || pixel->row < 0 || pixel->column > 65535 ||
+      pixel->row > 32767) {
+    return -1;
+  }
+  return static_cast<int>(pixel->column) * 65536 + static_cast<int>(pixel->row);
+}
+
+BrowserDisplay::BrowserDisplay(bool mouse) : mouse_(mouse) {
+  pageDisplay = this;
+}
+
+BrowserDisplay::~BrowserDisplay() {
+  if (pageDisplay == this) pageDisplay = nullptr;
+  tellPageTheRunEnded();
+}
+
+std::optional<ScreenPixel> BrowserDisplay::pixelOf(int transform, Gpoint point) const {
+  if (platform_ == nullptr) return std::nullopt;
+  return pixelOfWorldPoint(*platform_, transform, point);
+}
 
 void BrowserDisplay::poll(Platform& platform) {
   if (pressWaiting_) {
@@ -22,6 +56,7 @@ bool BrowserDisplay::takeWaitingEvents(Platform& platform) {
 }
 
 void BrowserDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
+  platform_ = &platform;
   if (!shownChanges_ || *shownChanges_ != platform.screen.changes) present(platform);
   int timeoutMs = -1;
   if (deadline) {

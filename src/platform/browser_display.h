@@ -8,6 +8,7 @@
 
 #include "platform/frame_fit.h"
 #include "platform/platform.h"
+#include "platform/world_pixel.h"
 
 // One event of the page's queue, as the page put it there.
 struct BrowserEvent {
@@ -19,7 +20,10 @@ struct BrowserEvent {
 
 class BrowserDisplay : public Display {
  public:
-  explicit BrowserDisplay(bool mouse) : mouse_(mouse) {}
+  explicit BrowserDisplay(bool mouse);
+  ~BrowserDisplay() override;
+  BrowserDisplay(const BrowserDisplay&) = delete;
+  BrowserDisplay& operator=(const BrowserDisplay&) = delete;
 
   void poll(Platform& platform) override;
   // Shows the screen when it changed, then gives the browser the time until the next
@@ -27,6 +31,10 @@ class BrowserDisplay : public Display {
   void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) override;
   std::uint32_t clockMs() const override;
   bool mouseInstalled() const override { return mouse_; }
+
+  // The screen pixel of a world point, as a script's click finds it; nullopt before the
+  // program first waited or without that transformation. The page's tests click there.
+  std::optional<ScreenPixel> pixelOf(int transform, Gpoint point) const;
 
  private:
   void present(const Platform& platform);
@@ -37,7 +45,8 @@ class BrowserDisplay : public Display {
   bool handle(Platform& platform, const BrowserEvent& event);
 
   bool mouse_;
-  int roomWidth_ = 640;  // the page's room for the canvas, in device pixels
+  const Platform* platform_ = nullptr;  // the program's, from its first wait on
+  int roomWidth_ = 640;                 // the page's room for the canvas, in device pixels
   int roomHeight_ = 480;
   std::optional<std::uint64_t> shownChanges_;  // none: the canvas must be drawn again
   bool pressWaiting_ = false;  // a wait took a press in: the next poll leaves the queue alone
