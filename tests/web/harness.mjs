@@ -11,7 +11,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
 export const figures = path.join(root, 'figures');
 const nativeProgram = process.env.VISTRANO_NATIVE || path.join(root, 'build-test/vistrano');
-const pageFile = path.join(process.env.VISTRANO_WEB || path.join(root, 'build-web'), 'index.html');
+export const pageFile = path.join(process.env.VISTRANO_WEB || path.join(root, 'build-web'), 'index.html');
 
 export function scratchDirectory(name) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `vistrano-${name}-`));
@@ -26,9 +26,20 @@ export function parseScript(text) {
     });
 }
 
+// A print system that is ready and takes every file: lpstat and lp stand-ins.
+function readyPrinter(dir) {
+  const bin = path.join(dir, 'bin');
+  fs.mkdirSync(bin);
+  fs.writeFileSync(path.join(bin, 'lpstat'), '#!/bin/sh\necho "system default destination: test"\n',
+    { mode: 0o755 });
+  fs.writeFileSync(path.join(bin, 'lp'), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
+  return bin;
+}
+
 // Runs the native program on the script in a copy of figures/ with the extra files (name
-// to path); snapshot lines write into the returned directory's shots/.
-export function runNative(script, extra = {}) {
+// to path), with a ready printer when asked; snapshot lines write into the returned
+// directory's shots/.
+export function runNative(script, extra = {}, { printer = false } = {}) {
   const dir = scratchDirectory('native');
   const drive = path.join(dir, 'drive');
   const shots = path.join(dir, 'shots');
@@ -41,6 +52,7 @@ export function runNative(script, extra = {}) {
   fs.writeFileSync(path.join(dir, 'script'), text + '\n');
   const env = { ...process.env, VISTRANO_SCRIPT: path.join(dir, 'script') };
   for (const name of ['WSTYPE', 'VISTRANO_TRACE', 'VISTRANO_DRIVE_A', 'VISTRANO_DRIVE_B']) delete env[name];
+  if (printer) env.PATH = `${readyPrinter(dir)}${path.delimiter}${env.PATH}`;
   execFileSync(nativeProgram, [], { cwd: drive, env, stdio: ['ignore', 'ignore', 'inherit'] });
   return { dir, drive, shots };
 }
@@ -139,24 +151,33 @@ async function pagePoint(page, transform, x, y) {
   }, transform, x, y);
 }
 
-// Pixels of the canvas that differ from the PNG file, or -1 when the sizes differ.
-async function canvasDifference(page, png) {
-  return page.evaluate(async (base64) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+// Pixels of the canvas (or of the second PNG file) that differ from the PNG file, -1 when
+// the sizes differ. The browser decodes the files.
+export async function pixelDifference(page, png, otherPng = null) {
+  const base64 = (file) => (file ? fs.readFileSync(file).toString('base64') : null);
+  return page.evaluate(async (wantPng, havePng) => {
+    const pixels = async (data) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
     const canvas = document.getElementById('screen');
-    if (image.width !== canvas.width || image.height !== canvas.height) return -1;
-    const reference = new OffscreenCanvas(image.width, image.height).getContext('2d');
-    reference.drawImage(image, 0, 0);
-    const want = reference.getImageData(0, 0, image.width, image.height).data;
-    const have = canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+    const want = await pixels(wantPng);
+    const have = havePng ? await pixels(havePng)
+      : canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    if (want.width !== have.width || want.height !== have.height) return -1;
     let differing = 0;
-    for (let i = 0; i < want.length; i += 4) {
-      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++differing;
+    for (let i = 0; i < want.data.length; i += 4) {
+      if (want.data[i] !== have.data[i] || want.data[i + 1] !== have.data[i + 1]
+          || want.data[i + 2] !== have.data[i + 2]) {
+        ++differing;
+      }
     }
     return differing;
-  }, fs.readFileSync(png).toString('base64'));
+  }, base64(png), base64(otherPng));
 }
 
 // Waits for the canvas to show the snapshot while the program waits (a blinking cursor
@@ -166,7 +187,7 @@ async function canvasShows(page, png, timeoutMs = 8000) {
   let differing = -1;
   do {
     await programWaits(page, false);
-    differing = await canvasDifference(page, png);
+    differing = await pixelDifference(page, png);
     if (differing === 0) return 0;
     await pause(20);
   } while (Date.now() < until);
@@ -214,12 +235,12 @@ export async function runInPage(session, script, shots) {
   return mismatches;
 }
 
-// A file the page offered as a download, once it is there.
+// The path of a file the page offered as a download, once it is there; null otherwise.
 export async function downloaded(session, name, timeoutMs = 8000) {
   const file = path.join(session.downloads, name);
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
-    if (fs.existsSync(file)) return fs.readFileSync(file);
+    if (fs.existsSync(file)) return file;
     await pause(50);
   }
   return null;

@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  downloaded, launchBrowser, openPage, runInPage, runNative, scratchDirectory,
+  downloaded, launchBrowser, openPage, pageFile, pixelDifference, runInPage, runNative,
+  scratchDirectory,
 } from './harness.mjs';
 
 let chromium;
@@ -54,7 +55,7 @@ test('a session with the mouse shows what the native program shows', async () =>
   assert.deepEqual(mismatches, []);
   const saved = await downloaded(session, 'mein.p');
   assert.ok(saved, 'mein.p is offered as a download');
-  assert.equal(saved.toString(), fs.readFileSync(path.join(native.drive, 'mein.p'), 'utf8'));
+  assert.equal(fs.readFileSync(saved, 'utf8'), fs.readFileSync(path.join(native.drive, 'mein.p'), 'utf8'));
   await session.page.waitForFunction(() => window.vistrano.ended === 'end', { timeout: 5000 });
   assert.deepEqual(session.errors, []);
 
@@ -133,4 +134,36 @@ snapshot failed.png
   const mismatches = await runInPage(session, script, native.shots);
   assert.deepEqual(mismatches, []);
   await session.page.browserContext().close();
+});
+
+// Drucken: the hardcopy, encoded by the browser, is offered as a download and equals the
+// native program's; the browser's print dialog is a printer that is always ready.
+test('Drucken offers the screen as a PNG download', async () => {
+  const script = `
+mouse off
+key Space
+key L
+key Return
+key j
+key D
+`;
+  const native = runNative(script, {}, { printer: true });
+  const session = await openPage(chromium.browser, '?mouse=off');
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  const hardcopy = await downloaded(session, 'druck-001.png');
+  assert.ok(hardcopy, 'druck-001.png is offered as a download');
+  assert.equal(await pixelDifference(session.page, path.join(native.drive, 'druck-001.png'),
+    hardcopy), 0);
+  await session.page.browserContext().close();
+});
+
+test('a browser without WebAssembly sees one sentence instead of a blank canvas', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(`file://${pageFile}`);
+  const text = await page.$eval('#room', (room) => room.textContent);
+  assert.match(text, /kein WebAssembly/);
+  assert.equal(await page.$('#screen'), null);
+  await context.close();
 });
