@@ -23,7 +23,8 @@
     return;
   }
 
-  // ---- Options: /G and /P as switches and as URL parameters (?g, ?p, ?mouse=off).
+  // ---- Options: /G and /P as switches and as URL parameters (?g, ?p); ?mouse=off and
+  // ?wstype=NAME as the window's environment variables.
   const params = new URLSearchParams(location.search);
   const options = [['g', 'optionG', '/G'], ['p', 'optionP', '/P']];
   const args = [];
@@ -392,6 +393,7 @@
       FS.mkdirTree(startDirectory);
       FS.chdir(startDirectory);
       if (params.get('mouse') === 'off') ENV.VISTRANO_MOUSE = 'off';
+      if (params.get('wstype')) ENV.WSTYPE = params.get('wstype');
     }],
     onRuntimeInitialized() {
       quiet = true;
@@ -405,7 +407,10 @@
       canvas.focus();
     },
     print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
+    printErr: (text) => {
+      console.error(text);
+      say(text);
+    },
     onAbort(what) {
       page.ended = 'abort';
       ended('Vistrano ist stehen geblieben (' + what + ').');

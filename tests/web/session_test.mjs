@@ -167,3 +167,13 @@ test('a browser without WebAssembly sees one sentence instead of a blank canvas'
   assert.equal(await page.$('#screen'), null);
   await context.close();
 });
+
+test('an unknown screen type is said on the page, and the run ends', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(`file://${pageFile}?wstype=bogus`);
+  await page.waitForFunction(() => window.vistrano.ended === 'end');
+  assert.match(await page.$eval('#message', (message) => message.textContent), /"bogus"/);
+  assert.match(await page.$eval('#room', (room) => room.textContent), /beendet/);
+  await context.close();
+});
