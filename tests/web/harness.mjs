@@ -37,9 +37,9 @@ function readyPrinter(dir) {
 }
 
 // Runs the native program on the script in a copy of figures/ with the extra files (name
-// to path), with a ready printer when asked; snapshot lines write into the returned
-// directory's shots/.
-export function runNative(script, extra = {}, { printer = false } = {}) {
+// to path), with a ready printer when asked and with the options given; snapshot lines
+// write into the returned directory's shots/.
+export function runNative(script, extra = {}, { printer = false, options = [] } = {}) {
   const dir = scratchDirectory('native');
   const drive = path.join(dir, 'drive');
   const shots = path.join(dir, 'shots');
@@ -53,7 +53,7 @@ export function runNative(script, extra = {}, { printer = false } = {}) {
   const env = { ...process.env, VISTRANO_SCRIPT: path.join(dir, 'script') };
   for (const name of ['WSTYPE', 'VISTRANO_TRACE', 'VISTRANO_DRIVE_A', 'VISTRANO_DRIVE_B']) delete env[name];
   if (printer) env.PATH = `${readyPrinter(dir)}${path.delimiter}${env.PATH}`;
-  execFileSync(nativeProgram, [], { cwd: drive, env, stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(nativeProgram, options, { cwd: drive, env, stdio: ['ignore', 'ignore', 'inherit'] });
   return { dir, drive, shots };
 }
 

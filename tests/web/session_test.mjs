@@ -177,3 +177,29 @@ test('an unknown screen type is said on the page, and the run ends', async () =>
   assert.match(await page.$eval('#room', (room) => room.textContent), /beendet/);
   await context.close();
 });
+
+// With /P: Alt-P switches PostScript on (a key within its pause would be taken by it), the
+// lesson is drawn into re.va; after Beenden the page holds the same re.va as the native
+// program and offers it for download.
+test('/P writes the same re.va as the native program', async () => {
+  const script = `
+mouse off
+key Space
+key Alt-P
+wait 300
+key L
+key Return
+key j
+key B
+key j
+`;
+  const native = runNative(script, {}, { options: ['/P'] });
+  const session = await openPage(chromium.browser, '?mouse=off&p');
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  await session.page.waitForFunction(() => window.vistrano.ended === 'end');
+  const written = await session.page.evaluate(() => FS.readFile('/figures/re.va', { encoding: 'utf8' }));
+  assert.equal(written, fs.readFileSync(path.join(native.drive, 're.va'), 'utf8'));
+  const offered = await session.page.$$eval('#downloads option', (options) => options.map((o) => o.value));
+  assert.ok(offered.includes('re.va'), 're.va is in the list of downloads');
+  await session.page.browserContext().close();
+});
