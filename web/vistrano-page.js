@@ -212,7 +212,9 @@
     addUserFiles([...event.dataTransfer.files]);
   });
 
-  // ---- The program's side: the event queue and its waits.
+  // ---- The program's side: the event queue and its waits. The kinds of events as the
+  // program's BrowserEvent numbers them.
+  const eventKind = { key: 1, typed: 2, mouseMove: 3, buttonDown: 4, buttonUp: 5, resize: 6 };
   const page = {
     events: [],
     wake: null,
@@ -221,7 +223,7 @@
 
     push(event) {
       const last = this.events[this.events.length - 1];
-      if (event.kind === 3 && last && last.kind === 3) {
+      if (event.kind === eventKind.mouseMove && last && last.kind === eventKind.mouseMove) {
         this.events[this.events.length - 1] = event;  // one move stands for many
       } else {
         this.events.push(event);
@@ -318,20 +320,20 @@
     }
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if (event.altKey && !event.ctrlKey && !event.metaKey && !altGraph && event.code === 'KeyP') {
-      page.push({ kind: 1, a: 0, b: altP });
+      page.push({ kind: eventKind.key, a: 0, b: altP });
       event.preventDefault();
       return;
     }
     if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return;
     if (event.key in extendedKeys) {
-      page.push({ kind: 1, a: 0, b: extendedKeys[event.key] });
+      page.push({ kind: eventKind.key, a: 0, b: extendedKeys[event.key] });
       // The function keys keep their meaning in the browser as well.
       if (!/^F\d+$/.test(event.key)) event.preventDefault();
     } else if (event.key in controlKeys) {
-      page.push({ kind: 1, a: controlKeys[event.key], b: 0 });
+      page.push({ kind: eventKind.key, a: controlKeys[event.key], b: 0 });
       event.preventDefault();
     } else if ([...event.key].length === 1) {
-      page.push({ kind: 2, text: event.key });
+      page.push({ kind: eventKind.typed, text: event.key });
       event.preventDefault();
     }
   }
@@ -346,18 +348,19 @@
     };
   }
   const buttonBits = { 0: 1, 2: 2 };
-  canvas.addEventListener('pointermove', (event) => page.push({ kind: 3, ...pixelOf(event) }));
+  canvas.addEventListener('pointermove',
+    (event) => page.push({ kind: eventKind.mouseMove, ...pixelOf(event) }));
   canvas.addEventListener('pointerdown', (event) => {
     const bit = buttonBits[event.button];
     if (!bit) return;
     canvas.setPointerCapture(event.pointerId);
     canvas.focus();
-    page.push({ kind: 4, c: bit, ...pixelOf(event) });
+    page.push({ kind: eventKind.buttonDown, c: bit, ...pixelOf(event) });
     event.preventDefault();
   });
   canvas.addEventListener('pointerup', (event) => {
     const bit = buttonBits[event.button];
-    if (bit) page.push({ kind: 5, c: bit, ...pixelOf(event) });
+    if (bit) page.push({ kind: eventKind.buttonUp, c: bit, ...pixelOf(event) });
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -365,7 +368,7 @@
   function pushRoom() {
     const ratio = window.devicePixelRatio || 1;
     page.push({
-      kind: 6,
+      kind: eventKind.resize,
       a: Math.floor(room.clientWidth * ratio),
       b: Math.floor(room.clientHeight * ratio),
     });

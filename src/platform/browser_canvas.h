@@ -6,9 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/browser_display.h"
 #include "platform/frame_fit.h"
 #include "platform/framebuffer.h"
+
+// One event of the page's queue, as the page put it there (its kinds numbered as the page
+// numbers them).
+struct BrowserEvent {
+  enum Kind {
+    none = 0,
+    key = 1,
+    typed = 2,
+    mouseMove = 3,
+    buttonDown = 4,
+    buttonUp = 5,
+    resize = 6
+  };
+  Kind kind = none;
+  int a = 0, b = 0, c = 0;  // key: code, scan; mouse: pixel x, y, button bit; resize: size
+  std::string text;         // typed text in UTF-8
+};
 
 // Each pixel in the colour it shows, four bytes (red, green, blue, opaque alpha) a pixel.
 std::vector<std::uint8_t> rgbaPixels(const Framebuffer& screen);

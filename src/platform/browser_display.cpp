@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/browser_canvas.h"
 #include "platform/cp437.h"
 
 namespace {

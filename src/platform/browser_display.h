@@ -4,19 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
-#include "platform/frame_fit.h"
+#include "platform/browser_canvas.h"
 #include "platform/platform.h"
 #include "platform/world_pixel.h"
-
-// One event of the page's queue, as the page put it there.
-struct BrowserEvent {
-  enum Kind { none, key, typed, mouseMove, buttonDown, buttonUp, resize };
-  Kind kind = none;
-  int a = 0, b = 0, c = 0;  // key: code, scan; mouse: pixel x, y, button bit; resize: size
-  std::string text;         // typed text in UTF-8
-};
 
 class BrowserDisplay : public Display {
  public:
