@@ -1,9 +1,13 @@
-# Two entry points: `make run` builds and starts the program on the sample solids,
-# `make test` builds with the sanitizers and runs every test. Both install what they need.
-.PHONY: run test deps build
+# Three entry points: `make run` builds and starts the program on the sample solids,
+# `make test` builds with the sanitizers and runs every test (the browser tests too),
+# `make web` builds the web page into build-web/. Each installs what it needs.
+.PHONY: run test web deps web-deps build
 
 deps:
 	./scripts/install-deps.sh
+
+web-deps:
+	./scripts/install-deps.sh web
 
 build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -12,5 +16,8 @@ build: deps
 run: build
 	cd figures && ../build/vistrano
 
-test: deps
+web: web-deps
+	./scripts/build-web.sh
+
+test: web-deps
 	./scripts/test.sh

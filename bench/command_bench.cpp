@@ -1,5 +1,5 @@
-// The steps of the interactive cut commands at 640 x 480 on the real kernel and screen:
-// one Bewegen step, one Drehen step, a turned family of 16 members.
+// The steps of the interactive commands at 640 x 480 on the real kernel and screen: one
+// Bewegen step, one Drehen step, one Größe step, a turned family of 16 members.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "commands/family_members.h"
 #include "commands/plane_steps.h"
 #include "commands/turning.h"
+#include "commands/view_commands.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
 #include "platform/platform.h"
@@ -78,6 +79,18 @@ void BM_DrehenStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrehenStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Solid and cut made larger and smaller in turn, each time erased and drawn again.
+void BM_GroesseStep(benchmark::State& state) {
+  Scene scene(figures[state.range(0)]);
+  Program& program = scene.program();
+  int direction = 1;
+  for (auto _ : state) {
+    scaleScene(program, direction);
+    direction = -direction;
+  }
+}
+BENCHMARK(BM_GroesseStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The cut turned about one of its sides: the cut and 15 members, each computed and drawn.
 void BM_TurnedFamilyOf16(benchmark::State& state) {

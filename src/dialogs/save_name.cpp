@@ -16,8 +16,9 @@ std::filesystem::path currentDirectory(const Program& program) {
 }
 
 bool sameWithoutCase(const std::string& a, const std::string& b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
 }
 
 // Any file of that name, in any case of its letters, counts as taken: it would stand
@@ -27,9 +28,9 @@ bool nameTaken(const std::filesystem::path& directory, const std::string& fileNa
   if (std::filesystem::exists(std::filesystem::symlink_status(directory / fileName, error))) {
     return true;
   }
-  return std::ranges::any_of(filesWithExtension(directory, ".p"), [&](const std::string& name) {
-    return sameWithoutCase(name, fileName);
-  });
+  const std::vector<std::string> names = filesWithExtension(directory, ".p");
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return sameWithoutCase(name, fileName); });
 }
 
 }  // namespace

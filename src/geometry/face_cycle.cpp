@@ -32,8 +32,8 @@ bool validEdge(const Solid& solid, EdgeRef e) {
 
 // No corner twice: the path is one simple polygon, not two joined at a corner.
 bool distinct(std::vector<int> corners) {
-  std::ranges::sort(corners);
-  return std::ranges::adjacent_find(corners) == corners.end();
+  std::sort(corners.begin(), corners.end());
+  return std::adjacent_find(corners.begin(), corners.end()) == corners.end();
 }
 
 }  // namespace

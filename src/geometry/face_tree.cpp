@@ -22,7 +22,7 @@ std::vector<std::vector<int>> facesOfEdges(const Solid& solid) {
 // The position in ring of its first edge that also stands in other.
 int firstSharedPosition(const std::vector<EdgeRef>& ring, const std::vector<EdgeRef>& other) {
   for (std::size_t k = 0; k < ring.size(); ++k) {
-    if (std::ranges::find(other, ring[k]) != other.end()) return static_cast<int>(k);
+    if (std::find(other.begin(), other.end(), ring[k]) != other.end()) return static_cast<int>(k);
   }
   return -1;
 }

@@ -167,12 +167,16 @@ void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const Ne
 
 bool netZoomAllowed(const Solid& net, double factor, double largest, double smallest) {
   if (net.vertices.empty()) return false;
-  const auto [left, right] = std::ranges::minmax(net.vertices, {}, &Vertex::sx);
-  const auto [low, high] = std::ranges::minmax(net.vertices, {}, &Vertex::sy);
+  const auto first = net.vertices.begin();
+  const auto last = net.vertices.end();
+  const auto [left, right] = std::minmax_element(
+      first, last, [](const Vertex& a, const Vertex& b) { return a.sx < b.sx; });
+  const auto [low, high] = std::minmax_element(
+      first, last, [](const Vertex& a, const Vertex& b) { return a.sy < b.sy; });
   if (factor > 1) {
     const double reach =
-        std::max({std::abs(left.sx), std::abs(right.sx), std::abs(low.sy), std::abs(high.sy)});
+        std::max({std::abs(left->sx), std::abs(right->sx), std::abs(low->sy), std::abs(high->sy)});
     return reach * factor <= largest;
   }
-  return std::max(right.sx - left.sx, high.sy - low.sy) * factor >= smallest;
+  return std::max(right->sx - left->sx, high->sy - low->sy) * factor >= smallest;
 }

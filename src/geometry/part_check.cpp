@@ -53,7 +53,8 @@ void dropDegenerateEdges(Solid& part) {
   for (std::size_t e = 0; e < part.edges.size(); ++e) {
     const Edge& edge = part.edges[e];
     if (edge.v1 == edge.v2) continue;
-    const auto twin = std::ranges::find_if(kept, [&](const Edge& k) { return sameEnds(k, edge); });
+    const auto twin =
+        std::find_if(kept.begin(), kept.end(), [&](const Edge& k) { return sameEnds(k, edge); });
     into[e] = static_cast<int>(twin - kept.begin());
     if (twin == kept.end()) kept.push_back(edge);
   }
@@ -62,7 +63,7 @@ void dropDegenerateEdges(Solid& part) {
     std::vector<EdgeRef> ring;
     for (const EdgeRef e : face.ring) {
       const int to = into[static_cast<std::size_t>(e)];
-      if (to >= 0 && std::ranges::find(ring, to) == ring.end()) ring.push_back(to);
+      if (to >= 0 && std::find(ring.begin(), ring.end(), to) == ring.end()) ring.push_back(to);
     }
     face.ring = std::move(ring);
   }
@@ -77,7 +78,7 @@ bool isClosedPolyhedron(const Solid& part) {
     if (!faceCycle(part, face, cycle)) return false;
     for (const EdgeRef e : face.ring) ++uses[static_cast<std::size_t>(e)];
   }
-  if (std::ranges::any_of(uses, [](int n) { return n != 2; })) return false;
+  if (std::any_of(uses.begin(), uses.end(), [](int n) { return n != 2; })) return false;
   const auto euler = static_cast<long>(part.vertices.size()) -
                      static_cast<long>(part.edges.size()) + static_cast<long>(part.faces.size());
   return euler == 2;

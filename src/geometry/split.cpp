@@ -17,7 +17,8 @@ namespace {
 bool sectionFits(const Solid& solid, const Solid& section) {
   if (section.faces.empty() || section.vertices.size() < 3) return false;
   const std::vector<EdgeRef>& ring = section.faces.front().ring;
-  return ring.size() == section.vertices.size() && std::ranges::all_of(ring, [&](EdgeRef e) {
+  return ring.size() == section.vertices.size() &&
+         std::all_of(ring.begin(), ring.end(), [&](EdgeRef e) {
            return e >= 0 && static_cast<std::size_t>(e) < solid.edges.size();
          });
 }
@@ -55,7 +56,7 @@ class PartBuilder {
     polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
     while (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
     if (polygon.size() < 3) return;
-    if (!turnsAbout(plane, polygon)) std::ranges::reverse(polygon);
+    if (!turnsAbout(plane, polygon)) std::reverse(polygon.begin(), polygon.end());
     Face face{plane.a, plane.b, plane.c, plane.d, {}};
     for (std::size_t k = 0; k < polygon.size(); ++k) {
       face.ring.push_back(edgeBetween(polygon[k], polygon[(k + 1) % polygon.size()], 1, 0));
@@ -148,8 +149,8 @@ bool clipFace(const FaceCycle& cycle, const PartMap& map, std::vector<int>& poly
 // A face left with corners on the plane only lies in the new face (a sliver that the
 // section's snapping laid onto the plane): the new face covers it.
 bool inCutFace(const PartMap& map, const std::vector<int>& polygon) {
-  return std::ranges::all_of(polygon,
-                             [&](int v) { return map.onPlane[static_cast<std::size_t>(v)]; });
+  return std::all_of(polygon.begin(), polygon.end(),
+                     [&](int v) { return map.onPlane[static_cast<std::size_t>(v)]; });
 }
 
 // The part on one side (0 keeps a*x + b*y + c*z <= d, 1 keeps > d), closed by the section

@@ -18,11 +18,11 @@ bool sameCoordinates(const Vertex& p, const Vertex& q) {
 // The vertex a corner is: the one it was copied from, else one within 0.2 * tolerance.
 int vertexOfCorner(const Solid& solid, const Vertex& corner, double tolerance) {
   const auto& vertices = solid.vertices;
-  auto at =
-      std::ranges::find_if(vertices, [&](const Vertex& v) { return sameCoordinates(v, corner); });
+  auto at = std::find_if(vertices.begin(), vertices.end(),
+                         [&](const Vertex& v) { return sameCoordinates(v, corner); });
   if (at == vertices.end()) {
-    at = std::ranges::find_if(vertices,
-                              [&](const Vertex& v) { return pointsEqual(v, corner, tolerance); });
+    at = std::find_if(vertices.begin(), vertices.end(),
+                      [&](const Vertex& v) { return pointsEqual(v, corner, tolerance); });
   }
   return at == vertices.end() ? -1 : static_cast<int>(at - vertices.begin());
 }
@@ -40,8 +40,9 @@ int cornerAtCrossing(const Solid& solid, const Solid& section, const Edge& edge,
   crossing.y = a.y + t * (b.y - a.y);
   crossing.z = a.z + t * (b.z - a.z);
   const auto& corners = section.vertices;
-  const auto at = std::ranges::find_if(
-      corners, [&](const Vertex& c) { return pointsEqual(c, crossing, tolerance); });
+  const auto at = std::find_if(corners.begin(), corners.end(), [&](const Vertex& c) {
+    return pointsEqual(c, crossing, tolerance);
+  });
   return at == corners.end() ? -1 : static_cast<int>(at - corners.begin());
 }
 

@@ -1,7 +1,8 @@
 #include "model/text_scan.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "text/decimal_text.h"
 
 namespace {
 
@@ -25,11 +26,12 @@ std::size_t numberStart(const TextScan& scan) {
   return start;
 }
 
-template <typename Number>
-bool scanNumber(TextScan& scan, Number& value) {
+}  // namespace
+
+bool scanInt(TextScan& scan, int& value) {
   const char* first = scan.text.data() + numberStart(scan);
   const char* last = scan.text.data() + scan.text.size();
-  Number parsed{};
+  int parsed = 0;
   const auto [end, error] = std::from_chars(first, last, parsed);
   if (error != std::errc{}) return false;
   value = parsed;
@@ -37,18 +39,12 @@ bool scanNumber(TextScan& scan, Number& value) {
   return true;
 }
 
-}  // namespace
-
-bool scanInt(TextScan& scan, int& value) {
-  return scanNumber(scan, value);
-}
-
 bool scanReal(TextScan& scan, double& value) {
-  TextScan attempt = scan;
-  double parsed = 0;
-  if (!scanNumber(attempt, parsed) || !std::isfinite(parsed)) return false;
-  value = parsed;
-  scan = attempt;
+  const std::size_t start = numberStart(scan);
+  const auto number = readDecimal(scan.text.substr(start));
+  if (!number) return false;
+  value = number->value;
+  scan.pos = start + number->length;
   return true;
 }
 

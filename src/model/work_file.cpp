@@ -1,12 +1,12 @@
 #include "model/work_file.h"
 
-#include <charconv>
 #include <initializer_list>
 #include <string>
 
 #include "model/file_io.h"
 #include "model/lists.h"
 #include "model/text_scan.h"
+#include "text/decimal_text.h"
 
 namespace {
 
@@ -75,11 +75,8 @@ void scanCut(TextScan& scan, Solid& section) {
 void appendReals(std::string& text, std::initializer_list<double> values) {
   const char* separator = "";
   for (double value : values) {
-    char buffer[400];  // room for any double in fixed notation
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     text += separator;
-    text.append(buffer, result.ptr);
+    text += fixedDecimals(value, 6);
     separator = " ";
   }
 }

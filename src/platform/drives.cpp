@@ -23,7 +23,8 @@ char lower(char c) {
 }
 
 bool sameWithoutCase(const std::string& a, const std::string& b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -64,6 +65,6 @@ std::vector<std::string> filesWithExtension(const std::filesystem::path& directo
       names.push_back(entry->path().filename().string());
     }
   }
-  std::ranges::sort(names, germanBefore);
+  std::sort(names.begin(), names.end(), germanBefore);
   return names;
 }

@@ -1,99 +1,16 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/platform.h"
 #include "platform/png_snapshot.h"
 
-extern char** environ;
-
 namespace {
-
-struct SpawnActions {
-  SpawnActions() { posix_spawn_file_actions_init(&actions); }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t actions;
-};
-
-struct Pipe {
-  Pipe() {
-    // Closed on exec, so that no started command keeps an end open but its own copy.
-    if (::pipe2(ends, O_CLOEXEC) != 0) ends[0] = ends[1] = -1;
-  }
-  ~Pipe() {
-    closeEnd(0);
-    closeEnd(1);
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  void closeEnd(int which) {
-    if (ends[which] >= 0) ::close(ends[which]);
-    ends[which] = -1;
-  }
-  int ends[2];
-};
-
-// The environment with messages in the C locale, so that answers can be read.
-std::vector<std::string> environmentInCLocale() {
-  std::vector<std::string> result;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view item = *entry;
-    if (item.starts_with("LC_ALL=") || item.starts_with("LANG=") || item.starts_with("LANGUAGE=") ||
-        item.starts_with("LC_MESSAGES=")) {
-      continue;
-    }
-    result.emplace_back(item);
-  }
-  result.emplace_back("LC_ALL=C");
-  return result;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& words) {
-  std::vector<char*> pointers;
-  for (std::string& word : words) pointers.push_back(word.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// Starts a command found on PATH with an argument vector (no shell), standard input and
-// error on the null device, standard output into outFd (the null device when negative).
-// Returns its process id, or -1.
-pid_t startCommand(std::vector<std::string> args, int outFd) {
-  SpawnActions spawn;
-  posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0);
-  if (outFd >= 0) {
-    posix_spawn_file_actions_adddup2(&spawn.actions, outFd, 1);
-  } else {
-    posix_spawn_file_actions_addopen(&spawn.actions, 1, "/dev/null", O_WRONLY, 0);
-  }
-  posix_spawn_file_actions_addopen(&spawn.actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> env = environmentInCLocale();
-  const std::vector<char*> argv = pointersTo(args);
-  const std::vector<char*> envp = pointersTo(env);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &spawn.actions, nullptr, argv.data(), envp.data()) != 0) {
-    return -1;
-  }
-  return pid;
-}
-
-// The exit code of a started command, or -1 when it did not end normally.
-int exitCodeOf(pid_t pid) {
-  int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 std::string hardcopyName(int number) {
   char name[32];
@@ -102,20 +19,6 @@ std::string hardcopyName(int number) {
 }
 
 }  // namespace
-
-bool printerReady() {
-  Pipe output;
-  if (output.ends[0] < 0) return false;
-  const pid_t pid = startCommand({"lpstat", "-d"}, output.ends[1]);
-  output.closeEnd(1);
-  // Read the whole answer before waiting, so a long one cannot block the command.
-  std::string answer;
-  char buffer[256];
-  for (ssize_t n; pid >= 0 && (n = ::read(output.ends[0], buffer, sizeof buffer)) > 0;) {
-    answer.append(buffer, static_cast<std::size_t>(n));
-  }
-  return exitCodeOf(pid) == 0 && answer.starts_with("system default destination:");
-}
 
 std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
                                                    const std::filesystem::path& dir) {
@@ -134,13 +37,6 @@ std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
     return std::nullopt;
   }
   return std::nullopt;
-}
-
-bool sendToPrinter(const std::filesystem::path& file) {
-  // An absolute path cannot be taken for an option.
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::absolute(file, error);
-  return !error && exitCodeOf(startCommand({"lp", path.string()}, -1)) == 0;
 }
 
 bool printHardcopy(Platform& platform, bool toPrinter) {

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "platform/cp437.h"
+#include "text/decimal_text.h"
 
 namespace {
 
@@ -45,11 +45,11 @@ std::optional<Number> numberOf(std::string_view word) {
   return value;
 }
 
-// A coordinate: "inf" and "nan" name no point of the screen.
+// A coordinate: a decimal number, the whole word ("inf" and "nan" name no point).
 std::optional<double> finiteNumberOf(std::string_view word) {
-  const std::optional<double> value = numberOf<double>(word);
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  return value;
+  const std::optional<DecimalRead> number = readDecimal(word);
+  if (!number || number->length != word.size()) return std::nullopt;
+  return number->value;
 }
 
 // The key of one character typed in UTF-8; nullopt when code page 437 has no such key.

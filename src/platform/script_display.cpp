@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "gks/gks.h"
-#include "gks/gks_transform.h"
 #include "platform/png_snapshot.h"
+#include "platform/world_pixel.h"
 
 namespace {
 
@@ -99,20 +98,16 @@ void ScriptDisplay::advance() {
 
 // The mouse goes to the pixel of the world point; its rows count downwards.
 void ScriptDisplay::moveMouse(Platform& platform, const ScriptEvent& event) const {
-  Glimit window, viewport;
-  if (ginqnormtran(event.transform, &window, &viewport) != 0) {
+  const std::optional<ScreenPixel> pixel =
+      pixelOfWorldPoint(platform, event.transform, event.point);
+  if (!pixel) {
     throw ScriptStopped{"vistrano: " + lineNamed(event) + ": no transformation " +
                         std::to_string(event.transform)};
   }
-  const ScreenMapping& mapping = platform.mapping;
-  const Gpoint ndc = windowToViewport(window, viewport, event.point);
-  const double column = std::trunc(mapping.scaleX * ndc.x + mapping.offsetX);
-  const double row =
-      platform.screen.height - 1 - std::trunc(mapping.scaleY * ndc.y + mapping.offsetY);
   // Clamped before the conversion: a point far off the screen is no integer of the screen.
   MouseState& mouse = platform.mouse;
   mouse.x = static_cast<int>(
-      std::clamp(column, static_cast<double>(mouse.xmin), static_cast<double>(mouse.xmax)));
+      std::clamp(pixel->column, static_cast<double>(mouse.xmin), static_cast<double>(mouse.xmax)));
   mouse.y = static_cast<int>(
-      std::clamp(row, static_cast<double>(mouse.ymin), static_cast<double>(mouse.ymax)));
+      std::clamp(pixel->row, static_cast<double>(mouse.ymin), static_cast<double>(mouse.ymax)));
 }

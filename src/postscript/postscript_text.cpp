@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "platform/number_text.h"
+#include "text/decimal_text.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "raster/screen_size_file.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,7 +8,7 @@
 #include <system_error>
 
 #include "platform/file_lookup.h"
-#include "platform/number_text.h"
+#include "text/decimal_text.h"
 
 namespace fs = std::filesystem;
 
@@ -22,11 +20,10 @@ constexpr std::string_view fileName = "scherm.afm";
 std::optional<double> scanNumber(const char*& at, const char* end) {
   while (at != end && std::isspace(static_cast<unsigned char>(*at))) ++at;
   const char* start = at != end && *at == '+' ? at + 1 : at;
-  double value = 0;
-  const auto [next, error] = std::from_chars(start, end, value);
-  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-  at = next;
-  return value;
+  const auto number = readDecimal(std::string_view(start, static_cast<std::size_t>(end - start)));
+  if (!number) return std::nullopt;
+  at = start + number->length;
+  return number->value;
 }
 
 }  // namespace

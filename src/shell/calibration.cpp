@@ -6,9 +6,9 @@
 #include <string>
 
 #include "gks/gks.h"
-#include "platform/number_text.h"
 #include "platform/platform.h"
 #include "raster/screen_size_file.h"
+#include "text/decimal_text.h"
 
 namespace {
 

@@ -34,8 +34,8 @@ void releaseWork(Program& program) {
 
 bool isFigureFile(const std::filesystem::path& fileName) {
   std::string ext = fileName.extension().string();
-  std::ranges::transform(ext, ext.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext == ".fig";
 }
 

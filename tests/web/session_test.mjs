@@ -1,0 +1,205 @@
+// The web page in headless Chromium against the native program: the same scripts, real
+// key presses and clicks on the canvas, the canvas equal to the native snapshots pixel for
+// pixel; saved work arrives as a download and stays in the browser's storage.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  downloaded, launchBrowser, openPage, pageFile, pixelDifference, runInPage, runNative,
+  scratchDirectory,
+} from './harness.mjs';
+
+let chromium;
+before(async () => { chromium = await launchBrowser(); });
+after(async () => { await chromium?.close(); });
+
+// With the mouse: the title, the menus, the lesson dreieck loaded with its cut, a cut
+// through three corners picked with the mouse, Speichern on drive C: as mein.p, Beenden.
+const mouseSession = `
+mouse on
+snapshot title.png
+key Space
+snapshot menu.png
+click 7 0 0
+snapshot list.png
+click 20 -1 7.25
+click 20 -0.9 2.3
+snapshot lesson.png
+click 3 0 0
+click 8 0 0
+click 1 -0.416 0.285
+click 1 0.421 0.371
+click 1 0.112 -0.495
+snapshot cut.png
+click 20 -0.9 4.3
+snapshot accepted.png
+click 2 0 0
+click 8 0 0
+click 20 -0.43 3.3
+snapshot name.png
+type mein
+key Return
+click 20 -0.9 2.3
+snapshot saved.png
+click 2 0 0
+click 10 0 0
+snapshot beenden.png
+click 20 -0.9 2.3
+`;
+
+test('a session with the mouse shows what the native program shows', async () => {
+  const native = runNative(mouseSession);
+  const session = await openPage(chromium.browser);
+  const mismatches = await runInPage(session, mouseSession, native.shots);
+  assert.deepEqual(mismatches, []);
+  const saved = await downloaded(session, 'mein.p');
+  assert.ok(saved, 'mein.p is offered as a download');
+  assert.equal(fs.readFileSync(saved, 'utf8'), fs.readFileSync(path.join(native.drive, 'mein.p'), 'utf8'));
+  await session.page.waitForFunction(() => window.vistrano.ended === 'end', { timeout: 5000 });
+  assert.deepEqual(session.errors, []);
+
+  // Saved work survives a reload: it is in the list of Laden again.
+  await session.page.reload();
+  await session.page.waitForFunction(() => window.vistrano && window.vistrano.waiting);
+  const listed = await session.page.evaluate(() => FS.readdir('/figures').includes('mein.p'));
+  assert.ok(listed, 'mein.p is on drive C: after a reload');
+  await session.page.browserContext().close();
+});
+
+// Without a mouse: the menus by keys, Laden of sechseck with its cut, one step of
+// Ansicht > Größe, Drehen by the cursor keys, Alt-P without /P and a letter beyond ASCII
+// (both change nothing), Beenden.
+const keyboardSession = `
+mouse off
+key Space
+key L
+key Down
+key Down
+key Down
+key Down
+key Down
+key Down
+key Down
+key Down
+key Return
+key j
+key Right
+key Right
+key Return
+key Up
+snapshot groesser.png
+key Return
+key D
+key Left
+key Up
+key Up
+key End
+snapshot turned.png
+key Return
+key Alt-P
+key ö
+snapshot kept.png
+key Left
+key Left
+key B
+snapshot beenden.png
+key j
+`;
+
+test('a session with the keyboard shows what the native program shows', async () => {
+  const native = runNative(keyboardSession);
+  const session = await openPage(chromium.browser, '?mouse=off');
+  const mismatches = await runInPage(session, keyboardSession, native.shots);
+  assert.deepEqual(mismatches, []);
+  assert.deepEqual(session.errors, []);
+  await session.page.browserContext().close();
+});
+
+test('a file the user opens joins the list; one that is no solid fails as on the desktop', async () => {
+  const script = `
+mouse off
+key Space
+key L
+snapshot list.png
+key Return
+snapshot failed.png
+`;
+  const broken = path.join(scratchDirectory('user'), 'aaa.fig');
+  fs.writeFileSync(broken, 'dies ist kein Körper\n');
+  const native = runNative(script, { 'aaa.fig': broken });
+  const session = await openPage(chromium.browser, '?mouse=off');
+  await (await session.page.$('#chooser')).uploadFile(broken);
+  await session.page.waitForFunction(() => FS.readdir('/figures').includes('aaa.fig'));
+  const mismatches = await runInPage(session, script, native.shots);
+  assert.deepEqual(mismatches, []);
+  await session.page.browserContext().close();
+});
+
+// Drucken: the hardcopy, encoded by the browser, is offered as a download and equals the
+// native program's; the browser's print dialog is a printer that is always ready.
+test('Drucken offers the screen as a PNG download', async () => {
+  const script = `
+mouse off
+key Space
+key L
+key Return
+key j
+key D
+`;
+  const native = runNative(script, {}, { printer: true });
+  const session = await openPage(chromium.browser, '?mouse=off');
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  const hardcopy = await downloaded(session, 'druck-001.png');
+  assert.ok(hardcopy, 'druck-001.png is offered as a download');
+  assert.equal(await pixelDifference(session.page, path.join(native.drive, 'druck-001.png'),
+    hardcopy), 0);
+  await session.page.browserContext().close();
+});
+
+test('a browser without WebAssembly sees one sentence instead of a blank canvas', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(`file://${pageFile}`);
+  const text = await page.$eval('#room', (room) => room.textContent);
+  assert.match(text, /kein WebAssembly/);
+  assert.equal(await page.$('#screen'), null);
+  await context.close();
+});
+
+test('an unknown screen type is said on the page, and the run ends', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(`file://${pageFile}?wstype=bogus`);
+  await page.waitForFunction(() => window.vistrano.ended === 'end');
+  assert.match(await page.$eval('#message', (message) => message.textContent), /"bogus"/);
+  assert.match(await page.$eval('#room', (room) => room.textContent), /beendet/);
+  await context.close();
+});
+
+// With /P: Alt-P switches PostScript on (a key within its pause would be taken by it), the
+// lesson is drawn into re.va; after Beenden the page holds the same re.va as the native
+// program and offers it for download.
+test('/P writes the same re.va as the native program', async () => {
+  const script = `
+mouse off
+key Space
+key Alt-P
+wait 300
+key L
+key Return
+key j
+key B
+key j
+`;
+  const native = runNative(script, {}, { options: ['/P'] });
+  const session = await openPage(chromium.browser, '?mouse=off&p');
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  await session.page.waitForFunction(() => window.vistrano.ended === 'end');
+  const written = await session.page.evaluate(() => FS.readFile('/figures/re.va', { encoding: 'utf8' }));
+  assert.equal(written, fs.readFileSync(path.join(native.drive, 're.va'), 'utf8'));
+  const offered = await session.page.$$eval('#downloads option', (options) => options.map((o) => o.value));
+  assert.ok(offered.includes('re.va'), 're.va is in the list of downloads');
+  await session.page.browserContext().close();
+});
