@@ -42,6 +42,10 @@ void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
 }  // namespace
 
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate) {
+  return turnCutFaceOn(program, withSolid, view, animate, shortPauseMs);
+}
+
+int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::uint32_t pauseMs) {
   Solid& section = program.slots.section;
   if (section.faces.empty()) return 0;
   const double tolerance = program.shell.snapTolerance;
@@ -53,13 +57,13 @@ int turnCutFaceOn(Program& program, int withSolid, int view, int animate) {
   int n = stepCount(phi, animate);
   for (int step = 0; step < n; ++step) {
     turnAboutY(program, std::sin(phi / n), std::cos(phi / n), withSolid, view, animate);
-    readKeyTimed(program);
+    readKeyTimed(program, pauseMs);
   }
   const double psi = angleAboutX(section.faces.front());
   n = stepCount(psi, animate);
   for (int step = 0; step < n; ++step) {
     turnAboutX(program, -std::sin(psi / n), std::cos(psi / n), withSolid, view, animate);
-    readKeyTimed(program);
+    readKeyTimed(program, pauseMs);
   }
   return n;
 }

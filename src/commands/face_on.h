@@ -2,6 +2,8 @@
 // the frames of the two side-by-side views.
 #pragma once
 
+#include <cstdint>
+
 #include "model/solid.h"
 
 struct Program;
@@ -10,7 +12,9 @@ struct Program;
 // axis until the cutting plane is parallel to the screen; with animate 1 in steps of at
 // most 0.2 radians drawn in transformation view, each followed by the short pause.
 // Returns the number of steps of the last phase, 1 when the cut faced the viewer already.
+// The pause may be given shorter (pauseMs).
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate);
+int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::uint32_t pauseMs);
 
 // Turns the picture positions of the solid about the view's centre, clockwise for s > 0.
 // With view not 0 the solid is erased and drawn again there; with labels 1 (and Namen

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "commands/face_on.h"
 #include "commands/scoped_value.h"
 #include "commands/turning.h"
+#include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "geometry/face_tree.h"
 #include "model/lists.h"
@@ -19,11 +21,22 @@ namespace {
 
 constexpr int dotsPerLine = 15;
 constexpr int firstDotLine = 2;
-constexpr int lastDotLine = 8;
+// Line 7 holds the acknowledgement that follows.
+constexpr int lastDotLine = 6;
+
+// The pauses of one unfolding (two per face, after each phase of its face-on turn) take
+// at most this long together: a small solid unfolds at the pace of the short pause, a
+// large one (the sphere's 500 faces) in shorter pauses instead of minutes.
+constexpr std::uint32_t unfoldingBudgetMs = 10000;
+
+std::uint32_t pausePerPhase(std::size_t faces) {
+  const std::size_t share = unfoldingBudgetMs / (2 * std::max<std::size_t>(faces, 1));
+  return static_cast<std::uint32_t>(std::min<std::size_t>(share, shortPauseMs));
+}
 
 // Turns the face polygon in the section slot parallel to the screen with its outer side
 // away from the eye.
-void turnFaceOn(Program& program, int view) {
+void turnFaceOn(Program& program, int view, std::uint32_t pauseMs) {
   Solid& section = program.slots.section;
   if (isFrontFace(section.faces.front(), section, program.view)) {
     turnAboutX(program, 0, -1, 0, view, 0);
@@ -32,7 +45,7 @@ void turnFaceOn(Program& program, int view) {
     // The face-on turn leaves a plane within the snap tolerance of face-on as it is; a
     // face of the net must lie exactly face-on, or it comes out foreshortened.
     const ScopedValue exact(program.shell.snapTolerance, 0.0);
-    turnCutFaceOn(program, 0, view, 0);
+    turnCutFaceOn(program, 0, view, 0, pauseMs);
   }
   // A face seen edge-on at the start (c = 0 counts as in front) can end facing the eye,
   // and would be mirrored over its parent: half a turn about the vertical axis puts it
@@ -61,7 +74,7 @@ void placeFace(Program& program, const FaceTreeEntry& entry) {
   shiftPicture(section, to.sx - from.sx, to.sy - from.sy);
 }
 
-// The placed faces as dots, 15 to a prompt line from line 2 on; past the last line that
+// The placed faces as dots, 15 to a prompt line from line 2 to line 6; past line 6 that
 // line is wiped and counts again.
 void countPlaced(Program& program, int placed) {
   const int row = placed / dotsPerLine;
@@ -84,10 +97,11 @@ void unfoldNet(Program& program, const std::vector<Vertex>& cutCorners, NetCorne
   const double tolerance = program.shell.snapTolerance;
   const NetSource source{slots.workSolid, cutCorners, program.settings.showNames != 0, tolerance};
   NetCorners faceCorners;
+  const std::uint32_t pauseMs = pausePerPhase(tree.size());
   for (std::size_t q = 0; q < tree.size(); ++q) {
     const Face& face = slots.workSolid.faces[static_cast<std::size_t>(tree[q].face)];
     makeFacePolygon(slots.section, faceCorners, face, source);
-    turnFaceOn(program, view);
+    turnFaceOn(program, view, pauseMs);
     placeFace(program, tree[q]);
     addToNet(slots.netSolid, corners, slots.section, faceCorners, tree[q].parent);
     {

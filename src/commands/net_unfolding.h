@@ -18,7 +18,8 @@ inline constexpr double netShrink = 0.42;
 // the net); it is turned face-on with its outer side away from the eye, so that all faces are seen
 // from the same side, shrunk, turned and shifted in the screen plane onto the edge it shares with a
 // face already placed, added to the net and drawn in transformation view, and counted by a dot on
-// the prompt lines. Expects parallel projection and the section slot free for the polygons; leaves
-// the section slot empty.
+// the prompt lines. The short pauses of the turns share a budget of ten seconds, so a solid
+// of many faces unfolds in shorter pauses. Expects parallel projection and the section slot free
+// for the polygons; leaves the section slot empty.
 void unfoldNet(Program& program, const std::vector<Vertex>& cutCorners, NetCorners& corners,
                int view);

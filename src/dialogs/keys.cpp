@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t pauseMs = 200;
-
 constexpr std::uint8_t altP = 0x19;
 
 struct ScanCode {
@@ -61,14 +59,18 @@ int flushAndReadKey(Program& program) {
 }
 
 int readKeyTimed(Program& program) {
+  return readKeyTimed(program, shortPauseMs);
+}
+
+int readKeyTimed(Program& program, std::uint32_t ms) {
   Platform& platform = program.platform;
   flushKeys(platform);
   // Elapsed time is summed step by step, so a clock that runs backwards only shifts the start.
   std::uint32_t elapsed = 0;
   std::uint32_t last = clockMs(platform);
-  while (elapsed < pauseMs) {
+  while (elapsed < ms) {
     if (keyWaiting(platform)) return readKey(program);
-    waitForInput(platform, last + (pauseMs - elapsed));
+    waitForInput(platform, last + (ms - elapsed));
     const std::uint32_t now = clockMs(platform);
     if (now >= last) elapsed += now - last;
     last = now;

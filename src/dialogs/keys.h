@@ -1,7 +1,12 @@
 // The central keyboard reader with its logical key codes.
 #pragma once
 
+#include <cstdint>
+
 struct Program;
+
+// The short pause of blinking cursors, of Alt-P and between the steps of an animation.
+inline constexpr std::uint32_t shortPauseMs = 200;
 
 namespace key {
 inline constexpr int esc = 1;
@@ -24,7 +29,9 @@ inline constexpr int none = -1;  // returned after Alt-P
 int readKey(Program& program);
 // Discards every waiting key, then reads one.
 int flushAndReadKey(Program& program);
-// Discards waiting keys, then waits at most 200 ms for one; 0 when the time ran out.
+// Discards waiting keys, then waits at most the short pause (or ms) for one; 0 when the
+// time ran out.
 int readKeyTimed(Program& program);
+int readKeyTimed(Program& program, std::uint32_t ms);
 // The Alt-P action.
 void togglePostScript(Program& program);

@@ -151,6 +151,9 @@ void requestPromptPoint(Program& program, int mode) {
       return;
     }
     if (prompt.pickTransform == promptTransformation || prompt.pickTransform == 12) return;
+    // A point elsewhere is asked for again: a button still down (mode 2) would answer at
+    // once, again and again, until released.
+    if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
   }
 }
 

@@ -253,6 +253,23 @@ TEST(MoveScript, EscRestoresTheWorkByteForByte) {
   }
 }
 
+// A click on the picture while Bewegen or Drehen waits for a button of the prompt area is
+// passed over, also while its button is still down: the next click counts.
+TEST(MoveScript, AClickOnThePictureIsPassedOver) {
+  const std::string onPicture = "click 1 0.5 0.5\n";
+  const Session session =
+      runSession(loadCube(true, true) + save(mouse, "vorher", true) + mouse.schnitt +
+                     mouse.bewegen + onPicture + mouse.undo + mouse.back +
+                     save(mouse, "bewegt", true) + mouse.ansicht + mouse.drehen + onPicture +
+                     mouse.undo + mouse.back + mouse.back + save(mouse, "gedreht", true),
+                 true);
+  EXPECT_EQ(session.run.exitCode, 0);
+  const auto& files = session.files;
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files.at("bewegt.p"), files.at("vorher.p"));
+  EXPECT_EQ(files.at("gedreht.p"), files.at("vorher.p"));
+}
+
 // Return in Drehen keeps the turned model; a following Bewegen turns the cut about the
 // screen axes of the turned scene. R turns the scene until the cut faces the viewer.
 TEST(MoveScript, DrehenKeepsTheTurnAndBewegenFollows) {

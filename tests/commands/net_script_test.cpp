@@ -93,9 +93,9 @@ Solid cornerCut() {
   return section;
 }
 
-// Runs the script in a directory holding the cube as built as cube.p, with the corner cut
-// when withCut, and a stand-in print system that prints at once.
-NetSession runNet(const std::string& script, bool withCut) {
+// Runs the script in a directory holding the cube as built (or another solid) as cube.p,
+// with the corner cut when withCut, and a stand-in print system that prints at once.
+NetSession runNet(const std::string& script, bool withCut, const Solid& solid = cube()) {
   ProgramSetup setup;
   setup.workDir = freshDirectory("net");
   const fs::path bin = setup.workDir / "bin";
@@ -106,7 +106,7 @@ NetSession runNet(const std::string& script, bool withCut) {
     fs::permissions(bin / name, fs::perms::owner_all);
   }
   setup.env["PATH"] = bin.string();
-  EXPECT_EQ(writeWorkFile(setup.workDir / "cube.p", cube(), cornerCut(), withCut ? 1 : 0), 0);
+  EXPECT_EQ(writeWorkFile(setup.workDir / "cube.p", solid, cornerCut(), withCut ? 1 : 0), 0);
   setup.script = script;
   NetSession session;
   session.run = runProgram(setup);
@@ -180,6 +180,25 @@ TEST(NetScript, Prompts) {
     const NetSession session = runNet(row.script, false);
     EXPECT_EQ(session.promptTextsFrom("Welche Fläche"), row.texts);
   }
+}
+
+// The dots of a solid of many faces fill prompt lines 2 to 6 and count on in line 6, so
+// that the acknowledgement on line 7 and the line below it stay clear of them.
+TEST(NetScript, DotsOfManyFacesStayAboveTheAcknowledgement) {
+  // The face under the cursor's start is asked about.
+  const std::string confirmed = "key a\nkey k\nkey Return\nkey j\nwait 100000\nkey Return\n";
+  const NetSession session =
+      runNet(loaded(false) + confirmed + "key Return\n", false, regularPrism(98));
+  for (const char* line : {"text 20 -1.8 1 2 \".", "text 20 -1.8 0 2 \"."}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(session.count(line), 0);
+  }
+  // 100 faces: 10 dots after the last wipe of line 6.
+  const auto last = std::ranges::find_if(
+      session.run.trace.rbegin(), session.run.trace.rend(),
+      [](const std::string& l) { return l.starts_with("text 20 -1.8 2 2 \"."); });
+  ASSERT_NE(last, session.run.trace.rend());
+  EXPECT_EQ(*last, "text 20 -1.8 2 2 \"..........\"");
 }
 
 // The front face of the cube as built in the middle: its four sides seen edge-on hang on

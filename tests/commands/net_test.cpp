@@ -456,3 +456,27 @@ TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
   classifySolidEdges(slots().workSolid, program().view);
   EXPECT_EQ(chooseFace(program()), static_cast<int>(later) + 1);
 }
+
+// The short pauses of the face-on turns (two for each face not face-on already) share a
+// budget of ten seconds: the turned cube's twelve keep their 200 ms, the sphere's 500
+// faces unfold within the budget instead of in minutes.
+TEST_F(NetTest, PausesOfALongUnfoldingShareABudget) {
+  struct Row {
+    std::string name;
+    Solid solid;
+    int waitMs;
+    bool finishes;
+  };
+  const Solid sphere = sample(fs::path(VISTRANO_FIGURES) / "sphere.fig");
+  for (const Row& row : {Row{"cube, short of its pauses", turned(cube(), 0.5, 0.7), 2300, false},
+                         Row{"cube, all its pauses", turned(cube(), 0.5, 0.7), 2450, true},
+                         Row{"sphere", sphere, 10050, true}}) {
+    SCOPED_TRACE(row.name);
+    start("mouse off\nwait " + std::to_string(row.waitMs) + "\n");
+    if (row.finishes) {
+      EXPECT_NO_THROW(unfold(row.solid, 0));
+    } else {
+      EXPECT_THROW(unfold(row.solid, 0), ShutdownRequest);
+    }
+  }
+}
