@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/file_list.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr std::string_view lineBlanks = "            ";
 
-// The current work is given up before a file is chosen, also when the choice is cancelled.
+// The current work is given up only for a file that was read: a cancelled choice or a
+// file that cannot be read leaves the work, and its picture, as they were.
 void releaseWork(Program& program) {
   SolidSlots& slots = program.slots;
   if (!slots.workSolid.vertices.empty()) clearPicture(program);
@@ -39,14 +41,14 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// 0 when the file was read into the work solid (and its stored cut into the section).
-int readChosenFile(Program& program, const std::filesystem::path& fileName) {
-  SolidSlots& slots = program.slots;
-  if (!isFigureFile(fileName)) return readWorkFile(fileName, slots.workSolid, slots.section);
+// 0 when the file was read into solid (and its stored cut into section).
+int readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
+                   Solid& section) {
+  if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     showPromptLine(program, line, show ? 1 : 0, cp437(text));
   };
-  return readFigFile(fileName, slots.workSolid, program.shell.snapTolerance, reporter);
+  return readFigFile(fileName, solid, program.shell.snapTolerance, reporter);
 }
 
 void drawLoadedSolid(Program& program) {
@@ -58,17 +60,23 @@ void drawLoadedSolid(Program& program) {
   copySolid(slots.undoSolid, slots.workSolid, 1);
 }
 
-void loadLine(Program& program, int line) {
+// true when the file of the chosen line was read and has become the work.
+bool loadLine(Program& program, int line) {
   promptButton(program, line, 0, 1, lineBlanks, 1, 0);
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
-  if (readChosenFile(program, entry.fileName) != 0) {
+  Solid solid, section;
+  if (readChosenFile(program, entry.fileName, solid, section) != 0) {
     showPromptLine(program, 7, 1, cp437("mißlungen..."));
     waitForOk(program, 8);
-    return;
+    return false;
   }
+  releaseWork(program);
+  program.slots.workSolid = std::move(solid);
+  program.slots.section = std::move(section);
   drawLoadedSolid(program);
+  return true;
 }
 
 // The stored cut is drawn only when the user wants it and it still cuts the solid. Its
@@ -90,12 +98,12 @@ void loadCommand(Program& program) {
   showDriveLetters(program);
   readFileList(program);
   showFileList(program);
-  releaseWork(program);
   if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
-  if (const int line = chooseFile(program); line != 0) loadLine(program, line);
+  const int line = chooseFile(program);
+  const bool loaded = line != 0 && loadLine(program, line);
   program.fileDialog.fileList.clear();
   clearDriveBox(program);
   clearPromptArea(program, 1);
-  if (!program.slots.section.faces.empty()) offerStoredCut(program);
+  if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
   gselnormtran(1);
 }

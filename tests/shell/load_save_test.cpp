@@ -289,9 +289,9 @@ TEST(FileList, ThumbShowsThePlaceInTheList) {
   EXPECT_EQ(namesOnLine(run, 1).back(), padded("delta"));
 }
 
-// With nothing to choose, Return, Esc and the right button all end Laden with the picture
-// empty: the solid loaded before is gone.
-TEST(Loading, EmptyDriveEndsWithNothingLoaded) {
+// With nothing to choose, Return, Esc and the right button all end Laden with nothing
+// loaded: the work loaded before stays, and so does its picture.
+TEST(Loading, NothingChosenKeepsTheWork) {
   ScratchDir driveC("empty"), driveA("a");
   writeFile(driveA.path / "cube.fig", sampleFig("cube"));
   struct Row {
@@ -314,7 +314,7 @@ TEST(Loading, EmptyDriveEndsWithNothingLoaded) {
         session.start(row.start + row.open + row.toA + choose + session.snapshot(0) + row.open +
                       row.toC + row.leave + session.snapshot(1));
     EXPECT_FALSE(isEmpty(session.picture(0)));
-    EXPECT_TRUE(isEmpty(session.picture(1)));
+    EXPECT_TRUE(same(session.picture(1), session.picture(0)));
     EXPECT_EQ(countWith(run, "mißlungen..."), 0);
     EXPECT_EQ(countWith(run, "text 12 -0.6 0 2 \"A\""), 2);
   }
@@ -456,8 +456,8 @@ TEST(Loading, LongNamesLoadTheFilesTheyName) {
   EXPECT_FALSE(isEmpty(session.picture(1)));
 }
 
-// "mißlungen..." and an empty picture, whatever was drawn before.
-TEST(Loading, BrokenFilesFailVisiblyAndLeaveThePictureEmpty) {
+// "mißlungen...", and the work loaded before stays as it was.
+TEST(Loading, BrokenFilesFailVisiblyAndKeepTheWork) {
   // In list order: the .p names, then the .fig names; the good cube comes last.
   const std::vector<std::pair<std::string, std::string>> broken = {
       {"a_short.p", sampleWork("cube").substr(0, 120)},
@@ -484,7 +484,7 @@ TEST(Loading, BrokenFilesFailVisiblyAndLeaveThePictureEmpty) {
   for (int index = 0; index < count; ++index) {
     SCOPED_TRACE(broken[static_cast<std::size_t>(index)].first);
     EXPECT_FALSE(isEmpty(session.picture(2 * index)));
-    EXPECT_TRUE(isEmpty(session.picture(2 * index + 1)));
+    EXPECT_TRUE(same(session.picture(2 * index + 1), session.picture(2 * index)));
   }
 }
 
