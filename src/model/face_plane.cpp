@@ -53,9 +53,9 @@ int cornerAfter(const Solid& solid, const Face& face, std::size_t entry) {
 }
 
 // A face whose corners all lie within the tolerance of its first edge's line (a side of a
-// prism of many sides, a small triangle of a finely divided sphere): Newell's normal of its corner polygon, whose length
-// is twice the area. A face whose area is under a thousandth of the square of its longest
-// edge has collinear corners up to the tolerance: none.
+// prism of many sides, a small triangle of a finely divided sphere): Newell's normal of its corner
+// polygon, whose length is twice the area. A face whose area is under a thousandth of the square of
+// its longest edge has collinear corners up to the tolerance: none.
 std::optional<Vec3> newellNormal(const Solid& solid, const Face& face) {
   constexpr double flatness = 1.0 / 1000;
   Vec3 normal;
