@@ -364,7 +364,8 @@
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
-  // ---- The room for the canvas, in device pixels.
+  // ---- The room for the canvas, in device pixels. It changes with the window and with
+  // the bar, which grows a line when its message does not fit beside the buttons.
   function pushRoom() {
     const ratio = window.devicePixelRatio || 1;
     page.push({
@@ -373,7 +374,7 @@
       b: Math.floor(room.clientHeight * ratio),
     });
   }
-  window.addEventListener('resize', pushRoom);
+  new ResizeObserver(pushRoom).observe(room);
 
   // ---- The end of a run: what was saved stays in the browser; a new run starts on request.
   function ended(text) {
@@ -406,7 +407,6 @@
       }
       quiet = false;
       watchFileCalls();
-      pushRoom();
       canvas.focus();
     },
     print: (text) => console.log(text),

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  downloaded, launchBrowser, openPage, pageFile, pixelDifference, runInPage, runNative,
+  downloaded, figures, launchBrowser, openPage, pageFile, pixelDifference, runInPage, runNative,
   scratchDirectory,
 } from './harness.mjs';
 
@@ -202,4 +202,27 @@ key j
   const offered = await session.page.$$eval('#downloads option', (options) => options.map((o) => o.value));
   assert.ok(offered.includes('re.va'), 're.va is in the list of downloads');
   await session.page.browserContext().close();
+});
+
+// The bar grows a line when its message does not fit beside the buttons: the screen shrinks
+// into the smaller room instead of reaching beyond it.
+test('the screen stays inside its room when the bar grows', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 800, height: 520 });
+  await page.goto(`file://${pageFile}?mouse=off`);
+  await page.waitForFunction(() => window.vistrano && window.vistrano.waiting);
+  const inRoom = () => {
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    const room = document.getElementById('room').getBoundingClientRect();
+    return screen.top >= room.top && screen.bottom <= room.bottom;
+  };
+  assert.ok(await page.evaluate(inRoom), 'the screen fits the room at the start');
+  const user = path.join(scratchDirectory('user'), 'ein Körper mit einem langen Namen.fig');
+  fs.copyFileSync(path.join(figures, 'cube.fig'), user);
+  await (await page.$('#chooser')).uploadFile(user);
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  const fits = await page.waitForFunction(inRoom, { timeout: 5000 }).then(() => true, () => false);
+  assert.ok(fits, 'the screen fits the smaller room');
+  await context.close();
 });
