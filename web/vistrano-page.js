@@ -201,7 +201,11 @@
   }
 
   const chooser = document.getElementById('chooser');
-  document.getElementById('open').addEventListener('click', () => chooser.click());
+  // The canvas keeps the keys while the file dialog is open and after it was cancelled.
+  document.getElementById('open').addEventListener('click', () => {
+    chooser.click();
+    canvas.focus();
+  });
   chooser.addEventListener('change', () => {
     addUserFiles([...chooser.files]);
     chooser.value = '';

@@ -136,6 +136,20 @@ snapshot failed.png
   await session.page.browserContext().close();
 });
 
+test('keys reach the program again after the file dialog is cancelled', async () => {
+  const script = `
+mouse off
+key L
+snapshot menu.png
+`;
+  const native = runNative(script);
+  const session = await openPage(chromium.browser, '?mouse=off');
+  const [chooser] = await Promise.all([session.page.waitForFileChooser(), session.page.click('#open')]);
+  await chooser.cancel();
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  await session.page.browserContext().close();
+});
+
 // Drucken: the hardcopy, encoded by the browser, is offered as a download and equals the
 // native program's; the browser's print dialog is a printer that is always ready.
 test('Drucken offers the screen as a PNG download', async () => {
