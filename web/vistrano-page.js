@@ -343,7 +343,8 @@
   }
   window.addEventListener('keydown', keyDown);
 
-  // ---- Mouse: canvas pixels, the left and the right button; no context menu.
+  // ---- Mouse: canvas pixels, the left and the right button (a touch is the left one); no
+  // context menu.
   function pixelOf(event) {
     const rect = canvas.getBoundingClientRect();
     return {
@@ -366,6 +367,10 @@
     const bit = buttonBits[event.button];
     if (bit) page.push({ kind: eventKind.buttonUp, c: bit, ...pixelOf(event) });
   });
+  // A pointer the browser cancels (a touch it took for a gesture) never comes up: its
+  // buttons are let go of here.
+  canvas.addEventListener('pointercancel', (event) => page.push(
+    { kind: eventKind.buttonUp, c: buttonBits[0] | buttonBits[2], ...pixelOf(event) }));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
   // ---- The room for the canvas, in device pixels. It changes with the window and with

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  downloaded, figures, launchBrowser, openPage, pageFile, pixelDifference, runInPage, runNative,
-  scratchDirectory,
+  downloaded, figures, launchBrowser, openPage, pageFile, pagePoint, pixelDifference, runInPage,
+  runNative, scratchDirectory,
 } from './harness.mjs';
 
 let chromium;
@@ -148,6 +148,22 @@ snapshot menu.png
   await chooser.cancel();
   assert.deepEqual(await runInPage(session, script, native.shots), []);
   await session.page.browserContext().close();
+});
+
+// A touch the browser cancels (it took the gesture for itself) lets go of the button: the
+// step of Bewegen's button is not repeated for ever after it.
+test('a cancelled touch on a button of Bewegen releases it', async () => {
+  const session = await openPage(chromium.browser);
+  const { page, cdp } = session;
+  await page.setViewport({ width: 800, height: 600, hasTouch: true });
+  await runInPage(session, 'key Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 20 -0.9 2.3\nclick 3 0 0\nclick 9 0 0\n');
+  const forward = await pagePoint(page, 20, 0, 7.2);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [forward] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  const untimed = await page.waitForFunction(() => window.vistrano.waiting && !window.vistrano.waiting.timed,
+    { timeout: 3000 }).then(() => true, () => false);
+  assert.ok(untimed, 'the program waits for the next input instead of repeating the step');
+  await page.browserContext().close();
 });
 
 // Drucken: the hardcopy, encoded by the browser, is offered as a download and equals the
