@@ -144,7 +144,8 @@ snapshot menu.png
 `;
   const native = runNative(script);
   const session = await openPage(chromium.browser, '?mouse=off');
-  const [chooser] = await Promise.all([session.page.waitForFileChooser(), session.page.click('#open')]);
+  const [chooser] = await Promise.all(
+    [session.page.waitForFileChooser(), session.page.click('#open')]);
   await chooser.cancel();
   assert.deepEqual(await runInPage(session, script, native.shots), []);
   await session.page.browserContext().close();
@@ -156,12 +157,21 @@ test('a cancelled touch on a button of Bewegen releases it', async () => {
   const session = await openPage(chromium.browser);
   const { page, cdp } = session;
   await page.setViewport({ width: 800, height: 600, hasTouch: true });
-  await runInPage(session, 'key Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 20 -0.9 2.3\nclick 3 0 0\nclick 9 0 0\n');
+  // The lesson dreieck with its cut, then Schnitt > Bewegen.
+  await runInPage(session, `
+key Space
+click 7 0 0
+click 20 -1 7.25
+click 20 -0.9 2.3
+click 3 0 0
+click 9 0 0
+`);
   const forward = await pagePoint(page, 20, 0, 7.2);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [forward] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
-  const untimed = await page.waitForFunction(() => window.vistrano.waiting && !window.vistrano.waiting.timed,
-    { timeout: 3000 }).then(() => true, () => false);
+  const untimed = await page.waitForFunction(
+    () => window.vistrano.waiting && !window.vistrano.waiting.timed, { timeout: 3000 },
+  ).then(() => true, () => false);
   assert.ok(untimed, 'the program waits for the next input instead of repeating the step');
   await page.browserContext().close();
 });
