@@ -15,13 +15,11 @@
 #include "platform/cp437.h"
 #include "platform/drives.h"
 #include "program/program.h"
+#include "program/side_views.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
-
-constexpr int leftView = 18;
-constexpr int rightView = 19;
 
 // "mißlungen..." on the line until the user confirms.
 void reportFailure(Program& program, int line) {

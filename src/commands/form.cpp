@@ -13,15 +13,13 @@
 #include "geometry/measures.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/side_views.h"
 #include "text/decimal_text.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
-
-constexpr int leftView = 18;
-constexpr int rightView = 19;
 
 void showMeasure(Program& program, int line, std::string_view label, double value) {
   showPromptLine(program, line, 1, std::string(label) + fixedDecimals(value, 1));
