@@ -27,6 +27,12 @@ struct SavedSettings {
   int hiddenEdgeKind = 0;
 };
 
+void restoreSettings(Program& program, const SavedSettings& saved) {
+  program.settings.pointsOnEdges = saved.pointsOnEdges;
+  program.settings.hatchSection = saved.hatchSection;
+  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+}
+
 void showLine(Program& program, int line, const char* utf8) {
   showPromptLine(program, line, 1, cp437(utf8));
 }
@@ -143,9 +149,7 @@ void showFamily(Program& program) {
   }
   std::optional<FamilyAxis> axis;
   if (kind == cancelled || chooseBase(program, kind, hadCut, axis) != 0) {
-    settings.pointsOnEdges = saved.pointsOnEdges;
-    settings.hatchSection = saved.hatchSection;
-    program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+    restoreSettings(program, saved);
     gselnormtran(1);
     return;
   }
@@ -163,8 +167,7 @@ void showFamily(Program& program) {
     // No cut before, none now: a plane kept without section goes with its backup.
     releaseSolid(slots.sectionBackup);
   }
-  settings.pointsOnEdges = saved.pointsOnEdges;
-  settings.hatchSection = saved.hatchSection;
+  restoreSettings(program, saved);
   clearPicture(program);
   drawSolid(program, slots.workSolid, 1);
   drawSolid(program, slots.section, 1);
