@@ -107,7 +107,7 @@ std::optional<FamilyAxis> edgeUnder(const Vertex& point, const Face& face, const
 void startFromFace(Program& program, const Face& face) {
   Solid& section = program.slots.section;
   releaseSolid(section);
-  section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
+  section.faces.push_back(planeOnly(face));
   drawFaceHighlighted(program.slots.workSolid, face, program.layout.inkColour);
 }
 
