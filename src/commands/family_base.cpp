@@ -1,6 +1,5 @@
 #include "commands/family_base.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -15,15 +14,11 @@
 
 namespace {
 
-Vec2 pictureOf(const Vertex& v) {
-  return {v.sx, v.sy};
-}
-
 // Whether the picture position lies on the line from a to b: by the point-on-edge test,
 // or at one of its ends, which that strict test leaves out.
 bool onLine(Vec2 p, const Vertex& a, const Vertex& b, double tolerance) {
   for (const Vertex* end : {&a, &b}) {
-    if (std::hypot(p.x - end->sx, p.y - end->sy) < tolerance) return true;
+    if (distance(p, pictureOf(*end)) < tolerance) return true;
   }
   Vec2 position = p;
   return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0;

@@ -19,10 +19,6 @@ Gpoint toGpoint(Vec2 p) {
   return {p.x, p.y};
 }
 
-Vec2 pictureOf(const Vertex& v) {
-  return {v.sx, v.sy};
-}
-
 void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
   const Edge& e = solid.edges[static_cast<std::size_t>(ref)];
   const Vertex& p = solid.vertices[static_cast<std::size_t>(e.v1)];
@@ -182,10 +178,6 @@ ImageView viewOf(const Program& program, const Solid& image, int number) {
   for (const Face& f : image.faces) view.front.push_back(isFrontFace(f, image, program.view));
   view.outline = findOutline(image, view.front, program.shell.snapTolerance);
   return view;
-}
-
-double distance(Vec2 p, Vec2 q) {
-  return std::hypot(p.x - q.x, p.y - q.y);
 }
 
 // How far the nearest corner that may be picked lies, when it is within the tolerance;

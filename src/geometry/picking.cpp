@@ -13,13 +13,8 @@ double cross(Vec2 u, Vec2 v) {
   return u.x * v.y - u.y * v.x;
 }
 
-double distance(Vec2 p, Vec2 q) {
-  return std::hypot(p.x - q.x, p.y - q.y);
-}
-
 Vec2 pictureOf(const Solid& solid, int vertex) {
-  const Vertex& v = solid.vertices[static_cast<std::size_t>(vertex)];
-  return {v.sx, v.sy};
+  return pictureOf(solid.vertices[static_cast<std::size_t>(vertex)]);
 }
 
 bool strictlyBetween(double value, double end1, double end2) {

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+double distance(Vec2 p, Vec2 q) {
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
 bool normalizePlane(Face& plane) {
   const double length = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
   if (length == 0) return false;
