@@ -12,7 +12,6 @@
 #include "model/lists.h"
 #include "model/preparation.h"
 #include "model/work_file.h"
-#include "platform/cp437.h"
 #include "platform/drives.h"
 #include "program/program.h"
 #include "program/side_views.h"
@@ -20,13 +19,6 @@
 #include "view/visibility.h"
 
 namespace {
-
-// "mißlungen..." on the line until the user confirms.
-void reportFailure(Program& program, int line) {
-  showPromptLine(program, line, 1, cp437("mißlungen..."));
-  waitForOk(program, line + 2);
-  clearPromptArea(program, 0);
-}
 
 void drawPart(Program& program, Solid& part, int view) {
   gselnormtran(view);
@@ -58,7 +50,10 @@ void saveRest(Program& program, const Solid& rest) {
   if (fileName.empty()) return;
   const std::filesystem::path directory =
       driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
-  if (writeWorkFile(directory / fileName, rest, Solid{}, 0) != 0) reportFailure(program, 5);
+  if (writeWorkFile(directory / fileName, rest, Solid{}, 0) != 0) {
+    reportFailure(program, 5, 7);
+    clearPromptArea(program, 0);
+  }
 }
 
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
@@ -99,7 +94,8 @@ int splitAtCut(Program& program) {
   if (parts.result == split::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailure(program, 5);
+    reportFailure(program, 5, 7);
+    clearPromptArea(program, 0);
   }
   releaseSolid(slots.section);
   clearPromptArea(program, 0);

@@ -6,6 +6,7 @@
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_text.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
 
@@ -107,6 +108,11 @@ void waitForOk(Program& program, int line) {
            pointInButton(prompt.pickPoint, ok) == 0);
   promptButton(program, line, 2, 0, okText, 0, 0);
   showPromptLine(program, line, 0, okText);
+}
+
+void reportFailure(Program& program, int line, int okLine) {
+  showPromptLine(program, line, 1, cp437("mißlungen..."));
+  waitForOk(program, okLine);
 }
 
 std::string readPromptText(Program& program, int line, int maxLength) {
