@@ -5,6 +5,7 @@
 #include "commands/cut_commands.h"
 #include "commands/half_choice.h"
 #include "commands/scene_redraw.h"
+#include "dialogs/drive_box.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
@@ -12,7 +13,6 @@
 #include "model/lists.h"
 #include "model/preparation.h"
 #include "model/work_file.h"
-#include "platform/drives.h"
 #include "program/program.h"
 #include "program/side_views.h"
 #include "view/scene.h"
@@ -48,9 +48,7 @@ void saveRest(Program& program, const Solid& rest) {
   const std::string fileName = askSaveName(program);
   clearPromptArea(program, 0);
   if (fileName.empty()) return;
-  const std::filesystem::path directory =
-      driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
-  if (writeWorkFile(directory / fileName, rest, Solid{}, 0) != 0) {
+  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
     reportFailure(program, 5, 7);
     clearPromptArea(program, 0);
   }

@@ -301,7 +301,7 @@ void readFileList(Program& program) {
   FileDialogState& dialog = program.fileDialog;
   dialog.fileList.clear();
   dialog.firstVisible = 1;
-  const std::filesystem::path directory = driveDirectory(dialog.drives, program.shell.currentDrive);
+  const std::filesystem::path directory = currentDriveDirectory(program);
   if (directory.empty() || driveNotReady(directory) != 0) return;
   addFiles(dialog, directory, ".p", false);
   addFiles(dialog, directory, ".fig", true);
