@@ -324,8 +324,8 @@ int lastFirstVisible(const Program& program) {
 
 void drawKeyboardDecorations(Program& program) {
   drawListFrame(program);
-  showArrow(program, 4, 1, 1, lineBlanks);
-  showArrow(program, 5, visibleLines, 1, lineBlanks);
+  showArrow(program, arrow::up, 1, 1, lineBlanks);
+  showArrow(program, arrow::down, visibleLines, 1, lineBlanks);
   promptButton(program, 1, scrollColumn, 1, scrollBlanks, 0, 0);
   promptButton(program, visibleLines, scrollColumn, 1, scrollBlanks, 0, 0);
 }
