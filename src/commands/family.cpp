@@ -130,6 +130,18 @@ void restoreCut(Program& program, const std::vector<EdgeRef>& ring) {
   classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
 }
 
+// The chosen member becomes the cut; without one the cut of the start comes back.
+void settleCut(Program& program, bool chosen, bool hadCut, const std::vector<EdgeRef>& ring) {
+  if (chosen) {
+    takeMember(program);
+  } else if (hadCut) {
+    restoreCut(program, ring);
+  } else {
+    // No cut before, none now: a plane kept without section goes with its backup.
+    releaseSolid(program.slots.sectionBackup);
+  }
+}
+
 }  // namespace
 
 void showFamily(Program& program) {
@@ -159,14 +171,7 @@ void showFamily(Program& program) {
   const bool chosen = chooseMember(program, planes);
   clearPromptArea(program, 0);
   program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
-  if (chosen) {
-    takeMember(program);
-  } else if (hadCut) {
-    restoreCut(program, ring);
-  } else {
-    // No cut before, none now: a plane kept without section goes with its backup.
-    releaseSolid(slots.sectionBackup);
-  }
+  settleCut(program, chosen, hadCut, ring);
   restoreSettings(program, saved);
   clearPicture(program);
   drawSolid(program, slots.workSolid, 1);
