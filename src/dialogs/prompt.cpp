@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int screenWs = 1;
 constexpr double textX = -1.8;
 
 Gpoint linePoint(int line) {

@@ -26,10 +26,13 @@ struct ShellState {
   int currentDrive = 3;
 };
 
+// The identifier of the screen workstation.
+inline constexpr int screenWs = 1;
+
 // Workstation choice and screen layout.
 struct LayoutState {
   std::string workstationType;
-  int screenWorkstation = 1;
+  int screenWorkstation = screenWs;
   double displaySizeX = 0;
   double displaySizeY = 0;
   double screenAspect = 0.75;  // displaySizeY / displaySizeX
