@@ -1,5 +1,6 @@
 #include "dialogs/prompt.h"
 
+#include "dialogs/drive_box.h"
 #include "platform/platform.h"
 #include "program/program.h"
 
@@ -149,7 +150,9 @@ void requestPromptPoint(Program& program, int mode) {
       prompt.pickPoint = {0, 4};
       return;
     }
-    if (prompt.pickTransform == promptTransformation || prompt.pickTransform == 12) return;
+    if (prompt.pickTransform == promptTransformation ||
+        prompt.pickTransform == driveBoxTransformation)
+      return;
     // A point elsewhere is asked for again: a button still down (mode 2) would answer at
     // once, again and again, until released.
     if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);

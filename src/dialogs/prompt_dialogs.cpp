@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_text.h"
@@ -51,7 +52,7 @@ int answerByMouse(Program& program, const YesNoButtons& buttons) {
   for (;;) {
     requestPromptPoint(program, 0);
     if (prompt.pickStatus == GNONE) return undo;
-    if (prompt.pickTransform == 12) continue;
+    if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
     for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
       if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
