@@ -70,7 +70,7 @@ int askFamilyKind(Program& program) {
 void showBasePrompt(Program& program, int kind, bool hadCut) {
   if (hadCut) {
     showLine(program, 2, "Wähle für eine");
-    program.view.hiddenEdgeKind = 6;
+    program.view.hiddenEdgeKind = massiveKind;
     program.settings.pointsOnEdges = 0;
     showLine(program, 3, "Achse");
     showLine(program, 4, "2 Punkte");
@@ -106,7 +106,7 @@ int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis
 bool chooseMember(Program& program, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
-  program.view.hiddenEdgeKind = 6;
+  program.view.hiddenEdgeKind = massiveKind;
   program.settings.pointsOnEdges = 0;
   while (program.slots.section.faces.empty()) {
     if (chooseFamilyMember(program, planes) != 0) return false;

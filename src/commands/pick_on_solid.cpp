@@ -184,7 +184,7 @@ ImageView viewOf(const Program& program, const Solid& image, int number) {
 // infinity otherwise. With Massiv on, corners seen only on faces from the back are not.
 double nearestCorner(const Program& program, const ImageView& image, Vec2 position) {
   const Solid& solid = image.solid;
-  const bool massive = program.view.hiddenEdgeKind == 6;
+  const bool massive = program.view.hiddenEdgeKind == massiveKind;
   std::vector<bool> pickable(solid.vertices.size(), !massive);
   for (std::size_t f = 0; massive && f < solid.faces.size(); ++f) {
     if (!image.front[f]) continue;
@@ -220,7 +220,7 @@ struct Scan {
 void scanImage(const Program& program, const ImageView& image, Vec2 position, double corner,
                Scan& scan) {
   constexpr double samePoint = 1e-9;
-  const bool massive = program.view.hiddenEdgeKind == 6;
+  const bool massive = program.view.hiddenEdgeKind == massiveKind;
   const Solid& solid = image.solid;
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =

@@ -48,6 +48,9 @@ struct LayoutState {
   Glimit pictureEchoArea;  // the picture area, echo area of requests on the solid (device)
 };
 
+// The hiddenEdgeKind of Massiv: hidden edges are not drawn.
+inline constexpr int massiveKind = 6;
+
 // Camera and projection.
 struct ViewState {
   double viewScale = 0.4;
@@ -56,7 +59,7 @@ struct ViewState {
   float eyeOffset = 0.2f;
   int centralView = 0;
   int stereoView = 0;
-  int hiddenEdgeKind = 3;  // 6 with Massiv on
+  int hiddenEdgeKind = 3;  // massiveKind with Massiv on
 };
 
 // The Extras switches and the edge divisions of point picking.
