@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "commands/family_base.h"
@@ -11,13 +10,9 @@
 #include "commands/plane_steps.h"
 #include "commands/turning.h"
 #include "commands/view_commands.h"
+#include "headless_program.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
-#include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_display.h"
-#include "program/program.h"
-#include "shell/layout.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -26,34 +21,26 @@ namespace {
 
 const char* const figures[] = {"cube.fig", "dodeca.fig"};
 
-// The program headless on the vga screen, with a sample solid drawn and a cut through it.
+// A sample solid drawn with a cut through it.
+void showSample(Program& program, const char* figure) {
+  SolidSlots& slots = program.slots;
+  readFigFile(std::filesystem::path(VISTRANO_FIGURES) / figure, slots.workSolid, 0.05, {});
+  classifySolidEdges(slots.workSolid, program.view);
+  drawSolid(program, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, 1);
+  slots.section.faces.assign(1, Face{0, 0, 1, 0.3, {}});
+  recomputeSection(program);
+  drawSolid(program, slots.section, 1);
+}
+
+// The program headless on the vga screen, with the sample drawn.
 class Scene {
  public:
-  explicit Scene(const char* figure) : program_(platform_) {
-    platform_.display = std::make_unique<ScriptDisplay>(parseScript("").script);
-    errors_ = openKernel(program_);
-    chooseWorkstation(program_);
-    setPictureTransformations(program_);
-    openWorkstations(program_, false);
-    SolidSlots& slots = program_.slots;
-    readFigFile(std::filesystem::path(VISTRANO_FIGURES) / figure, slots.workSolid, 0.05, {});
-    classifySolidEdges(slots.workSolid, program_.view);
-    drawSolid(program_, slots.workSolid, 1);
-    copySolid(slots.solidBackup, slots.workSolid, 1);
-    slots.section.faces.assign(1, Face{0, 0, 1, 0.3, {}});
-    recomputeSection(program_);
-    drawSolid(program_, slots.section, 1);
-  }
-  ~Scene() { gemergencyclosegks(); }
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
-
-  Program& program() { return program_; }
+  explicit Scene(const char* figure) { showSample(headless_.program, figure); }
+  Program& program() { return headless_.program; }
 
  private:
-  Platform platform_;
-  Program program_;
-  FilePtr errors_;
+  HeadlessProgram headless_;
 };
 
 // A shift of the plane with its new section, and the solid drawn again, as each key of

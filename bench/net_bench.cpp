@@ -3,48 +3,26 @@
 // and screen. The short pauses between the turns pass on the script's virtual clock.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <memory>
 #include <string>
 
 #include "commands/net_unfolding.h"
-#include "gks/gks.h"
+#include "headless_program.h"
 #include "model/lists.h"
-#include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_display.h"
-#include "program/program.h"
-#include "shell/layout.h"
 #include "test_solids.h"
 
 namespace {
 
-// A program with the screen open whose script only lets time pass, for the pauses.
-class NetScreen {
- public:
-  NetScreen() {
-    std::string script;
-    for (int i = 0; i < 200; ++i) script += "wait 4000000000\n";
-    platform_.display = std::make_unique<ScriptDisplay>(parseScript(script).script);
-    program_ = std::make_unique<Program>(platform_);
-    errors_ = openKernel(*program_);
-    openScreen(*program_, false);
-    setScreenLayout(*program_);
-  }
-  ~NetScreen() { gemergencyclosegks(); }
-  NetScreen(const NetScreen&) = delete;
-  NetScreen& operator=(const NetScreen&) = delete;
-  Program& program() { return *program_; }
-
- private:
-  Platform platform_;
-  std::unique_ptr<Program> program_;
-  FilePtr errors_;
-};
+// The script of the net's program only lets time pass, for the pauses.
+std::string waitingScript() {
+  std::string script;
+  for (int i = 0; i < 200; ++i) script += "wait 4000000000\n";
+  return script;
+}
 
 void unfold(benchmark::State& state, const Solid& solid) {
-  NetScreen screen;
-  Program& program = screen.program();
+  HeadlessProgram screen(waitingScript());
+  Program& program = screen.program;
+  setScreenLayout(program);
   program.slots.workSolid = solid;
   NetCorners corners;
   for (auto _ : state) {

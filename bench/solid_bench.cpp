@@ -2,20 +2,15 @@
 // Größe step, one cut with its drawing, and one point picked, on the real kernel and screen.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdlib>
 
 #include "commands/pick_on_solid.h"
 #include "commands/scene_redraw.h"
 #include "commands/view_commands.h"
 #include "geometry/plane.h"
-#include "gks/gks.h"
+#include "headless_program.h"
 #include "model/lists.h"
 #include "model/preparation.h"
-#include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_display.h"
-#include "program/program.h"
-#include "shell/layout.h"
 #include "sphere_hull.h"
 #include "view/scene.h"
 #include "view/section_update.h"
@@ -30,14 +25,8 @@ Solid preparedHull(int corners) {
 
 // The program on a headless screen with a hull of 2,000 faces (1,002 corners) drawn and
 // a cut through it.
-class Scene {
- public:
-  Scene() : program(platform) {
-    platform.display = std::make_unique<ScriptDisplay>(parseScript("").script);
-    errors = openKernel(program);
-    if (!chooseWorkstation(program)) std::abort();
-    setPictureTransformations(program);
-    openWorkstations(program, false);
+struct Scene : HeadlessProgram {
+  Scene() {
     program.slots.workSolid = preparedHull(1002);
     program.slots.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
     normalizePlane(program.slots.section.faces.front());
@@ -45,13 +34,6 @@ class Scene {
     projectScene(program);
     drawScene(program);
   }
-  ~Scene() { gemergencyclosegks(); }
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
-
-  Platform platform;
-  Program program;
-  FilePtr errors;
 };
 
 void BM_PrepareHullOf5000Corners(benchmark::State& state) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int screenWs = 1;
 constexpr Gpoint barStart{-0.7, -1.0};
 constexpr std::string_view digitTexts = "0 1 2 3 4 5 6 7 8 9";
 

@@ -5,6 +5,7 @@
 #include "commands/cut_commands.h"
 #include "commands/half_choice.h"
 #include "commands/scene_redraw.h"
+#include "dialogs/drive_box.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
@@ -12,23 +13,12 @@
 #include "model/lists.h"
 #include "model/preparation.h"
 #include "model/work_file.h"
-#include "platform/cp437.h"
-#include "platform/drives.h"
 #include "program/program.h"
+#include "program/side_views.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
-
-constexpr int leftView = 18;
-constexpr int rightView = 19;
-
-// "mißlungen..." on the line until the user confirms.
-void reportFailure(Program& program, int line) {
-  showPromptLine(program, line, 1, cp437("mißlungen..."));
-  waitForOk(program, line + 2);
-  clearPromptArea(program, 0);
-}
 
 void drawPart(Program& program, Solid& part, int view) {
   gselnormtran(view);
@@ -58,9 +48,10 @@ void saveRest(Program& program, const Solid& rest) {
   const std::string fileName = askSaveName(program);
   clearPromptArea(program, 0);
   if (fileName.empty()) return;
-  const std::filesystem::path directory =
-      driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
-  if (writeWorkFile(directory / fileName, rest, Solid{}, 0) != 0) reportFailure(program, 5);
+  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
+    reportFailure(program, 5, 7);
+    clearPromptArea(program, 0);
+  }
 }
 
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
@@ -101,7 +92,8 @@ int splitAtCut(Program& program) {
   if (parts.result == split::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailure(program, 5);
+    reportFailure(program, 5, 7);
+    clearPromptArea(program, 0);
   }
   releaseSolid(slots.section);
   clearPromptArea(program, 0);

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int hatchingEntry = 2;
-constexpr int massiveKind = 6;
 
 // Writes the texts on the lines from first on.
 void showLines(Program& program, int first, std::initializer_list<std::string_view> texts) {

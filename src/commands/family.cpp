@@ -27,6 +27,12 @@ struct SavedSettings {
   int hiddenEdgeKind = 0;
 };
 
+void restoreSettings(Program& program, const SavedSettings& saved) {
+  program.settings.pointsOnEdges = saved.pointsOnEdges;
+  program.settings.hatchSection = saved.hatchSection;
+  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+}
+
 void showLine(Program& program, int line, const char* utf8) {
   showPromptLine(program, line, 1, cp437(utf8));
 }
@@ -64,7 +70,7 @@ int askFamilyKind(Program& program) {
 void showBasePrompt(Program& program, int kind, bool hadCut) {
   if (hadCut) {
     showLine(program, 2, "Wähle für eine");
-    program.view.hiddenEdgeKind = 6;
+    program.view.hiddenEdgeKind = massiveKind;
     program.settings.pointsOnEdges = 0;
     showLine(program, 3, "Achse");
     showLine(program, 4, "2 Punkte");
@@ -100,7 +106,7 @@ int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis
 bool chooseMember(Program& program, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
-  program.view.hiddenEdgeKind = 6;
+  program.view.hiddenEdgeKind = massiveKind;
   program.settings.pointsOnEdges = 0;
   while (program.slots.section.faces.empty()) {
     if (chooseFamilyMember(program, planes) != 0) return false;
@@ -124,6 +130,18 @@ void restoreCut(Program& program, const std::vector<EdgeRef>& ring) {
   classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
 }
 
+// The chosen member becomes the cut; without one the cut of the start comes back.
+void settleCut(Program& program, bool chosen, bool hadCut, const std::vector<EdgeRef>& ring) {
+  if (chosen) {
+    takeMember(program);
+  } else if (hadCut) {
+    restoreCut(program, ring);
+  } else {
+    // No cut before, none now: a plane kept without section goes with its backup.
+    releaseSolid(program.slots.sectionBackup);
+  }
+}
+
 }  // namespace
 
 void showFamily(Program& program) {
@@ -143,9 +161,7 @@ void showFamily(Program& program) {
   }
   std::optional<FamilyAxis> axis;
   if (kind == cancelled || chooseBase(program, kind, hadCut, axis) != 0) {
-    settings.pointsOnEdges = saved.pointsOnEdges;
-    settings.hatchSection = saved.hatchSection;
-    program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+    restoreSettings(program, saved);
     gselnormtran(1);
     return;
   }
@@ -155,16 +171,8 @@ void showFamily(Program& program) {
   const bool chosen = chooseMember(program, planes);
   clearPromptArea(program, 0);
   program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
-  if (chosen) {
-    takeMember(program);
-  } else if (hadCut) {
-    restoreCut(program, ring);
-  } else {
-    // No cut before, none now: a plane kept without section goes with its backup.
-    releaseSolid(slots.sectionBackup);
-  }
-  settings.pointsOnEdges = saved.pointsOnEdges;
-  settings.hatchSection = saved.hatchSection;
+  settleCut(program, chosen, hadCut, ring);
+  restoreSettings(program, saved);
   clearPicture(program);
   drawSolid(program, slots.workSolid, 1);
   drawSolid(program, slots.section, 1);

@@ -1,6 +1,5 @@
 #include "commands/family_base.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -9,21 +8,18 @@
 #include "geometry/picking.h"
 #include "geometry/plane.h"
 #include "model/lists.h"
+#include "model/vec3.h"
 #include "program/program.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 
 namespace {
 
-Vec2 pictureOf(const Vertex& v) {
-  return {v.sx, v.sy};
-}
-
 // Whether the picture position lies on the line from a to b: by the point-on-edge test,
 // or at one of its ends, which that strict test leaves out.
 bool onLine(Vec2 p, const Vertex& a, const Vertex& b, double tolerance) {
   for (const Vertex* end : {&a, &b}) {
-    if (std::hypot(p.x - end->sx, p.y - end->sy) < tolerance) return true;
+    if (distance(p, pictureOf(*end)) < tolerance) return true;
   }
   Vec2 position = p;
   return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0;
@@ -56,35 +52,24 @@ const Face* faceHolding(const Vertex& point, const Solid& solid, double toleranc
   return nullptr;
 }
 
-Vertex faceCentre(const Face& face, const Solid& solid) {
-  Vertex centre;
+Vec3 faceCentre(const Face& face, const Solid& solid) {
+  Vec3 sum;
   for (const EdgeRef e : face.ring) {
-    for (const int v : {solid.edges[static_cast<std::size_t>(e)].v1,
-                        solid.edges[static_cast<std::size_t>(e)].v2}) {
-      centre.x += solid.vertices[static_cast<std::size_t>(v)].x;
-      centre.y += solid.vertices[static_cast<std::size_t>(v)].y;
-      centre.z += solid.vertices[static_cast<std::size_t>(v)].z;
-    }
+    const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+    sum = sum + positionOfVertex(solid.vertices[static_cast<std::size_t>(edge.v1)]) +
+          positionOfVertex(solid.vertices[static_cast<std::size_t>(edge.v2)]);
   }
   const double n = 2.0 * static_cast<double>(face.ring.size());
-  centre.x /= n;
-  centre.y /= n;
-  centre.z /= n;
-  return centre;
+  return {sum.x / n, sum.y / n, sum.z / n};
 }
 
 // Orders the ends of an edge of the face so that turning the face's plane about the axis
 // by a positive angle tilts it into the solid first: the face's centre then lies on the
 // outer side of the turned plane, (axis x normal) . (centre - first end) > 0.
 void turnIntoSolid(FamilyAxis& axis, const Face& face, const Solid& solid) {
-  const double ux = axis.second.x - axis.first.x, uy = axis.second.y - axis.first.y,
-               uz = axis.second.z - axis.first.z;
-  const double tx = uy * face.c - uz * face.b, ty = uz * face.a - ux * face.c,
-               tz = ux * face.b - uy * face.a;
-  const Vertex centre = faceCentre(face, solid);
-  const double lean = tx * (centre.x - axis.first.x) + ty * (centre.y - axis.first.y) +
-                      tz * (centre.z - axis.first.z);
-  if (lean < 0) std::swap(axis.first, axis.second);
+  const Vec3 first = positionOfVertex(axis.first);
+  const Vec3 across = cross(positionOfVertex(axis.second) - first, Vec3{face.a, face.b, face.c});
+  if (dot(across, faceCentre(face, solid) - first) < 0) std::swap(axis.first, axis.second);
 }
 
 // The last edge of the face's ring under the picked point, as the family's axis.
@@ -107,7 +92,7 @@ std::optional<FamilyAxis> edgeUnder(const Vertex& point, const Face& face, const
 void startFromFace(Program& program, const Face& face) {
   Solid& section = program.slots.section;
   releaseSolid(section);
-  section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
+  section.faces.push_back(planeOnly(face));
   drawFaceHighlighted(program.slots.workSolid, face, program.layout.inkColour);
 }
 

@@ -14,10 +14,6 @@
 
 namespace {
 
-Face planeOnly(const Face& plane) {
-  return Face{plane.a, plane.b, plane.c, plane.d, {}};
-}
-
 // The next plane of a turned family: turned by one step about the axis's direction, then
 // moved to hold the axis.
 void turnToNextMember(Program& program, const FamilyAxis& axis) {

@@ -7,21 +7,20 @@
 #include "commands/command_keys.h"
 #include "commands/face_on.h"
 #include "commands/scene_redraw.h"
+#include "commands/scoped_value.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "geometry/measures.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/side_views.h"
 #include "text/decimal_text.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
-
-constexpr int leftView = 18;
-constexpr int rightView = 19;
 
 void showMeasure(Program& program, int line, std::string_view label, double value) {
   showPromptLine(program, line, 1, std::string(label) + fixedDecimals(value, 1));
@@ -48,18 +47,17 @@ void showSolidMeasures(Program& program) {
 void showSectionFaceOn(Program& program) {
   Solid& section = program.slots.section;
   showAllSectionSides(section);
-  const int wasWriting = program.shell.psActive;
   const int hadNames = program.settings.showNames;
-  program.shell.psActive = 0;
-  program.settings.showNames = 0;
-  drawSolid(program, section, rightView);
-  turnCutFaceOn(program, 0, rightView, 1);
-  if (hadNames == 0) {
-    eraseSolid(program, section, rightView);
-    labelCorners(program, section, 'A', true, true);
+  {
+    const ScopedValue notWriting(program.shell.psActive, 0);
+    const ScopedValue namesOff(program.settings.showNames, 0);
+    drawSolid(program, section, rightView);
+    turnCutFaceOn(program, 0, rightView, 1);
+    if (hadNames == 0) {
+      eraseSolid(program, section, rightView);
+      labelCorners(program, section, 'A', true, true);
+    }
   }
-  program.shell.psActive = wasWriting;
-  program.settings.showNames = hadNames;
   drawSolid(program, section, rightView);
 }
 
@@ -111,14 +109,12 @@ void showForm(Program& program) {
   } else {
     // The face-on turn works on the section itself; it is put back afterwards.
     const Solid before = slots.section;
-    const int hatched = program.settings.hatchSection;
-    program.settings.hatchSection = 0;
+    const ScopedValue unhatched(program.settings.hatchSection, 0);
     showSectionFaceOn(program);
     showMeasure(program, 5, "SF: ", measureSectionArea(slots.section));
     drawKeyFrame(program, 5, 10, 1);
     turnFaceInView(program);
     slots.section = before;
-    program.settings.hatchSection = hatched;
   }
   projectScene(program);
   clearPromptArea(program, 0);

@@ -7,11 +7,9 @@
 #include "gks/gks.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/side_views.h"
 
 namespace {
-
-constexpr int leftView = 18;
-constexpr int rightView = 19;
 
 void showChoicePrompt(Program& program) {
   showPromptLine(program, 2, 1, cp437("Wähle einen der"));

@@ -22,17 +22,18 @@ struct MoveRun {
   bool fixUsed = false;
 };
 
-using Turn = void (*)(Program&, double, double, int, int, int);
-
 // The plane turned about a screen axis; the section goes and comes back with it.
-void turnPlane(Program& program, const MoveRun& run, Turn turn, double s) {
+void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
   dropSectionPolygon(program, run.fixCountdown);
-  turn(program, s, program.turn.turnCos, 0, 1, 0);
+  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
   rebuildAndDrawSection(program);
 }
 
 void actOnKey(Program& program, MoveRun& run, int key) {
-  const double s = program.turn.turnSin;
+  if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
+    turnPlane(program, run, *turn);
+    return;
+  }
   switch (key) {
     case 'V':
     case 'v':
@@ -41,24 +42,6 @@ void actOnKey(Program& program, MoveRun& run, int key) {
     case 'R':
     case 'r':
       stepCut(program, run.fixCountdown, -1);
-      break;
-    case key::up:
-      turnPlane(program, run, turnAboutX, s);
-      break;
-    case key::down:
-      turnPlane(program, run, turnAboutX, -s);
-      break;
-    case key::left:
-      turnPlane(program, run, turnAboutY, s);
-      break;
-    case key::right:
-      turnPlane(program, run, turnAboutY, -s);
-      break;
-    case key::end:
-      turnPlane(program, run, turnAboutZ, -s);
-      break;
-    case key::pageDown:
-      turnPlane(program, run, turnAboutZ, s);
       break;
     case 'S':
     case 's':

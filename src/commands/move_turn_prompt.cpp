@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int leftArrow = 2;
-constexpr int rightArrow = 3;
-constexpr int upArrow = 4;
-constexpr int downArrow = 5;
-
 std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
@@ -26,16 +21,16 @@ void showLine(Program& program, int line, const char* utf8) {
 
 // The arrows of the three turning lines and, with a mouse, their buttons.
 void showTurningKeys(Program& program, bool mouse) {
-  showArrow(program, upArrow, 1, 1, blanks(7));
-  showArrow(program, downArrow, 1, 1, blanks(11));
-  showArrow(program, leftArrow, 2, 1, blanks(7));
-  showArrow(program, rightArrow, 2, 1, blanks(11));
+  showArrow(program, arrow::up, 1, 1, blanks(7));
+  showArrow(program, arrow::down, 1, 1, blanks(11));
+  showArrow(program, arrow::left, 2, 1, blanks(7));
+  showArrow(program, arrow::right, 2, 1, blanks(11));
   if (!mouse) {
     showLine(program, 3, "       End PgDn");
     return;
   }
-  showArrow(program, downArrow, 3, 1, blanks(7));
-  showArrow(program, upArrow, 3, 1, blanks(11));
+  showArrow(program, arrow::down, 3, 1, blanks(7));
+  showArrow(program, arrow::up, 3, 1, blanks(11));
   const int keys[3][2] = {{key::up, key::down}, {key::left, key::right}, {key::end, key::pageDown}};
   for (int line = 1; line <= 3; ++line) {
     const int entry = 2 * (line - 1);

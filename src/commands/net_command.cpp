@@ -15,15 +15,13 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/side_views.h"
 #include "view/corner_labels.h"
 #include "view/projection.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
-
-constexpr int leftView = 18;
-constexpr int rightView = 19;
 
 // The 1-based position of the face the user chose, or 0.
 int chooseMiddleFace(Program& program) {

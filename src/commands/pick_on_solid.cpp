@@ -19,10 +19,6 @@ Gpoint toGpoint(Vec2 p) {
   return {p.x, p.y};
 }
 
-Vec2 pictureOf(const Vertex& v) {
-  return {v.sx, v.sy};
-}
-
 void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
   const Edge& e = solid.edges[static_cast<std::size_t>(ref)];
   const Vertex& p = solid.vertices[static_cast<std::size_t>(e.v1)];
@@ -184,15 +180,11 @@ ImageView viewOf(const Program& program, const Solid& image, int number) {
   return view;
 }
 
-double distance(Vec2 p, Vec2 q) {
-  return std::hypot(p.x - q.x, p.y - q.y);
-}
-
 // How far the nearest corner that may be picked lies, when it is within the tolerance;
 // infinity otherwise. With Massiv on, corners seen only on faces from the back are not.
 double nearestCorner(const Program& program, const ImageView& image, Vec2 position) {
   const Solid& solid = image.solid;
-  const bool massive = program.view.hiddenEdgeKind == 6;
+  const bool massive = program.view.hiddenEdgeKind == massiveKind;
   std::vector<bool> pickable(solid.vertices.size(), !massive);
   for (std::size_t f = 0; massive && f < solid.faces.size(); ++f) {
     if (!image.front[f]) continue;
@@ -228,7 +220,7 @@ struct Scan {
 void scanImage(const Program& program, const ImageView& image, Vec2 position, double corner,
                Scan& scan) {
   constexpr double samePoint = 1e-9;
-  const bool massive = program.view.hiddenEdgeKind == 6;
+  const bool massive = program.view.hiddenEdgeKind == massiveKind;
   const Solid& solid = image.solid;
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =

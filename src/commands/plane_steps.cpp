@@ -30,8 +30,7 @@ int stepCut(Program& program, int keepDrawing, int direction) {
   SolidSlots& slots = program.slots;
   Face& plane = slots.section.faces.front();
   // Judged from the plane alone: its ring names edges of the solid, not points of it.
-  const bool facing =
-      isFrontFace(Face{plane.a, plane.b, plane.c, plane.d, {}}, Solid{}, program.view);
+  const bool facing = isFrontFace(planeOnly(plane), Solid{}, program.view);
   const bool outwards = facing == (direction == 1);
   if (slots.section.vertices.empty() && outwards) return 0;
   if (keepDrawing == 0) eraseSolid(program, slots.section, 1);

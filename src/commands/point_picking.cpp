@@ -8,6 +8,7 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/side_views.h"
 #include "view/scene.h"
 
 namespace {
@@ -106,7 +107,7 @@ void settleInput(Program& program) {
 int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   program.pick.echoType = 3;
   pickedPoints.clear();
-  gsetviewportpri(1, 19, GHIGHER);
+  gsetviewportpri(1, rightView, GHIGHER);
   std::optional<DivisionBar> bar;
   if (n == 3) bar = showDivisionBar(program);
   PickLoop loop{program, pickedPoints};

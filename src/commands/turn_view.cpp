@@ -14,27 +14,11 @@ namespace {
 
 // One key of the dialog; every turn takes the solid along and redraws at once.
 void turnScene(Program& program, int key) {
-  const double s = program.turn.turnSin;
-  const double c = program.turn.turnCos;
+  if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
+    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    return;
+  }
   switch (key) {
-    case key::up:
-      turnAboutX(program, s, c, 1, 1, 1);
-      break;
-    case key::down:
-      turnAboutX(program, -s, c, 1, 1, 1);
-      break;
-    case key::left:
-      turnAboutY(program, s, c, 1, 1, 1);
-      break;
-    case key::right:
-      turnAboutY(program, -s, c, 1, 1, 1);
-      break;
-    case key::end:
-      turnAboutZ(program, -s, c, 1, 1, 1);
-      break;
-    case key::pageDown:
-      turnAboutZ(program, s, c, 1, 1, 1);
-      break;
     case 'S':
     case 's':
       toggleSmallSteps(program);

@@ -37,6 +37,25 @@ void turnAboutZ(Program& program, double s, double c, int withSolid, int view, i
   turnBy(program, rotationAboutZ(s, c), withSolid, view, redraw);
 }
 
+std::optional<KeyTurn> turnOfKey(int key) {
+  switch (key) {
+    case key::up:
+      return KeyTurn{turnAboutX, 1};
+    case key::down:
+      return KeyTurn{turnAboutX, -1};
+    case key::left:
+      return KeyTurn{turnAboutY, 1};
+    case key::right:
+      return KeyTurn{turnAboutY, -1};
+    case key::end:
+      return KeyTurn{turnAboutZ, -1};
+    case key::pageDown:
+      return KeyTurn{turnAboutZ, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
 void applyTurn(Program& program, int withSolid, int view, int redraw) {
   SolidSlots& slots = program.slots;
   rotateSolid(slots.section, program.turn.rotation);

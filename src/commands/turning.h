@@ -2,6 +2,7 @@
 // of one turn (10 degrees, or 1 with small steps).
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct Program;
@@ -11,6 +12,17 @@ struct Program;
 void turnAboutX(Program& program, double s, double c, int withSolid, int view, int redraw);
 void turnAboutY(Program& program, double s, double c, int withSolid, int view, int redraw);
 void turnAboutZ(Program& program, double s, double c, int withSolid, int view, int redraw);
+
+using ScreenTurn = void (*)(Program&, double, double, int, int, int);
+
+// The turn a cursor key asks for in the turning dialogs: the axis, and the sign of the
+// step's sine (up and left turn positively about x and y, PgDn about z, their partners
+// negatively); none for any other key.
+struct KeyTurn {
+  ScreenTurn about = nullptr;
+  double sign = 1;
+};
+std::optional<KeyTurn> turnOfKey(int key);
 
 // Turns the section, and the work solid when withSolid is 1, by the matrix in
 // program.turn.rotation. With redraw 1 the turned state is drawn in transformation view:

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int upArrow = 4;
-constexpr int downArrow = 5;
 constexpr double zLimit = 5.0;
 constexpr double nearestFace = 0.01;
 constexpr float eyeStep = 0.5f;
@@ -109,8 +107,8 @@ void showSizePrompt(Program& program, int line) {
     setPromptButtons(program, 2, promptButtonCount - 1, line + 1, 0, 0, "   ", key::down);
     setPromptButtons(program, 1, 1, line + 1, 4, 1, "    Kleiner", key::down);
   } else {
-    showArrow(program, upArrow, line, 1, "");
-    showArrow(program, downArrow, line + 1, 1, "");
+    showArrow(program, arrow::up, line, 1, "");
+    showArrow(program, arrow::down, line + 1, 1, "");
   }
   gselnormtran(1);
 }
@@ -177,9 +175,9 @@ void setStereo(Program& program) {
 void adjustEyeDistance(Program& program) {
   if (!solidLoaded(program)) return;
   showPromptLine(program, 4, 1, cp437("    Näher ran"));
-  showArrow(program, upArrow, 4, 1, "");
+  showArrow(program, arrow::up, 4, 1, "");
   showPromptLine(program, 5, 1, "    Weiter weg");
-  showArrow(program, downArrow, 5, 1, "");
+  showArrow(program, arrow::down, 5, 1, "");
   if (program.prompt.mousePresent != 0) {
     setPromptButtons(program, 0, 0, 4, 0, 1, "   ", key::up);
     setPromptButtons(program, 1, 1, 5, 0, 1, "   ", key::down);

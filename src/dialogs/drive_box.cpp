@@ -58,6 +58,10 @@ void showDriveLetters(Program& program) {
   drawMarker(program.shell.currentDrive, program.layout.inkColour);
 }
 
+std::filesystem::path currentDriveDirectory(const Program& program) {
+  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
+}
+
 int selectDrive(Program& program, int drive, int refresh) {
   ShellState& shell = program.shell;
   const int old = shell.currentDrive;

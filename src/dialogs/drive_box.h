@@ -2,6 +2,8 @@
 // save dialogs run, with a frame around the current drive.
 #pragma once
 
+#include <filesystem>
+
 #include "gks/gks.h"
 
 struct Program;
@@ -11,6 +13,9 @@ inline constexpr int driveBoxTransformation = 12;
 // Records the drive that is current now as currentDrive, writes the letters of the
 // drives that can be made current and frames the current one.
 void showDriveLetters(Program& program);
+
+// The directory of the current drive (currentDrive); empty when it has none.
+std::filesystem::path currentDriveDirectory(const Program& program);
 
 // Makes drive (1 to 3) current. With refresh != 0 the file list is read and shown again.
 // 0 when the drive was changed; 1 when it is the current drive already, unavailable or

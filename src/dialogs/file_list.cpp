@@ -301,7 +301,7 @@ void readFileList(Program& program) {
   FileDialogState& dialog = program.fileDialog;
   dialog.fileList.clear();
   dialog.firstVisible = 1;
-  const std::filesystem::path directory = driveDirectory(dialog.drives, program.shell.currentDrive);
+  const std::filesystem::path directory = currentDriveDirectory(program);
   if (directory.empty() || driveNotReady(directory) != 0) return;
   addFiles(dialog, directory, ".p", false);
   addFiles(dialog, directory, ".fig", true);
@@ -324,8 +324,8 @@ int lastFirstVisible(const Program& program) {
 
 void drawKeyboardDecorations(Program& program) {
   drawListFrame(program);
-  showArrow(program, 4, 1, 1, lineBlanks);
-  showArrow(program, 5, visibleLines, 1, lineBlanks);
+  showArrow(program, arrow::up, 1, 1, lineBlanks);
+  showArrow(program, arrow::down, visibleLines, 1, lineBlanks);
   promptButton(program, 1, scrollColumn, 1, scrollBlanks, 0, 0);
   promptButton(program, visibleLines, scrollColumn, 1, scrollBlanks, 0, 0);
 }

@@ -1,11 +1,11 @@
 #include "dialogs/prompt.h"
 
+#include "dialogs/drive_box.h"
 #include "platform/platform.h"
 #include "program/program.h"
 
 namespace {
 
-constexpr int screenWs = 1;
 constexpr double textX = -1.8;
 
 Gpoint linePoint(int line) {
@@ -150,7 +150,9 @@ void requestPromptPoint(Program& program, int mode) {
       prompt.pickPoint = {0, 4};
       return;
     }
-    if (prompt.pickTransform == promptTransformation || prompt.pickTransform == 12) return;
+    if (prompt.pickTransform == promptTransformation ||
+        prompt.pickTransform == driveBoxTransformation)
+      return;
     // A point elsewhere is asked for again: a button still down (mode 2) would answer at
     // once, again and again, until released.
     if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);

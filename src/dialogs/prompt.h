@@ -47,8 +47,16 @@ void requestPromptPoint(Program& program, int mode);
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 
-// An arrow (kind 2 left, 3 right, 4 up, 5 down) 0.2 behind text on the line; colour 0
-// erases it. Leaves transformation 1.
+// The kinds of arrow showArrow draws.
+namespace arrow {
+inline constexpr int left = 2;
+inline constexpr int right = 3;
+inline constexpr int up = 4;
+inline constexpr int down = 5;
+}  // namespace arrow
+
+// An arrow of the kind 0.2 behind text on the line; colour 0 erases it. Leaves
+// transformation 1.
 void showArrow(Program& program, int kind, int line, int colour, std::string_view text);
 
 // The key symbols of the Form command. Leave transformation 20.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_text.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
 
@@ -50,7 +52,7 @@ int answerByMouse(Program& program, const YesNoButtons& buttons) {
   for (;;) {
     requestPromptPoint(program, 0);
     if (prompt.pickStatus == GNONE) return undo;
-    if (prompt.pickTransform == 12) continue;
+    if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
     for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
       if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
@@ -107,6 +109,11 @@ void waitForOk(Program& program, int line) {
            pointInButton(prompt.pickPoint, ok) == 0);
   promptButton(program, line, 2, 0, okText, 0, 0);
   showPromptLine(program, line, 0, okText);
+}
+
+void reportFailure(Program& program, int line, int okLine) {
+  showPromptLine(program, line, 1, cp437("mißlungen..."));
+  waitForOk(program, okLine);
 }
 
 std::string readPromptText(Program& program, int line, int maxLength) {

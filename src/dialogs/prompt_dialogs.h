@@ -16,6 +16,9 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
 // Waits until the user confirms: a click on "Ok", or any key. Leaves transformation 1.
 void waitForOk(Program& program, int line);
 
+// "mißlungen..." on the line, until the user confirms on okLine (waitForOk).
+void reportFailure(Program& program, int line, int okLine);
+
 // A text of lower-case letters, then digits and "_", at most maxLength (at most 19)
 // characters; empty after Esc. Keys typed before it starts are dropped. Leaves
 // transformation 1.

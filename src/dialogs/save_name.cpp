@@ -4,16 +4,13 @@
 #include <cctype>
 #include <filesystem>
 
+#include "dialogs/drive_box.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "platform/drives.h"
 #include "program/program.h"
 
 namespace {
-
-std::filesystem::path currentDirectory(const Program& program) {
-  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
-}
 
 bool sameWithoutCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -41,7 +38,7 @@ std::string askSaveName(Program& program) {
     const std::string name = readPromptText(program, 3, 8);
     if (name.empty()) return "";
     const std::string fileName = name + ".p";
-    if (!nameTaken(currentDirectory(program), fileName)) {
+    if (!nameTaken(currentDriveDirectory(program), fileName)) {
       clearPromptArea(program, 0);
       return fileName;
     }

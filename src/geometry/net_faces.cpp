@@ -119,7 +119,7 @@ void makeFacePolygon(Solid& section, NetCorners& corners, const Face& face,
                      const NetSource& source) {
   section = Solid{};
   corners.clear();
-  section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
+  section.faces.push_back(planeOnly(face));
   addFaceEdges(section, corners, face, source);
   if (!source.cutCorners.empty()) addTrace(section, corners, face, source);
 }
@@ -156,7 +156,7 @@ void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const Ne
     placedAt.push_back(netVertex(net, netCorners, shared, section.vertices[i], corners[i]));
   }
   const Face& plane = section.faces.front();
-  Face placed{plane.a, plane.b, plane.c, plane.d, {}};
+  Face placed = planeOnly(plane);
   for (const Edge& edge : section.edges) {
     const int v1 = placedAt[static_cast<std::size_t>(edge.v1)];
     const int v2 = placedAt[static_cast<std::size_t>(edge.v2)];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/vec3.h"
+
 namespace {
 
 Vec2 minus(Vec2 p, Vec2 q) {
@@ -13,33 +15,16 @@ double cross(Vec2 u, Vec2 v) {
   return u.x * v.y - u.y * v.x;
 }
 
-double distance(Vec2 p, Vec2 q) {
-  return std::hypot(p.x - q.x, p.y - q.y);
-}
-
 Vec2 pictureOf(const Solid& solid, int vertex) {
-  const Vertex& v = solid.vertices[static_cast<std::size_t>(vertex)];
-  return {v.sx, v.sy};
+  return pictureOf(solid.vertices[static_cast<std::size_t>(vertex)]);
 }
 
 bool strictlyBetween(double value, double end1, double end2) {
   return std::min(end1, end2) < value && value < std::max(end1, end2);
 }
 
-struct Vec3d {
-  double x = 0, y = 0, z = 0;
-};
-
-Vec3d operator-(const Vertex& p, const Vertex& q) {
-  return {p.x - q.x, p.y - q.y, p.z - q.z};
-}
-
-double dot(Vec3d u, Vec3d v) {
-  return u.x * v.x + u.y * v.y + u.z * v.z;
-}
-
-double length(Vec3d u) {
-  return std::sqrt(dot(u, u));
+Vec3 operator-(const Vertex& p, const Vertex& q) {
+  return positionOfVertex(p) - positionOfVertex(q);
 }
 
 const Edge& edgeAt(const Solid& solid, EdgeRef ref) {
@@ -48,16 +33,15 @@ const Edge& edgeAt(const Solid& solid, EdgeRef ref) {
 
 // The ring edge of the face whose direction v1 - v2 runs along d (d scaled to it in its
 // first non-zero coordinate), or -1.
-int edgeAlong(const Face& face, const Solid& solid, Vec3d d, double tolerance) {
-  const double Vec3d::*axis = d.x != 0 ? &Vec3d::x : d.y != 0 ? &Vec3d::y : &Vec3d::z;
+int edgeAlong(const Face& face, const Solid& solid, Vec3 d, double tolerance) {
+  const double Vec3::*axis = d.x != 0 ? &Vec3::x : d.y != 0 ? &Vec3::y : &Vec3::z;
   if (d.*axis == 0) return -1;
   for (const EdgeRef ref : face.ring) {
     const Edge& e = edgeAt(solid, ref);
-    const Vec3d dir = solid.vertices[static_cast<std::size_t>(e.v1)] -
-                      solid.vertices[static_cast<std::size_t>(e.v2)];
+    const Vec3 dir = solid.vertices[static_cast<std::size_t>(e.v1)] -
+                     solid.vertices[static_cast<std::size_t>(e.v2)];
     const double f = dir.*axis / d.*axis;
-    const Vec3d off{d.x * f - dir.x, d.y * f - dir.y, d.z * f - dir.z};
-    if (length(off) < tolerance) return ref;
+    if (length(f * d - dir) < tolerance) return ref;
   }
   return -1;
 }
@@ -258,10 +242,10 @@ bool alignWithFaceEdge(const Vertex& p, Vertex& q, const Solid& solid, double to
   const int along = edgeAlong(*g, solid, q - p, tolerance);
   if (along < 0) return false;
   const Edge& match = edgeAt(solid, along);
-  const Vec3d e = solid.vertices[static_cast<std::size_t>(match.v1)] -
-                  solid.vertices[static_cast<std::size_t>(match.v2)];
+  const Vec3 e = solid.vertices[static_cast<std::size_t>(match.v1)] -
+                 solid.vertices[static_cast<std::size_t>(match.v2)];
   // A direction in the face's plane across the matching edge.
-  const Vec3d m{g->b * e.z - g->c * e.y, g->c * e.x - g->a * e.z, g->a * e.y - g->b * e.x};
+  const Vec3 m = cross(Vec3{g->a, g->b, g->c}, e);
   for (const EdgeRef ref : g->ring) {
     const Vertex& u = solid.vertices[static_cast<std::size_t>(edgeAt(solid, ref).v1)];
     const Vertex& w = solid.vertices[static_cast<std::size_t>(edgeAt(solid, ref).v2)];

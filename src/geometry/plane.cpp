@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "model/vec3.h"
+
+double distance(Vec2 p, Vec2 q) {
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
 bool normalizePlane(Face& plane) {
   const double length = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
   if (length == 0) return false;
@@ -25,11 +31,11 @@ void planeFromPoints(const Vertex& p1, const Vertex& p2, const Vertex& p3, bool 
                      Solid& section) {
   if (allocate || section.faces.empty()) section.faces.assign(1, Face{});
   Face& plane = section.faces.front();
-  const double ux = p2.x - p1.x, uy = p2.y - p1.y, uz = p2.z - p1.z;
-  const double vx = p3.x - p1.x, vy = p3.y - p1.y, vz = p3.z - p1.z;
-  plane.a = uy * vz - uz * vy;
-  plane.b = uz * vx - ux * vz;
-  plane.c = ux * vy - uy * vx;
+  const Vec3 first = positionOfVertex(p1);
+  const Vec3 normal = cross(positionOfVertex(p2) - first, positionOfVertex(p3) - first);
+  plane.a = normal.x;
+  plane.b = normal.y;
+  plane.c = normal.z;
   plane.d = 0;
   normalizePlane(plane);
   plane.d = plane.a * p1.x + plane.b * p1.y + plane.c * p1.z;

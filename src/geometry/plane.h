@@ -9,6 +9,13 @@ struct Vec2 {
   double y = 0;
 };
 
+// The picture position of a vertex (in stereo, of its first image).
+inline Vec2 pictureOf(const Vertex& v) {
+  return {v.sx, v.sy};
+}
+
+double distance(Vec2 p, Vec2 q);
+
 // Divides a, b, c and d by the length of (a, b, c); false (plane unchanged) when it is 0.
 bool normalizePlane(Face& plane);
 

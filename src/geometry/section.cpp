@@ -78,7 +78,7 @@ std::optional<EdgeRef> nextRingEdge(const Face& face, const Solid& solid, int co
 // The section of a plane that coincides with a face: the face itself, its corners
 // taken by walking the ring from the first edge.
 void sectionFromFace(Solid& section, const Face& face, const Solid& solid, double tolerance) {
-  section.faces.front() = Face{face.a, face.b, face.c, face.d, {}};
+  section.faces.front() = planeOnly(face);
   if (face.ring.empty()) return;
   EdgeRef edge = face.ring.front();
   const int start = solid.edges[edge].v1;

@@ -57,7 +57,7 @@ class PartBuilder {
     while (polygon.size() > 1 && polygon.front() == polygon.back()) polygon.pop_back();
     if (polygon.size() < 3) return;
     if (!turnsAbout(plane, polygon)) std::reverse(polygon.begin(), polygon.end());
-    Face face{plane.a, plane.b, plane.c, plane.d, {}};
+    Face face = planeOnly(plane);
     for (std::size_t k = 0; k < polygon.size(); ++k) {
       face.ring.push_back(edgeBetween(polygon[k], polygon[(k + 1) % polygon.size()], 1, 0));
     }

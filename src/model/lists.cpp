@@ -11,7 +11,7 @@ void copySolid(Solid& target, const Solid& source, int withTopology) {
     }
   }
   for (const Face& face : source.faces) {
-    Face copy{face.a, face.b, face.c, face.d, {}};
+    Face copy = planeOnly(face);
     if (withTopology == 1) copyRing(copy.ring, face.ring);
     target.faces.push_back(std::move(copy));
   }

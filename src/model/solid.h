@@ -29,6 +29,11 @@ struct Face {
   std::vector<EdgeRef> ring;
 };
 
+// The face's plane alone, with an empty ring.
+inline Face planeOnly(const Face& face) {
+  return Face{face.a, face.b, face.c, face.d, {}};
+}
+
 // The single face of the section slot: the cutting plane. Its ring holds, per section
 // corner, the edge of the cut solid that corner lies on.
 using CutPlane = Face;

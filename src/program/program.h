@@ -26,10 +26,13 @@ struct ShellState {
   int currentDrive = 3;
 };
 
+// The identifier of the screen workstation.
+inline constexpr int screenWs = 1;
+
 // Workstation choice and screen layout.
 struct LayoutState {
   std::string workstationType;
-  int screenWorkstation = 1;
+  int screenWorkstation = screenWs;
   double displaySizeX = 0;
   double displaySizeY = 0;
   double screenAspect = 0.75;  // displaySizeY / displaySizeX
@@ -45,6 +48,9 @@ struct LayoutState {
   Glimit pictureEchoArea;  // the picture area, echo area of requests on the solid (device)
 };
 
+// The hiddenEdgeKind of Massiv: hidden edges are not drawn.
+inline constexpr int massiveKind = 6;
+
 // Camera and projection.
 struct ViewState {
   double viewScale = 0.4;
@@ -53,7 +59,7 @@ struct ViewState {
   float eyeOffset = 0.2f;
   int centralView = 0;
   int stereoView = 0;
-  int hiddenEdgeKind = 3;  // 6 with Massiv on
+  int hiddenEdgeKind = 3;  // massiveKind with Massiv on
 };
 
 // The Extras switches and the edge divisions of point picking.

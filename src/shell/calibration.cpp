@@ -7,12 +7,12 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "program/program.h"
 #include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
 namespace {
 
-constexpr int screenWs = 1;
 constexpr int stringDevice = 1;
 // Lines of the closing screen, 0.06 (1.5 character heights) apart.
 constexpr double firstLine = 0.7, secondLine = 0.64, noticeLines[] = {0.52, 0.46, 0.40};

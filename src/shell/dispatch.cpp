@@ -45,7 +45,7 @@ void stereoWithEye(Program& program) {
 
 // Extras > Massiv switches between hidden edges dashed (3) and not drawn (6).
 void switchSolidMode(Program& program) {
-  setSolidMode(program, program.view.hiddenEdgeKind == 6 ? 3 : 6);
+  setSolidMode(program, program.view.hiddenEdgeKind == massiveKind ? 3 : massiveKind);
 }
 
 // Menu by menu, entries 1 to 6; an empty entry does nothing.

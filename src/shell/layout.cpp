@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int screenWs = 1;
 constexpr int psWs = 2;
 constexpr double menuBand = 0.055;
 

@@ -68,8 +68,7 @@ bool loadLine(Program& program, int line) {
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
   Solid solid, section;
   if (readChosenFile(program, entry.fileName, solid, section) != 0) {
-    showPromptLine(program, 7, 1, cp437("mißlungen..."));
-    waitForOk(program, 8);
+    reportFailure(program, 7, 8);
     return false;
   }
   releaseWork(program);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int screenWs = 1;
-
 const MenuText& entryText(const Program& program, int entry) {
   return menuText(program.menu.menuTexts, program.shell.currentMenu, entry);
 }

@@ -8,8 +8,6 @@
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
 #include "model/work_file.h"
-#include "platform/cp437.h"
-#include "platform/drives.h"
 #include "program/program.h"
 
 namespace {
@@ -39,13 +37,6 @@ int askDriveChange(Program& program) {
   return answer;
 }
 
-// A failed write is said so: the work is not on the disk.
-void reportFailure(Program& program) {
-  showPromptLine(program, 7, 1, cp437("mißlungen..."));
-  waitForOk(program, 8);
-  clearPromptArea(program, 0);
-}
-
 }  // namespace
 
 void saveCommand(Program& program) {
@@ -63,10 +54,11 @@ void saveCommand(Program& program) {
   }
   int withCut = 0;
   if (!slots.section.faces.empty() && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
-  if (writeWorkFile(
-          driveDirectory(program.fileDialog.drives, program.shell.currentDrive) / fileName,
-          slots.workSolid, slots.section, withCut) != 0) {
-    reportFailure(program);
+  if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
+                    withCut) != 0) {
+    // A failed write is said so: the work is not on the disk.
+    reportFailure(program, 7, 8);
+    clearPromptArea(program, 0);
   }
   gselnormtran(1);
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int screenWs = 1;
 constexpr Gpoint requestPoint{0.97, 0.01};
 
 // The texts of the title box, each with its distance below the one before, in units u

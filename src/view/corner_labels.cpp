@@ -53,6 +53,12 @@ void writeLetter(const Program& program, const Vertex& v, char letter, bool draw
   gtext({v.sx2, v.sy}, text);
 }
 
+void setLetterText(const Program& program) {
+  gsetcharheight(0.05);
+  gsetcharexp(1.0);
+  gsettextcolour(program.layout.textColour);
+}
+
 void restoreTextDefaults(const Program& program) {
   gsettextcolour(program.layout.textColour);
   gsetcharexp(0.6);
@@ -63,9 +69,7 @@ void restoreTextDefaults(const Program& program) {
 }  // namespace
 
 void labelCorners(const Program& program, Solid& solid, int firstLetter, bool centre, bool draw) {
-  gsetcharheight(0.05);
-  gsetcharexp(1.0);
-  gsettextcolour(program.layout.textColour);
+  setLetterText(program);
   if (centre) centrePicture(solid);
   int letter = firstLetter;
   for (const Vertex& v : solid.vertices) {
@@ -81,9 +85,7 @@ void labelCorners(const Program& program, Solid& solid, int firstLetter, bool ce
 }
 
 void labelNet(const Program& program, const Solid& net, const NetCorners& corners, bool draw) {
-  gsetcharheight(0.05);
-  gsetcharexp(1.0);
-  gsettextcolour(program.layout.textColour);
+  setLetterText(program);
   for (std::size_t i = 0; i < net.vertices.size() && i < corners.size(); ++i) {
     const int letter = 64 + corners[i].label;
     if (corners[i].label < 1 || letter > 255) continue;

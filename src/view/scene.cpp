@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gks/gks.h"
+#include "program/side_views.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
 
@@ -15,7 +16,7 @@ bool isSection(const Solid& solid) {
 // Sections are hatched everywhere but in the right-hand view, which shows them by sides;
 // erasing wipes the hatching wherever drawing put it, the left-hand view included.
 bool hatchedIn(const Program& program, const Solid& solid, int view) {
-  return isSection(solid) && program.settings.hatchSection && view != 19;
+  return isSection(solid) && program.settings.hatchSection && view != rightView;
 }
 
 // The section's letters follow those of the work solid's corners.
@@ -42,7 +43,8 @@ void beginWriting(const Program& program, const Solid& solid, int view) {
   const int ws = program.shell.psWorkstation;
   gactivatews(ws);
   // A solid begins a new page; its section and the right-hand view join the page in use.
-  if (view != 19 && &solid.edges != &program.slots.section.edges) gclearws(ws, GCONDITIONALLY);
+  if (view != rightView && &solid.edges != &program.slots.section.edges)
+    gclearws(ws, GCONDITIONALLY);
 }
 
 void endWriting(const Program& program, int view) {
