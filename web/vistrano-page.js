@@ -201,7 +201,11 @@
   }
 
   const chooser = document.getElementById('chooser');
-  document.getElementById('open').addEventListener('click', () => chooser.click());
+  // The canvas keeps the keys while the file dialog is open and after it was cancelled.
+  document.getElementById('open').addEventListener('click', () => {
+    chooser.click();
+    canvas.focus();
+  });
   chooser.addEventListener('change', () => {
     addUserFiles([...chooser.files]);
     chooser.value = '';
@@ -339,7 +343,8 @@
   }
   window.addEventListener('keydown', keyDown);
 
-  // ---- Mouse: canvas pixels, the left and the right button; no context menu.
+  // ---- Mouse: canvas pixels, the left and the right button (a touch is the left one); no
+  // context menu.
   function pixelOf(event) {
     const rect = canvas.getBoundingClientRect();
     return {
@@ -362,9 +367,14 @@
     const bit = buttonBits[event.button];
     if (bit) page.push({ kind: eventKind.buttonUp, c: bit, ...pixelOf(event) });
   });
+  // A pointer the browser cancels (a touch it took for a gesture) never comes up: its
+  // buttons are let go of here.
+  canvas.addEventListener('pointercancel', (event) => page.push(
+    { kind: eventKind.buttonUp, c: buttonBits[0] | buttonBits[2], ...pixelOf(event) }));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
-  // ---- The room for the canvas, in device pixels.
+  // ---- The room for the canvas, in device pixels. It changes with the window and with
+  // the bar, which grows a line when its message does not fit beside the buttons.
   function pushRoom() {
     const ratio = window.devicePixelRatio || 1;
     page.push({
@@ -373,7 +383,7 @@
       b: Math.floor(room.clientHeight * ratio),
     });
   }
-  window.addEventListener('resize', pushRoom);
+  new ResizeObserver(pushRoom).observe(room);
 
   // ---- The end of a run: what was saved stays in the browser; a new run starts on request.
   function ended(text) {
@@ -406,7 +416,6 @@
       }
       quiet = false;
       watchFileCalls();
-      pushRoom();
       canvas.focus();
     },
     print: (text) => console.log(text),

@@ -136,7 +136,7 @@ async function pressKey(session, name) {
 }
 
 // The page position of a world point of a transformation, as the script's click finds it.
-async function pagePoint(page, transform, x, y) {
+export async function pagePoint(page, transform, x, y) {
   return page.evaluate((t, wx, wy) => {
     const packed = Module._vistranoPixelOf(t, wx, wy);
     if (packed < 0) return null;

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  downloaded, launchBrowser, openPage, pageFile, pixelDifference, runInPage, runNative,
-  scratchDirectory,
+  downloaded, figures, launchBrowser, openPage, pageFile, pagePoint, pixelDifference, runInPage,
+  runNative, scratchDirectory,
 } from './harness.mjs';
 
 let chromium;
@@ -136,6 +136,46 @@ snapshot failed.png
   await session.page.browserContext().close();
 });
 
+test('keys reach the program again after the file dialog is cancelled', async () => {
+  const script = `
+mouse off
+key L
+snapshot menu.png
+`;
+  const native = runNative(script);
+  const session = await openPage(chromium.browser, '?mouse=off');
+  const [chooser] = await Promise.all(
+    [session.page.waitForFileChooser(), session.page.click('#open')]);
+  await chooser.cancel();
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  await session.page.browserContext().close();
+});
+
+// A touch the browser cancels (it took the gesture for itself) lets go of the button: the
+// step of Bewegen's button is not repeated for ever after it.
+test('a cancelled touch on a button of Bewegen releases it', async () => {
+  const session = await openPage(chromium.browser);
+  const { page, cdp } = session;
+  await page.setViewport({ width: 800, height: 600, hasTouch: true });
+  // The lesson dreieck with its cut, then Schnitt > Bewegen.
+  await runInPage(session, `
+key Space
+click 7 0 0
+click 20 -1 7.25
+click 20 -0.9 2.3
+click 3 0 0
+click 9 0 0
+`);
+  const forward = await pagePoint(page, 20, 0, 7.2);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [forward] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  const untimed = await page.waitForFunction(
+    () => window.vistrano.waiting && !window.vistrano.waiting.timed, { timeout: 3000 },
+  ).then(() => true, () => false);
+  assert.ok(untimed, 'the program waits for the next input instead of repeating the step');
+  await page.browserContext().close();
+});
+
 // Drucken: the hardcopy, encoded by the browser, is offered as a download and equals the
 // native program's; the browser's print dialog is a printer that is always ready.
 test('Drucken offers the screen as a PNG download', async () => {
@@ -202,4 +242,27 @@ key j
   const offered = await session.page.$$eval('#downloads option', (options) => options.map((o) => o.value));
   assert.ok(offered.includes('re.va'), 're.va is in the list of downloads');
   await session.page.browserContext().close();
+});
+
+// The bar grows a line when its message does not fit beside the buttons: the screen shrinks
+// into the smaller room instead of reaching beyond it.
+test('the screen stays inside its room when the bar grows', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 800, height: 520 });
+  await page.goto(`file://${pageFile}?mouse=off`);
+  await page.waitForFunction(() => window.vistrano && window.vistrano.waiting);
+  const inRoom = () => {
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    const room = document.getElementById('room').getBoundingClientRect();
+    return screen.top >= room.top && screen.bottom <= room.bottom;
+  };
+  assert.ok(await page.evaluate(inRoom), 'the screen fits the room at the start');
+  const user = path.join(scratchDirectory('user'), 'ein Körper mit einem langen Namen.fig');
+  fs.copyFileSync(path.join(figures, 'cube.fig'), user);
+  await (await page.$('#chooser')).uploadFile(user);
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  const fits = await page.waitForFunction(inRoom, { timeout: 5000 }).then(() => true, () => false);
+  assert.ok(fits, 'the screen fits the smaller room');
+  await context.close();
 });
