@@ -21,13 +21,6 @@ std::span<const ScreenType> allScreenTypes() {
   return screenTypes;
 }
 
-std::optional<ScreenType> findScreenType(std::string_view name) {
-  for (const ScreenType& type : screenTypes) {
-    if (type.name == name) return type;
-  }
-  return std::nullopt;
-}
-
 Gdspsize screenDisplaySize(const ScreenType& type, ScreenSizeMemory& memory) {
   Gdspsize size{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
   if (const auto measured = describedScreenSize(type.name, memory, ".")) {

@@ -1,7 +1,6 @@
 // The screen workstation types: raster, colours and default display size of each.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,9 +22,6 @@ struct ScreenType {
 
 // Every screen type, in the order of the table.
 std::span<const ScreenType> allScreenTypes();
-
-// The description of a screen type name; nullopt for a name no screen has.
-std::optional<ScreenType> findScreenType(std::string_view name);
 
 // The maximum display surface a screen type reports: its raster, and its default size
 // in metres. A measured size of the visible picture, when one is stored, belongs here;
