@@ -4,6 +4,7 @@
 
 #include "geometry/plane.h"
 #include "gks/gks.h"
+#include "view/corner_names.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ Gtxalign awayFromOrigin(const Vertex& v) {
   return {GAH_LEFT, GAV_TOP};
 }
 
-void writeLetter(const Program& program, const Vertex& v, char letter, bool draw) {
+void writeLetter(const Program& program, const Vertex& v, const std::string& name, bool draw) {
   const LayoutState& layout = program.layout;
   const bool stereo = program.view.stereoView != 0;
   // Screen text cells are opaque, so a blank at the same place wipes a letter.
-  const std::string text(1, draw ? letter : ' ');
+  const std::string text = draw ? name : std::string(name.size(), ' ');
   gsettextalign(awayFromOrigin(v));
   gsettextcolour(draw && stereo ? layout.sectionFillColour : layout.textColour);
   gtext({v.sx, v.sy}, text);
@@ -77,7 +78,7 @@ void labelCorners(const Program& program, Solid& solid, int firstLetter, bool ce
     // corners beyond get no letter.
     if (letter > 255) break;
     if (reachedByDrawnEdge(solid, v, program.shell.snapTolerance)) {
-      writeLetter(program, v, static_cast<char>(letter), draw);
+      writeLetter(program, v, cornerName(letter - 64), draw);
     }
     ++letter;
   }
@@ -87,9 +88,8 @@ void labelCorners(const Program& program, Solid& solid, int firstLetter, bool ce
 void labelNet(const Program& program, const Solid& net, const NetCorners& corners, bool draw) {
   setLetterText(program);
   for (std::size_t i = 0; i < net.vertices.size() && i < corners.size(); ++i) {
-    const int letter = 64 + corners[i].label;
-    if (corners[i].label < 1 || letter > 255) continue;
-    writeLetter(program, net.vertices[i], static_cast<char>(letter), draw);
+    if (corners[i].label < 1 || 64 + corners[i].label > 255) continue;
+    writeLetter(program, net.vertices[i], cornerName(corners[i].label), draw);
   }
   restoreTextDefaults(program);
 }
