@@ -3,5 +3,6 @@
 
 #include <string>
 
-// The letters of corner number n (1 is "A").
+// The letters of corner number n, as spreadsheet columns are named: "A" for 1 to "Z" for
+// 26, then "AA", "AB", ... "ZZ", then "AAA". Empty for n below 1.
 std::string cornerName(int n);

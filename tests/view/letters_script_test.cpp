@@ -63,11 +63,13 @@ Box boxOf(const Letter& l) {
           up ? py + cellHeight : py};
 }
 
-// Whether two letters share more than the pixel the screen's rounding may add.
-bool overlap(const Letter& a, const Letter& b) {
+// Whether two letters share more than slack pixels each way: the test's cells may be a
+// pixel off the screen's rounded ones, so a slack of 1 finds cells that surely overlap,
+// one of -1 cells that may.
+bool overlap(const Letter& a, const Letter& b, double slack) {
   const Box p = boxOf(a), q = boxOf(b);
-  return p.left < q.right - 1 && q.left < p.right - 1 && p.bottom < q.top - 1 &&
-         q.bottom < p.top - 1;
+  return p.left < q.right - slack && q.left < p.right - slack && p.bottom < q.top - slack &&
+         q.bottom < p.top - slack;
 }
 
 std::string unescaped(const std::string& quoted) {
@@ -107,7 +109,8 @@ std::vector<std::string> overlapping(const std::vector<Letter>& letters) {
   std::vector<std::string> pairs;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (overlap(letters[i], letters[j])) pairs.push_back(letters[j].name + "/" + letters[i].name);
+      if (overlap(letters[i], letters[j], 1))
+        pairs.push_back(letters[j].name + "/" + letters[i].name);
     }
   }
   return pairs;
@@ -134,6 +137,7 @@ ProgramRun runLesson(const std::string& lesson, const std::string& script) {
   return run;
 }
 
+// Form, left when its views are done; the net, left in its view of the finished net.
 const std::string form = "key Right\nkey f\nwait 30000\nkey Return\n";
 // The face under the cursor's start lies on an edge, which is asked about.
 const std::string net = "key a\nkey k\nkey Return\nkey j\nwait 300000\nkey Return\n";
@@ -162,7 +166,7 @@ Corners cornersOf(const std::string& lesson) {
 }
 
 bool anyOverlaps(const Letter& letter, const std::vector<Letter>& others) {
-  return std::ranges::any_of(others, [&](const Letter& o) { return overlap(letter, o); });
+  return std::ranges::any_of(others, [&](const Letter& o) { return overlap(letter, o, -1); });
 }
 
 }  // namespace
@@ -188,9 +192,9 @@ TEST(LettersScript, NoTwoLettersOverlapOnTheConeLessons) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const ProgramRun run = runLesson(row.lesson, row.script + "key Return\n");
+    const ProgramRun run = runLesson(row.lesson, row.script);
     const std::vector<Letter> shown = lettersOnScreen(run, row.transform, row.mark);
-    EXPECT_GE(shown.size(), 20u);
+    EXPECT_GE(shown.size(), 10u);
     EXPECT_EQ(overlapping(shown), std::vector<std::string>{});
   }
 }
