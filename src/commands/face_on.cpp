@@ -35,8 +35,7 @@ double angleAboutX(const Face& plane) {
 }
 
 void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
-  if (labels == 1 && program.settings.showNames == 0)
-    labelCorners(program, solid, 'A', false, draw);
+  if (labels == 1 && program.settings.showNames == 0) labelCorners(program, solid, 1, false, draw);
 }
 
 }  // namespace

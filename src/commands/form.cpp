@@ -32,7 +32,7 @@ void showSolidMeasures(Program& program) {
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);
   drawSolid(program, slots.section, leftView);
-  if (program.settings.showNames == 0) labelCorners(program, slots.section, 'A', false, true);
+  if (program.settings.showNames == 0) labelCorners(program, slots.section, 1, false, true);
   const SolidMeasures measures = measureVolume(slots.workSolid);
   showMeasure(program, 2, "RI: ", measures.volume);
   drawKeyCap(program, 2, 10, 1);
@@ -55,7 +55,7 @@ void showSectionFaceOn(Program& program) {
     turnCutFaceOn(program, 0, rightView, 1);
     if (hadNames == 0) {
       eraseSolid(program, section, rightView);
-      labelCorners(program, section, 'A', true, true);
+      labelCorners(program, section, 1, true, true);
     }
   }
   drawSolid(program, section, rightView);

@@ -96,7 +96,7 @@ void showNet(Program& program) {
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);
   drawSolid(program, slots.section, leftView);
-  if (program.settings.showNames == 0) labelCorners(program, slots.section, 'A', false, true);
+  if (program.settings.showNames == 0) labelCorners(program, slots.section, 1, false, true);
   frameView(program, rightView);
   buildNet(program, rightView);
   clearPromptArea(program, 0);
@@ -110,7 +110,9 @@ void buildNet(Program& program, int view) {
   NetCorners corners;
   unfoldNet(program, scope.cutCorners(), corners, view);
   gselnormtran(view);
-  labelNet(program, program.slots.netSolid, corners, true);
+  const int solidLetters =
+      program.settings.showNames ? static_cast<int>(program.slots.workSolid.vertices.size()) : 0;
+  labelNet(program, program.slots.netSolid, corners, solidLetters + 1, true);
   scope.projectWorkSolidAsBefore();
   waitForOk(program, 7);
   netView(program, corners);

@@ -42,9 +42,11 @@ bool changesTheNet(int key) {
   return key == key::up || key == key::down || key == key::end || key == key::pageDown;
 }
 
+// With letters on, the trace's corners are named after the solid's.
 void letterNet(Program& program, const NetCorners& corners, bool draw) {
   gselnormtran(1);
-  labelNet(program, program.slots.netSolid, corners, draw);
+  const int firstCutLabel = 1 + static_cast<int>(program.slots.workSolid.vertices.size());
+  labelNet(program, program.slots.netSolid, corners, firstCutLabel, draw);
 }
 
 // What one key does to the net.

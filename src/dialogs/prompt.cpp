@@ -100,9 +100,10 @@ void clearPromptArea(Program& program, int eraseTop) {
   if (program.shell.currentMenu == 3) drawLine({{-2, 8}, {2, 8}}, program.layout.frameColour);
 }
 
-void clearPicture(Program&) {
+void clearPicture(Program& program) {
   gselnormtran(1);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
+  program.letters = {};
 }
 
 PromptButton promptButton(Program&, int line, int column, int colour, std::string_view text,

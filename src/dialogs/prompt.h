@@ -30,7 +30,7 @@ void writePromptText(Program& program, int line, std::string_view text, int colo
 // Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
 // menu, its top edge); eraseTop != 0 erases the top edge first. Leaves transformation 20.
 void clearPromptArea(Program& program, int eraseTop);
-// Empties the picture area; its frame stays. Leaves transformation 1.
+// Empties the picture area, its letters forgotten; its frame stays. Leaves transformation 1.
 void clearPicture(Program& program);
 
 // The rectangle of text on the line, its left side moved to column, its top raised by

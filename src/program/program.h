@@ -13,6 +13,7 @@
 #include "platform/drives.h"
 #include "platform/platform.h"
 #include "program/prompt_button.h"
+#include "program/screen_letters.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
@@ -150,4 +151,5 @@ struct Program {
   MenuState menu;
   SolidSlots slots;
   FileDialogState fileDialog;
+  LetterLayer letters;  // the corner letters on the screen, emptied with the picture
 };

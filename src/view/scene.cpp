@@ -1,6 +1,7 @@
 #include "view/scene.h"
 
 #include <array>
+#include <vector>
 
 #include "gks/gks.h"
 #include "program/side_views.h"
@@ -20,9 +21,9 @@ bool hatchedIn(const Program& program, const Solid& solid, int view) {
 }
 
 // The section's letters follow those of the work solid's corners.
-int firstLetterOf(const Program& program, const Solid& solid) {
-  if (&solid != &program.slots.section) return 'A';
-  return 'A' + static_cast<int>(program.slots.workSolid.vertices.size());
+int firstLabelOf(const Program& program, const Solid& solid) {
+  if (&solid != &program.slots.section) return 1;
+  return 1 + static_cast<int>(program.slots.workSolid.vertices.size());
 }
 
 // The PostScript mark: a small rectangle in the picture's top right corner.
@@ -70,6 +71,14 @@ void drawSolid(Program& program, Solid& solid, int view) {
   if (solid.faces.empty()) return;
   const LayoutState& layout = program.layout;
   const bool writing = program.shell.psActive != 0 && program.shell.psWorkstation != 0;
+  gselnormtran(view);
+  // The letters these displace are wiped before the lines are drawn, so that the blanks
+  // take none of them away, and before PostScript writing begins, which wants no blanks.
+  std::vector<ScreenLetter> letters;
+  if (program.settings.showNames) {
+    letters =
+        makeRoomForLetters(program, cornerLetters(program, solid, firstLabelOf(program, solid)));
+  }
   if (writing) beginWriting(program, solid, view);
   gselnormtran(view);
   if (hatchedIn(program, solid, view)) {
@@ -77,9 +86,7 @@ void drawSolid(Program& program, Solid& solid, int view) {
   } else {
     drawEdges(program, solid, isSection(solid) ? layout.sectionFillColour : layout.inkColour);
   }
-  if (program.settings.showNames) {
-    labelCorners(program, solid, firstLetterOf(program, solid), false, true);
-  }
+  writeLetters(program, letters);
   if (writing) endWriting(program, view);
 }
 
@@ -91,7 +98,9 @@ void eraseSolid(Program& program, Solid& solid, int view) {
   } else {
     drawEdges(program, solid, 0);
   }
-  if (program.settings.showNames) labelCorners(program, solid, 'A', false, false);
+  if (program.settings.showNames) {
+    labelCorners(program, solid, firstLabelOf(program, solid), false, false);
+  }
   gselnormtran(view);
 }
 

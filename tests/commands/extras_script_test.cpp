@@ -91,9 +91,13 @@ TEST(ExtrasScript, NamesAppearAndGo) {
       runSession(loadCube(false, true) + snapshot("loaded") + extras + "key n\n" +
                      snapshot("names") + "key n\n" + snapshot("plain"),
                  true);
+  // The letters written, without the blank that wipes the cube's H: the section's L,
+  // close by, goes first.
   Texts letters;
   for (const std::string& line : session.run.trace) {
-    if (line.starts_with("text 1 ")) letters.push_back(line.substr(line.size() - 2, 1));
+    if (line.starts_with("text 1 ") && !line.ends_with("\" \"")) {
+      letters.push_back(line.substr(line.size() - 2, 1));
+    }
   }
   ASSERT_GE(letters.size(), 11u);
   EXPECT_EQ(letters.front(), "A");

@@ -7,6 +7,7 @@
 
 #include "scene_fixture.h"
 #include "view/corner_labels.h"
+#include "view/corner_names.h"
 #include "view/scene.h"
 
 namespace {
@@ -31,6 +32,7 @@ Solid circleChain(int n) {
 }
 
 struct TracedText {
+  double x, y;
   int colour;
   std::string text;
 };
@@ -43,7 +45,7 @@ std::vector<TracedText> tracedTexts(const std::vector<std::string>& lines) {
     double x = 0, y = 0;
     if (std::sscanf(line.c_str(), "text %d %lf %lf %d", &tnr, &x, &y, &colour) != 4) continue;
     const auto open = line.find('"');
-    texts.push_back({colour, line.substr(open + 1, line.size() - open - 2)});
+    texts.push_back({x, y, colour, line.substr(open + 1, line.size() - open - 2)});
   }
   return texts;
 }
@@ -71,7 +73,7 @@ TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
   for (const Row& row : rows) corners.push_back(pictureVertex(row.sx, row.sy));
   Solid solid = chain(corners);
   gselnormtran(1);
-  labelCorners(program, solid, 'A', false, true);
+  labelCorners(program, solid, 1, false, true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto [cx, cy] = pixelOf(row.sx, row.sy);
@@ -93,35 +95,67 @@ TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
   solid.edges[1].kind = 6;  // the third corner has no drawn edge
   solid.edges[2].kind = 6;
   gselnormtran(1);
-  labelCorners(program, solid, 'A', false, true);
+  labelCorners(program, solid, 1, false, true);
   std::vector<std::string> expected;
-  for (char c = 'A'; c <= '^'; ++c) {
-    if (c == 'C') continue;
-    expected.push_back(c == '\\' ? "\\\\" : std::string(1, c));
+  for (int n = 1; n <= 30; ++n) {
+    if (n != 3) expected.push_back(cornerName(n));
   }
   EXPECT_EQ(textsOf(tracedTexts(traceLines())), expected);
 }
 
-TEST_F(SceneTest, LettersEndAtTheLastCharacterCode) {
+// Corners close together: a letter that would overlap one written is left out, and
+// wiping writes blanks exactly where letters were written, as long as they were.
+TEST_F(SceneTest, CrowdedLettersAreLeftOutAndWipedExactly) {
   Solid solid = circleChain(200);
   gselnormtran(1);
-  labelCorners(program, solid, 'A', false, true);
-  const std::vector<std::string> texts = textsOf(tracedTexts(traceLines()));
-  EXPECT_EQ(texts.size(), 255u - 'A' + 1);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "A"), 1);
+  labelCorners(program, solid, 1, false, true);
+  labelCorners(program, solid, 1, false, false);
+  const std::vector<TracedText> traced = tracedTexts(traceLines());
+  ASSERT_EQ(traced.size() % 2, 0u);
+  const std::size_t written = traced.size() / 2;
+  EXPECT_GT(written, 20u);
+  EXPECT_LT(written, 100u);
+  for (std::size_t i = 0; i < written; ++i) {
+    const TracedText& letter = traced[i];
+    const TracedText& blank = traced[written + i];
+    EXPECT_EQ(blank.x, letter.x);
+    EXPECT_EQ(blank.y, letter.y);
+    EXPECT_EQ(blank.text, std::string(letter.text.size(), ' '));
+  }
+  // No two letters written share a pixel of their cells.
+  gsetcharheight(0.05);
+  gsetcharexp(1.0);
+  std::vector<Gextent> cells(written);
+  for (std::size_t i = 0; i < written; ++i) {
+    const TracedText& t = traced[i];
+    gsettextalign(
+        {t.x < 0 && t.y != 0 ? GAH_RIGHT : GAH_LEFT, t.y > 0 && t.x != 0 ? GAV_BOTTOM : GAV_TOP});
+    ginqtextextent(1, {t.x, t.y}, t.text, &cells[i]);
+  }
+  const auto apart = [](const Gextent& p, const Gextent& q) {
+    constexpr double e = 1e-9;
+    return p.corners[2].x <= q.corners[0].x + e || q.corners[2].x <= p.corners[0].x + e ||
+           p.corners[2].y <= q.corners[0].y + e || q.corners[2].y <= p.corners[0].y + e;
+  };
+  for (std::size_t i = 0; i < written; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_TRUE(apart(cells[i], cells[j])) << traced[j].text << " " << traced[i].text;
+    }
+  }
 }
 
 TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
   program.settings.showNames = 1;
   classify();
   drawSolid(program, program.slots.section, 1);
+  eraseSolid(program, program.slots.section, 1);
   Solid copy = program.slots.section;
   drawSolid(program, copy, 1);
   const std::vector<std::string> texts = textsOf(tracedTexts(traceLines()));
   const std::size_t n = program.slots.section.vertices.size();
-  ASSERT_EQ(texts.size(), 2 * n);
+  ASSERT_EQ(texts.size(), 3 * n);
   EXPECT_EQ(texts.front(), "I");  // the cube has eight corners
-  EXPECT_EQ(texts[n], "A");
+  EXPECT_EQ(texts[2 * n], "A");
 }
 
 TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
@@ -147,7 +181,7 @@ TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
 TEST_F(SceneTest, CentringMovesTheMeanPicturePositionToTheOrigin) {
   Solid solid = chain({pictureVertex(0.2, 0.1), pictureVertex(0.6, 0.1), pictureVertex(0.4, 0.7)});
   gselnormtran(1);
-  labelCorners(program, solid, 'A', true, true);
+  labelCorners(program, solid, 1, true, true);
   EXPECT_NEAR(solid.vertices[0].sx, -0.2, 1e-15);
   EXPECT_NEAR(solid.vertices[0].sy, -0.2, 1e-15);
   EXPECT_NEAR(solid.vertices[2].sy, 0.4, 1e-15);
