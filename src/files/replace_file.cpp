@@ -1,31 +1,48 @@
 #include "files/replace_file.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
+#include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
-// The permissions a new file gets from the process's umask.
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// Creates a new file beside the target, named "." NAME "." and six random letters or
+// digits, exclusively (O_EXCL), so never through an existing name or link; another name
+// is drawn while the one drawn is taken. Its descriptor, or -1.
+int createBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+  constexpr std::string_view letters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr int attempts = 100;
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += '.';
+  std::random_device random;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    std::string name = prefix;
+    for (int i = 0; i < 6; ++i) name += letters[random() % letters.size()];
+    const std::filesystem::path candidate = target.parent_path() / name;
+    // 0666: the permissions of any new file, after the umask.
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      created = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
 }
 
 }  // namespace
 
 FileReplacement::FileReplacement(std::filesystem::path target) : target_(std::move(target)) {
-  // mkstemp makes the name unique and creates the file exclusively (O_EXCL).
-  std::string pattern =
-      (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
+  const int fd = createBeside(target_, temporary_);
   if (fd < 0) return;
-  temporary_ = pattern;
-  std::FILE* file = ::fchmod(fd, newFileMode()) == 0 ? ::fdopen(fd, "wb") : nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
   if (file == nullptr) {
     ::close(fd);
     return;
