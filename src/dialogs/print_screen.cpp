@@ -19,12 +19,11 @@ bool printAnyway(Program& program) {
   return answer == 2;
 }
 
-// A hardcopy that could not be written or was refused by the printer is said so, not
-// passed over in silence.
-void reportFailure(Program& program) {
+// A hardcopy that could not be written or was refused by the printer is said so, as a
+// failed save is, not passed over in silence.
+void reportPrintFailure(Program& program) {
   showPromptLine(program, 1, 1, "Drucken");
-  showPromptLine(program, 2, 1, "misslungen.");
-  waitForOk(program, 4);
+  reportFailure(program, 2, 4);
   clearPromptArea(program, 0);
 }
 
@@ -36,7 +35,7 @@ void printScreen(Program& program) {
     if (printHardcopy(program.platform, ready)) {
       ringBell(program.platform);
     } else {
-      reportFailure(program);
+      reportPrintFailure(program);
     }
   }
   gselnormtran(1);

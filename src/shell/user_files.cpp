@@ -1,8 +1,6 @@
 #include "shell/user_files.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "files/file_start.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -80,16 +78,6 @@ std::string_view withoutCutSequence(std::string_view bytes) {
   return bytes;
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& file, std::size_t limit) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
 }  // namespace
 
 std::string cp437FromUserText(std::string_view bytes) {
@@ -103,19 +91,11 @@ std::string cp437FromUserText(std::string_view bytes) {
   return std::string(bytes);
 }
 
-std::optional<std::string> readUserText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return cp437FromUserText(bytes);
-}
-
 std::optional<std::string> readUserTextStart(const std::filesystem::path& file,
                                              std::size_t characters) {
   // A character takes at most four bytes, in UTF-8 as in UTF-16; and a mark before them.
   const std::size_t limit = 4 * characters + utf8Mark.size();
-  const std::optional<std::string> bytes = readBytes(file, limit);
+  const std::optional<std::string> bytes = readFileStart(file, limit);
   if (!bytes) return std::nullopt;
   if (bytes->size() < limit) return cp437FromUserText(*bytes);
   return cp437FromUserText(withoutCutSequence(*bytes));

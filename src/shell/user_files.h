@@ -15,9 +15,6 @@
 // taken as code page 437 already.
 std::string cp437FromUserText(std::string_view bytes);
 
-// The whole file in code page 437; nullopt when it cannot be read.
-std::optional<std::string> readUserText(const std::filesystem::path& file);
-
 // At least the first `characters` characters of the file in code page 437, without
 // reading much more of a long file; nullopt when it cannot be read.
 std::optional<std::string> readUserTextStart(const std::filesystem::path& file,

@@ -6,8 +6,11 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "postscript/postscript_file.h"
 
 // Opens the kernel with the program's workstation types. The screens show on the platform
 // and take their input from it, their texts go to its trace; scherm.afm is read afresh
-// for each opening.
-void gopengks(std::FILE* errorFile, Platform& platform);
+// for each opening. The first failed write of a PostScript file is told to
+// onPostScriptFailure.
+void gopengks(std::FILE* errorFile, Platform& platform,
+              WriteFailureHandler onPostScriptFailure = {});

@@ -23,6 +23,7 @@
 #include "model/fig_file.h"
 #include "model/vec3.h"
 #include "platform/platform.h"
+#include "sample_files.h"
 #include "test_solids.h"
 #include "view/projection.h"
 #include "view/visibility.h"
@@ -213,13 +214,13 @@ TEST_F(NetTest, InvariantsOnEverySolidAndMiddleFace) {
       {"cube nearly face-on", turned(cube(), 0.02, 0.03)},
       {"cube turned", turned(cube(), 0.5, 0.7)},
       {"prism of 100 faces", regularPrism(98)}};
-  for (const char* dir : {VISTRANO_FIGURES, VISTRANO_UPRIGHT}) {
-    for (const fs::directory_entry& file : fs::directory_iterator(dir)) {
-      if (file.path().extension() != ".fig") continue;
-      const std::string name = file.path().string();
-      solids.emplace_back(name, sample(file.path()));
-      solids.emplace_back(name + " turned", turned(solids.back().second, 0.5, 0.7));
-    }
+  std::vector<fs::path> files = sampleSolidFiles(VISTRANO_FIGURES);
+  for (const fs::directory_entry& file : fs::directory_iterator(VISTRANO_UPRIGHT)) {
+    if (file.path().extension() == ".fig") files.push_back(file.path());
+  }
+  for (const fs::path& file : files) {
+    solids.emplace_back(file.string(), sample(file));
+    solids.emplace_back(file.string() + " turned", turned(solids.back().second, 0.5, 0.7));
   }
   std::set<std::string> overlapping;
   for (const auto& [name, solid] : solids) {

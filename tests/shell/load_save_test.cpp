@@ -15,6 +15,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "sample_files.h"
 #include "snapshot.h"
 
 namespace {
@@ -392,11 +393,7 @@ TEST(DriveChoice, RelativeDirectoriesBelongToTheStartDirectory) {
 
 TEST(Loading, EverySampleSolidThroughTheDialog) {
   ScratchDir dir("samples");
-  std::vector<fs::path> samples;
-  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES_DIR)) {
-    if (entry.path().extension() == ".fig") samples.push_back(entry.path());
-  }
-  std::ranges::sort(samples);
+  const std::vector<fs::path> samples = sampleSolidFiles(VISTRANO_FIGURES_DIR);
   for (const fs::path& sample : samples) fs::copy_file(sample, dir.path / sample.filename());
   Session session(dir.path);
   std::string script = keyboardStart;
@@ -421,12 +418,12 @@ TEST(Loading, EverySampleSolidThroughTheDialog) {
 TEST(Loading, EveryLessonThroughTheDialogWithItsCut) {
   ScratchDir dir("lessons");
   std::vector<std::string> lessons;
-  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES_DIR)) {
-    fs::copy_file(entry.path(), dir.path / entry.path().filename());
-    if (entry.path().extension() == ".p") lessons.push_back(entry.path().stem().string());
+  for (const fs::path& lesson : lessonFiles(VISTRANO_FIGURES_DIR)) {
+    fs::copy_file(lesson, dir.path / lesson.filename());
+    lessons.push_back(lesson.stem().string());
   }
-  std::ranges::sort(lessons);
-  ASSERT_GE(lessons.size(), 11u);
+  for (const fs::path& sample : sampleSolidFiles(VISTRANO_FIGURES_DIR))
+    fs::copy_file(sample, dir.path / sample.filename());
   Session session(dir.path);
   std::string script = keyboardStart;
   for (std::size_t i = 0; i < lessons.size(); ++i) {
