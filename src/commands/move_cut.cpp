@@ -7,6 +7,7 @@
 #include "commands/turning.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
 #include "view/scene.h"
@@ -82,7 +83,7 @@ void moveCut(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   MoveRun run;
-  run.hadCut = !slots.section.vertices.empty();
+  run.hadCut = cutExists(slots.section);
   if (run.hadCut) {
     saveSection(program);
   } else {
