@@ -70,10 +70,12 @@ void undoMoves(Program& program, const MoveRun& run) {
   drawSolid(program, slots.section, 1);
 }
 
-void keepMoves(Program& program, const MoveRun& run) {
+// Ok: the section is drawn again over the solid, as everywhere else, so that its sides
+// keep their colour where they meet the solid's edges.
+void keepMoves(Program& program) {
   SolidSlots& slots = program.slots;
   drawSolid(program, slots.workSolid, 1);
-  if (run.fixUsed) drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, 1);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
 
@@ -105,6 +107,6 @@ void moveCut(Program& program) {
   if (key == key::esc) {
     undoMoves(program, run);
   } else {
-    keepMoves(program, run);
+    keepMoves(program);
   }
 }
