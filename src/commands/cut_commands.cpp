@@ -14,10 +14,6 @@
 
 namespace {
 
-bool cutExists(const Program& program) {
-  return !program.slots.section.vertices.empty();
-}
-
 void showLines(Program& program, int first, std::initializer_list<const char*> texts) {
   int line = first;
   for (const char* text : texts) showPromptLine(program, line++, 1, cp437(text));
@@ -42,7 +38,7 @@ void showNoCut(Program& program, int result) {
 }  // namespace
 
 void deleteCut(Program& program) {
-  if (!cutExists(program)) return;
+  if (!cutExists(program.slots.section)) return;
   if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != 2) return;
   clearPicture(program);
   releaseSolid(program.slots.section);
@@ -53,7 +49,7 @@ void deleteCut(Program& program) {
 void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const bool oldCut = cutExists(program);
+  const bool oldCut = cutExists(slots.section);
   if (oldCut) saveSection(program);
   releaseSolid(slots.section);
   // A plane kept without section is no cut: it goes with its backup, so that both slots

@@ -9,6 +9,7 @@
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
+#include "geometry/section.h"
 #include "geometry/split.h"
 #include "model/lists.h"
 #include "model/preparation.h"
@@ -106,7 +107,7 @@ int splitAtCut(Program& program) {
 
 void executeCut(Program& program) {
   SolidSlots& slots = program.slots;
-  if (slots.workSolid.vertices.empty() || slots.section.vertices.empty()) return;
+  if (slots.workSolid.vertices.empty() || !cutExists(slots.section)) return;
   clearPicture(program);
   const int choice = splitAtCut(program);
   projectScene(program);

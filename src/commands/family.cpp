@@ -153,7 +153,7 @@ void showFamily(Program& program) {
   const SavedSettings saved{settings.pointsOnEdges, settings.hatchSection,
                             program.view.hiddenEdgeKind};
   settings.hatchSection = 0;
-  const bool hadCut = !slots.section.vertices.empty();
+  const bool hadCut = cutExists(slots.section);
   std::vector<EdgeRef> ring;
   if (hadCut && kind != cancelled) {
     copyCoordinates(slots.section, slots.sectionBackup);

@@ -7,6 +7,7 @@
 #include "dialogs/prompt.h"
 #include "geometry/picking.h"
 #include "geometry/plane.h"
+#include "geometry/section.h"
 #include "model/lists.h"
 #include "model/vec3.h"
 #include "program/program.h"
@@ -122,7 +123,7 @@ int axisOfEdge(Program& program, std::optional<FamilyAxis>& axis) {
 
 int chooseFamilyBase(Program& program, int familyKind, std::optional<FamilyAxis>& familyAxis) {
   familyAxis.reset();
-  const bool cut = !program.slots.section.vertices.empty();
+  const bool cut = cutExists(program.slots.section);
   if (familyKind == 1)
     return cut ? axisOfCut(program, familyAxis) : axisOfEdge(program, familyAxis);
   // A shifted family of the cut starts from the cut itself.

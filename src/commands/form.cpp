@@ -12,6 +12,7 @@
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "geometry/measures.h"
+#include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
 #include "program/side_views.h"
@@ -104,7 +105,7 @@ void showForm(Program& program) {
   clearPicture(program);
   showSolidMeasures(program);
   frameView(program, rightView);
-  if (slots.section.vertices.empty()) {
+  if (!cutExists(slots.section)) {
     waitForOk(program, 7);
   } else {
     // The face-on turn works on the section itself; it is put back afterwards.

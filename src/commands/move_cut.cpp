@@ -7,6 +7,7 @@
 #include "commands/turning.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
 #include "view/scene.h"
@@ -69,10 +70,12 @@ void undoMoves(Program& program, const MoveRun& run) {
   drawSolid(program, slots.section, 1);
 }
 
-void keepMoves(Program& program, const MoveRun& run) {
+// Ok: the section is drawn again over the solid, as everywhere else, so that its sides
+// keep their colour where they meet the solid's edges.
+void keepMoves(Program& program) {
   SolidSlots& slots = program.slots;
   drawSolid(program, slots.workSolid, 1);
-  if (run.fixUsed) drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, 1);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
 
@@ -82,7 +85,7 @@ void moveCut(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   MoveRun run;
-  run.hadCut = !slots.section.vertices.empty();
+  run.hadCut = cutExists(slots.section);
   if (run.hadCut) {
     saveSection(program);
   } else {
@@ -104,6 +107,6 @@ void moveCut(Program& program) {
   if (key == key::esc) {
     undoMoves(program, run);
   } else {
-    keepMoves(program, run);
+    keepMoves(program);
   }
 }

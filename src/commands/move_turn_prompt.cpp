@@ -6,6 +6,7 @@
 #include "commands/turning.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
 
@@ -53,15 +54,15 @@ void showMoveKeys(Program& program, bool mouse) {
 }
 
 void showFaceOnKey(Program& program, bool mouse) {
-  const bool cutPlane = !program.slots.section.faces.empty();
+  const bool cut = cutExists(program.slots.section);
   if (!mouse) {
-    if (cutPlane) {
+    if (cut) {
       showLine(program, 4, "R: Schnitt");
       showLine(program, 5, "     senkrecht.");
     }
     return;
   }
-  if (!cutPlane) {
+  if (!cut) {
     clearPromptButtons(program, 6, 8);
     return;
   }

@@ -5,6 +5,6 @@
 struct Program;
 
 // Writes the layout of Bewegen (moveMode 1: Vorw., Rückw., Fixieren) or of Drehen
-// (moveMode 0: the face-on turn, when there is a cutting plane) and, with a mouse, fills
+// (moveMode 0: the face-on turn, when a cut exists) and, with a mouse, fills
 // all 12 entries of the button table. Leaves transformation 1 selected.
 void showMoveTurnPrompt(Program& program, int moveMode);

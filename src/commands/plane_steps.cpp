@@ -1,6 +1,7 @@
 #include "commands/plane_steps.h"
 
 #include "geometry/plane.h"
+#include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
 #include "view/scene.h"
@@ -32,7 +33,7 @@ int stepCut(Program& program, int keepDrawing, int direction) {
   // Judged from the plane alone: its ring names edges of the solid, not points of it.
   const bool facing = isFrontFace(planeOnly(plane), Solid{}, program.view);
   const bool outwards = facing == (direction == 1);
-  if (slots.section.vertices.empty() && outwards) return 0;
+  if (!cutExists(slots.section) && outwards) return 0;
   if (keepDrawing == 0) eraseSolid(program, slots.section, 1);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);

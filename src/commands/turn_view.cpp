@@ -7,6 +7,7 @@
 #include "commands/turning.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
 
@@ -25,7 +26,7 @@ void turnScene(Program& program, int key) {
       break;
     case 'R':
     case 'r':
-      if (!program.slots.section.faces.empty()) turnCutFaceOn(program, 1, 1, 1);
+      if (cutExists(program.slots.section)) turnCutFaceOn(program, 1, 1, 1);
       break;
     default:
       break;

@@ -130,3 +130,7 @@ void buildSectionSides(Solid& section) {
     section.edges.push_back(side);
   }
 }
+
+bool cutExists(const Solid& section) {
+  return !section.faces.empty() && section.vertices.size() >= 3;
+}

@@ -19,3 +19,7 @@ int computeSection(Solid& section, const Solid& solid, double tolerance);
 
 // Appends the sides of the section from its corner order, each of kind 7.
 void buildSectionSides(Solid& section);
+
+// Whether the section slot holds a cut: a cutting plane with a polygon of at least three
+// corners. A plane without its polygon (one that misses the solid) is no cut.
+bool cutExists(const Solid& section);

@@ -68,6 +68,8 @@ bool loadLine(Program& program, int line) {
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
   Solid solid, section;
   if (readChosenFile(program, entry.fileName, solid, section) != 0) {
+    // The failure stands alone: the list and any progress word of the reader go first.
+    clearPromptArea(program, 0);
     reportFailure(program, 7, 8);
     return false;
   }
@@ -101,8 +103,11 @@ void loadCommand(Program& program) {
   const int line = chooseFile(program);
   const bool loaded = line != 0 && loadLine(program, line);
   program.fileDialog.fileList.clear();
-  clearDriveBox(program);
+  // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
+  // where lines are thicker than one pixel; the box's right edge, drawn after it, puts
+  // that pixel back.
   clearPromptArea(program, 1);
+  clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
   gselnormtran(1);
 }

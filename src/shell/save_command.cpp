@@ -1,4 +1,5 @@
 #include "shell/save_command.h"
+#include "geometry/section.h"
 
 #include <filesystem>
 
@@ -53,7 +54,7 @@ void saveCommand(Program& program) {
     return;
   }
   int withCut = 0;
-  if (!slots.section.faces.empty() && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
+  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
   if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
                     withCut) != 0) {
     // A failed write is said so: the work is not on the disk.
