@@ -136,8 +136,8 @@ double scaleOf(const Solid& solid, const Solid& net, double shape) {
 }
 
 // The net lies in the window of the transformation, its bounding box centred, with a
-// margin of a twentieth of the window's width and height on every side and touching the
-// margin on two opposite sides.
+// margin of netMargin (a twentieth) of the window's width and height on every side and
+// touching the margin on two opposite sides.
 void expectFitsIn(const Solid& net, int transformation) {
   Glimit window, viewport;
   ASSERT_EQ(ginqnormtran(transformation, &window, &viewport), 0);
@@ -148,9 +148,10 @@ void expectFitsIn(const Solid& net, int transformation) {
   EXPECT_NEAR(left.sx + right.sx, window.xmin + window.xmax, eps * width);
   EXPECT_NEAR(low.sy + high.sy, window.ymin + window.ymax, eps * height);
   const double across = (right.sx - left.sx) / width, up = (high.sy - low.sy) / height;
-  EXPECT_LE(across, 0.9 + eps);
-  EXPECT_LE(up, 0.9 + eps);
-  EXPECT_NEAR(std::max(across, up), 0.9, eps);
+  const double room = 1 - 2 * netMargin;
+  EXPECT_LE(across, room + eps);
+  EXPECT_LE(up, room + eps);
+  EXPECT_NEAR(std::max(across, up), room, eps);
 }
 
 struct NetCheck {
@@ -378,6 +379,8 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
   }
 }
 
+namespace {
+
 // Whether the side of the section runs along an edge of the solid, from corner to corner.
 bool alongAnEdge(const Solid& section, const Edge& side, const Solid& solid) {
   const Vec3 p = positionOfVertex(section.vertices[static_cast<std::size_t>(side.v1)]);
@@ -389,6 +392,8 @@ bool alongAnEdge(const Solid& section, const Edge& side, const Solid& solid) {
     return (at(e.v1, p) && at(e.v2, q)) || (at(e.v1, q) && at(e.v2, p));
   });
 }
+
+}  // namespace
 
 // The trace on the net is the section's sides, each on the face it lies in, however close
 // the cut passes to other faces: the lessons, among them the ellipse on the cone whose side
