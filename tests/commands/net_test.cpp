@@ -459,10 +459,15 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
 // The finished net fills the picture area, centred, for every sample solid and lesson (with
 // its cut).
 TEST_F(NetTest, FinishedNetFillsThePicture) {
-  for (const fs::directory_entry& file : fs::directory_iterator(VISTRANO_FIGURES)) {
-    const fs::path& path = file.path();
-    if (path.extension() != ".fig" && path.extension() != ".p") continue;
-    SCOPED_TRACE(path.filename().string());
+  for (const char* name :
+       {"antipr3.fig", "cone.fig",    "cube.fig",   "cubocta.fig", "cuboid.fig",   "cylinder.fig",
+        "dodeca.fig",  "frustum.fig", "house.fig",  "icosa.fig",   "oblique.fig",  "octa.fig",
+        "prism3.fig",  "prism4.fig",  "prism5.fig", "prism6.fig",  "pyramid3.fig", "pyramid4.fig",
+        "sphere.fig",  "tetra.fig",   "dreieck.p",  "fuenfeck.p",  "hyperbel.p",   "kellipse.p",
+        "okta6eck.p",  "parabel.p",   "quadrat.p",  "rechteck.p",  "sechseck.p",   "trapez.p",
+        "zellipse.p"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = fs::path(VISTRANO_FIGURES) / name;
     Solid solid, cut;
     if (path.extension() == ".fig") {
       solid = sample(path);
