@@ -23,22 +23,20 @@ int stepCount(double angle, int animate) {
   return 2 * n;
 }
 
-// The angle about y that brings the normal's a to 0.
-double angleAboutY(const Face& plane) {
-  if (plane.c != 0) return std::atan(plane.a / plane.c);
-  return plane.a == 0 ? 0 : std::numbers::pi / 2;
-}
-
-// The angle about x that then brings b to 0.
-double angleAboutX(const Face& plane) {
-  return plane.c != 0 ? std::atan(plane.b / plane.c) : std::numbers::pi / 2;
-}
-
 void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
   if (labels == 1 && program.settings.showNames == 0) labelCorners(program, solid, 1, false, draw);
 }
 
 }  // namespace
+
+double angleAboutY(const Face& plane) {
+  if (plane.c != 0) return std::atan(plane.a / plane.c);
+  return plane.a == 0 ? 0 : std::numbers::pi / 2;
+}
+
+double angleAboutX(const Face& plane) {
+  return plane.c != 0 ? std::atan(plane.b / plane.c) : std::numbers::pi / 2;
+}
 
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate) {
   return turnCutFaceOn(program, withSolid, view, animate, shortPauseMs);

@@ -8,6 +8,11 @@
 
 struct Program;
 
+// The angle of the turn about y that brings the plane's a to 0, and of the turn about x
+// that then brings its b to 0 (with s = -sin, as turnAboutX takes it).
+double angleAboutY(const Face& plane);
+double angleAboutX(const Face& plane);
+
 // Turns the section (and the work solid when withSolid is 1) about the y and then the x
 // axis until the cutting plane is parallel to the screen; with animate 1 in steps of at
 // most 0.2 radians drawn in transformation view, each followed by the short pause.

@@ -65,7 +65,7 @@ class NetScope {
   NetScope(const NetScope&) = delete;
   NetScope& operator=(const NetScope&) = delete;
 
-  const std::vector<Vertex>& cutCorners() const { return cut_.vertices; }
+  const Solid& cut() const { return cut_; }
 
   // Central (and stereo) projection back for the work solid; the net itself is shown flat.
   void projectWorkSolidAsBefore() {
@@ -108,7 +108,7 @@ void buildNet(Program& program, int view) {
   NetScope scope(program);
   projectVertices(program.slots.workSolid.vertices, program.view);
   NetCorners corners;
-  unfoldNet(program, scope.cutCorners(), corners, view);
+  unfoldNet(program, scope.cut(), corners, view);
   gselnormtran(view);
   const int solidLetters =
       program.settings.showNames ? static_cast<int>(program.slots.workSolid.vertices.size()) : 0;

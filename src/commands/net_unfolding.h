@@ -1,25 +1,23 @@
 // Unfolding the work solid into its net, face by face, in a side-by-side view.
 #pragma once
 
-#include <vector>
-
 #include "geometry/net_faces.h"
 #include "model/solid.h"
 
 struct Program;
 
-// Every face is shrunk by this factor in the net (lengths in picture units are
-// viewScale * netShrink model units).
-inline constexpr double netShrink = 0.42;
+// The net leaves this fraction of its view's width and height free on every side.
+inline constexpr double netMargin = 0.05;
 
-// Builds the net of the work solid in the net slot, unfolded around its first face. Each
-// face, in breadth-first order, becomes a polygon of its own in the section slot with the
-// trace of the cut (cutCorners, empty without a cut) and its letters in corners (one per vertex of
-// the net); it is turned face-on with its outer side away from the eye, so that all faces are seen
-// from the same side, shrunk, turned and shifted in the screen plane onto the edge it shares with a
-// face already placed, added to the net and drawn in transformation view, and counted by a dot on
-// the prompt lines. The short pauses of the turns share a budget of ten seconds, so a solid
-// of many faces unfolds in shorter pauses. Expects parallel projection and the section slot free
-// for the polygons; leaves the section slot empty.
-void unfoldNet(Program& program, const std::vector<Vertex>& cutCorners, NetCorners& corners,
-               int view);
+// Builds the net of the work solid in the net slot, unfolded around its first face, with
+// the trace of the cut (a section of the work solid; one without corners is no cut) and the
+// letters in corners (one per vertex of the net). The whole net is laid out first
+// (layOutNet) and fitted, by one factor, into the window of transformation view with
+// netMargin free on every side, centred; then its faces are drawn there one by one in the
+// order of the face tree, each after the two short pauses of its face-on turn and counted by
+// a dot on the prompt lines. The pauses share a budget of ten seconds, so a solid of many
+// faces unfolds in shorter pauses. Expects parallel projection.
+void unfoldNet(Program& program, const Solid& cut, NetCorners& corners, int view);
+
+// Fits the net slot into the window of transformation view, as unfoldNet does.
+void fitNet(Program& program, int view);

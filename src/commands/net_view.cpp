@@ -2,6 +2,7 @@
 
 #include "commands/command_keys.h"
 #include "commands/face_on.h"
+#include "commands/net_unfolding.h"
 #include "commands/scoped_value.h"
 #include "commands/turning.h"
 #include "commands/view_commands.h"
@@ -85,6 +86,7 @@ int zoomNet(Program& program, double factor) {
 void netView(Program& program, const NetCorners& corners) {
   clearPromptArea(program, 0);
   clearPicture(program);
+  fitNet(program, 1);
   const bool letters = program.settings.showNames != 0;
   const ScopedValue lettersOff(program.settings.showNames, 0);
   drawSolid(program, program.slots.netSolid, 1);

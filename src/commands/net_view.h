@@ -18,7 +18,8 @@ void showNetPrompt(Program& program);
 // refused (a corner would leave the reach, or the net would become too small).
 int zoomNet(Program& program, double factor);
 
-// Shows the net slot in the picture area, with labels when Namen is on, and reads keys
-// until Return or Esc: Up and Down zoom by 5 %, End and PgDn turn by the turning step,
-// S switches small steps, D prints the screen as it is shown, letters included.
+// Fits the net slot into the picture area (as unfoldNet into its view) and shows it there,
+// with labels when Namen is on, and reads keys until Return or Esc: Up and Down zoom by
+// 5 %, End and PgDn turn by the turning step, S switches small steps, D prints the screen
+// as it is shown, letters included.
 void netView(Program& program, const NetCorners& corners);
