@@ -80,12 +80,12 @@ bool loadLine(Program& program, int line) {
   return true;
 }
 
-// The stored cut is drawn only when the user wants it and it still cuts the solid. Its
-// backup keeps the corners and the plane only, as for every accepted cut.
+// A stored cut is offered only when its plane still cuts the solid, and drawn only when
+// the user wants it. Its backup keeps the corners and the plane only, as for every
+// accepted cut.
 void offerStoredCut(Program& program) {
   SolidSlots& slots = program.slots;
-  const bool wanted = askYesNo(program, 6, " Mit Schnitt?", 0) == 2;
-  if (!wanted || recomputeSection(program) != 0) {
+  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != 2) {
     releaseSolid(slots.section);
     return;
   }
