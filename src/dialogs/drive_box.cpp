@@ -7,6 +7,7 @@
 #include "model/file_io.h"
 #include "platform/drives.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -106,5 +107,5 @@ void clearDriveBox(Program& program) {
   gsetlineindex(2);
   gsetlinecolour(program.layout.frameColour);
   gpolyline(std::array<Gpoint, 2>{{{1, -0.22}, {1, 0.275}}});
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -5,10 +5,9 @@
 #include <filesystem>
 
 #include "gks/gks.h"
+#include "program/transformations.h"
 
 struct Program;
-
-inline constexpr int driveBoxTransformation = 12;
 
 // Records the drive that is current now as currentDrive, writes the letters of the
 // drives that can be made current and frames the current one.

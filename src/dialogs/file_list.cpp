@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/drives.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 

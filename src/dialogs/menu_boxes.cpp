@@ -6,6 +6,7 @@
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -142,5 +143,5 @@ void setEntryMark(Program& program, int menu, int entry, int on, int redraw) {
   if (redraw == 0 || menu != program.shell.currentMenu) return;
   gselnormtran(entryTransformation(entry));
   drawMenuText(program, menu, entry);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

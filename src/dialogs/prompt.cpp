@@ -3,6 +3,7 @@
 #include "dialogs/drive_box.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void showPromptLineWithin(Program& program, int line, double right, int show,
     alignCentreHalf();
   }
   gsettextcolour(program.layout.textColour);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void clearPromptArea(Program& program, int eraseTop) {
@@ -112,7 +113,7 @@ void clearPromptArea(Program& program, int eraseTop) {
 }
 
 void clearPicture(Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
   program.letters = {};
 }
@@ -191,7 +192,7 @@ void showArrow(Program& program, int kind, int line, int colour, std::string_vie
     }
     alignCentreHalf();
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void drawKeyCap(Program&, int line, int column, int colour) {

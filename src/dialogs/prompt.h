@@ -10,6 +10,7 @@
 
 #include "gks/gks.h"
 #include "program/prompt_button.h"
+#include "program/transformations.h"
 
 struct Platform;
 struct Program;
@@ -17,8 +18,6 @@ struct Program;
 // The text defaults every routine restores: centre/half, textColour, height 0.5,
 // expansion 0.6, spacing 0.1.
 void setTextDefaults(const Program& program);
-
-inline constexpr int promptTransformation = 20;
 
 // show != 0 writes the text in textColour; show == 0 erases exactly that text. A text
 // too long for the prompt column in the screen font takes its narrow face. Leaves

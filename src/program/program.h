@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "program/prompt_button.h"
 #include "program/screen_letters.h"
+#include "program/transformations.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
@@ -93,7 +94,7 @@ struct TurnState {
 struct PromptState {
   int mousePresent = 0;  // 1 when a mouse driver answered the reset at the title screen
   int pickStatus = 0;    // last locator result in the prompt area
-  int pickTransform = 20;
+  int pickTransform = promptTransformation;
   Gpoint pickPoint{0, 4};
   Glimit echoArea;  // the prompt echo area (device coordinates)
 };
@@ -111,7 +112,7 @@ struct MenuState {
   std::array<std::array<MenuText, 7>, 5> menuTexts{};
   char onMark = static_cast<char>(237);
   char offMark = 'o';
-  Gloc pickPosition{1, {0, 0}};  // initial position of the next menu request
+  Gloc pickPosition{pictureView, {0, 0}};  // initial position of the next menu request
 };
 
 // The solids the program holds.

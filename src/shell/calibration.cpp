@@ -8,6 +8,7 @@
 #include "gks/gks.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
@@ -90,9 +91,10 @@ std::optional<int> leadingInteger(std::string_view text) {
 }
 
 int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
-  gsetwindow(1, {0, 1, 0, 1});
-  gsetviewport(1, {0, 1, 0, screen.screenAspect});
-  gselnormtran(1);
+  // The whole screen, in the picture's transformation until the layout sets it.
+  gsetwindow(pictureView, {0, 1, 0, 1});
+  gsetviewport(pictureView, {0, 1, 0, screen.screenAspect});
+  gselnormtran(pictureView);
   gsettextcolour(screen.inkColour);
   drawArrows(screen.inkColour);
   gsetcharheight(0.04);

@@ -11,6 +11,7 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "shell/layout.h"
 #include "shell/menu_file.h"
 
@@ -138,7 +139,7 @@ bool mouseStep(Program& program) {
   waitForButtonsReleased(program.platform);
   dropWaitingKeys(program);
   if (answer.status == GNONE) {
-    menu.pickPosition = {1, {0, 0}};
+    menu.pickPosition = {pictureView, {0, 0}};
     return false;
   }
   const int tnr = answer.loc.transform;
@@ -158,7 +159,7 @@ bool mouseStep(Program& program) {
 }
 
 void drawPictureFrame(const Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetfillintstye(GHOLLOW);
   gsetfillcolour(program.layout.frameColour);
   gfillarea(std::array<Gpoint, 4>{{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
@@ -199,9 +200,9 @@ void buildMenu(Program& program) {
   }
   program.shell.currentMenu = 1;
   program.shell.currentEntry = 1;
-  program.menu.pickPosition = {1, {0, 0}};
+  program.menu.pickPosition = {pictureView, {0, 0}};
   drawFirstList(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void chooseMenuEntry(Program& program) {
@@ -212,5 +213,5 @@ void chooseMenuEntry(Program& program) {
   } else {
     chooseByKeyboard(program);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gks/gks.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
 
@@ -33,7 +33,7 @@ void fillWritingMark(const Program& program, int colour) {
                                       {1 - px, 1 - 10 * py},
                                       {1 - 8 * px, 1 - 10 * py},
                                       {1 - 8 * px, 1 - py}};
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetfillintstye(GSOLID);
   gsetfillcolour(colour);
   gfillarea(mark);

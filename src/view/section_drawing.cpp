@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gks/gks.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void fillSection(const Program& program, const Solid& section, int colour, bool 
 void drawFaceHighlighted(const Solid& solid, const Face& face, int colour) {
   const std::vector<Gpoint> outline = faceOutline(solid, face);
   if (outline.size() < 4) return;
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetlineindex(2);
   gsetlinecolour(colour);
   gpolyline(outline);

@@ -3,12 +3,13 @@
 #include "geometry/cut.h"
 #include "geometry/section.h"
 #include "gks/gks.h"
+#include "program/transformations.h"
 #include "view/visibility.h"
 
 namespace {
 
 void prepareForPicture(Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   classifySectionSides(program.slots.section, program.slots.workSolid, program.view,
                        program.shell.snapTolerance);
 }

@@ -7,6 +7,7 @@
 #include "model/lists.h"
 #include "platform/script.h"
 #include "platform/script_display.h"
+#include "program/transformations.h"
 #include "shell/menu.h"
 #include "test_solids.h"
 #include "view/scene.h"
@@ -38,14 +39,14 @@ void CommandTest::loadCube(bool withCut) {
             0);
   s.workSolid = turned(s.workSolid, 0.5, 0.7);
   classifySolidEdges(s.workSolid, program_->view);
-  drawSolid(*program_, s.workSolid, 1);
+  drawSolid(*program_, s.workSolid, pictureView);
   copySolid(s.solidBackup, s.workSolid, 1);
   copySolid(s.undoSolid, s.workSolid, 1);
   if (!withCut) return;
   s.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(s.section.faces.front());
   ASSERT_EQ(recomputeSection(*program_), 0);
-  drawSolid(*program_, s.section, 1);
+  drawSolid(*program_, s.section, pictureView);
   copySolid(s.sectionBackup, s.section, 0);
 }
 

@@ -26,6 +26,7 @@
 #include "model/vec3.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
+#include "program/transformations.h"
 #include "sample_files.h"
 #include "test_solids.h"
 #include "view/projection.h"
@@ -218,7 +219,7 @@ class NetTest : public CommandTest {
     std::rotate(s.workSolid.faces.begin(), s.workSolid.faces.begin() + static_cast<long>(middle),
                 s.workSolid.faces.begin() + static_cast<long>(middle) + 1);
     corners.clear();
-    unfoldNet(program(), cut, corners, 19);
+    unfoldNet(program(), cut, corners, rightView);
     EXPECT_TRUE(s.section.vertices.empty());
     return s.netSolid;
   }
@@ -523,7 +524,7 @@ TEST_F(NetTest, EndingDuringTheUnfoldingPutsEverythingBack) {
   program().view.stereoView = 1;
   const std::vector<double> cut = coordinatesOf(slots().section);
   const std::size_t cornerCount = slots().section.vertices.size();
-  EXPECT_THROW(buildNet(program(), 19), ShutdownRequest);
+  EXPECT_THROW(buildNet(program(), rightView), ShutdownRequest);
   EXPECT_EQ(program().view.centralView, 1);
   EXPECT_EQ(program().view.stereoView, 1);
   EXPECT_EQ(program().shell.snapTolerance, 0.05);

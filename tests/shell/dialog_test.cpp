@@ -24,6 +24,7 @@
 #include "platform/script.h"
 #include "platform/script_display.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "run_program.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -382,7 +383,7 @@ TEST_F(Dialogs, PrintingEndsWithThePictureSelected) {
   const std::string savedPath = path != nullptr ? path : "";
   setenv("PATH", "/nonexistent", 1);  // no print system: the printer is not ready
   start("mouse off\nkey n\n");
-  gselnormtran(20);
+  gselnormtran(promptTransformation);
   printScreen(*program);
   setenv("PATH", savedPath.c_str(), 1);
   EXPECT_NE(trace().find("\"betriebsbereit.\""), std::string::npos);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/section_drawing.h"
 
@@ -28,7 +29,7 @@ Solid polygon(int n) {
 
 TEST_F(SceneTest, EveryCornerOfALargeSectionIsDrawn) {
   const Solid section = polygon(24);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   fillSection(program, section, 3, false);
   for (std::size_t i = 0; i < section.vertices.size(); ++i) {
     SCOPED_TRACE("corner " + std::to_string(i));

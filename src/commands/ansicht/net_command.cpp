@@ -15,7 +15,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/projection.h"
 #include "view/scene.h"

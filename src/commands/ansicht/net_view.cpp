@@ -11,6 +11,7 @@
 #include "dialogs/prompt.h"
 #include "geometry/net_faces.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"
 
@@ -45,7 +46,7 @@ bool changesTheNet(int key) {
 
 // With letters on, the trace's corners are named after the solid's.
 void letterNet(Program& program, const NetCorners& corners, bool draw) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   const int firstCutLabel = 1 + static_cast<int>(program.slots.workSolid.vertices.size());
   labelNet(program, program.slots.netSolid, corners, firstCutLabel, draw);
 }
@@ -56,8 +57,9 @@ void actOn(Program& program, int key) {
   const TurnState& turn = program.turn;
   if (key == key::up) zoomNet(program, largerStep);
   if (key == key::down) zoomNet(program, smallerStep);
-  if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, 1, 0);
-  if (key == key::pageDown) turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, 1, 0);
+  if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, pictureView, 0);
+  if (key == key::pageDown)
+    turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, pictureView, 0);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
   if (key == 'D' || key == 'd') {
     printScreen(program);
@@ -71,25 +73,25 @@ void showNetPrompt(Program& program) {
   showSizePrompt(program, 2);
   showPromptLine(program, 4, 1, "Drehen mit:");
   showTurnPrintOk(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 int zoomNet(Program& program, double factor) {
   Solid& net = program.slots.netSolid;
   if (!netZoomAllowed(net, factor, netReach, netLeast)) return 0;
-  eraseSolid(program, net, 1);
+  eraseSolid(program, net, pictureView);
   scalePicture(net, factor);
-  drawSolid(program, net, 1);
+  drawSolid(program, net, pictureView);
   return 1;
 }
 
 void netView(Program& program, const NetCorners& corners) {
   clearPromptArea(program, 0);
   clearPicture(program);
-  fitNet(program, 1);
+  fitNet(program, pictureView);
   const bool letters = program.settings.showNames != 0;
   const ScopedValue lettersOff(program.settings.showNames, 0);
-  drawSolid(program, program.slots.netSolid, 1);
+  drawSolid(program, program.slots.netSolid, pictureView);
   if (letters) letterNet(program, corners, true);
   showNetPrompt(program);
   for (;;) {

@@ -10,6 +10,7 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void turnView(Program& program) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
       clearPromptArea(program, 1);
-      gselnormtran(1);
+      gselnormtran(pictureView);
       return;
     }
     if (key == key::esc) break;
@@ -57,5 +58,5 @@ void turnView(Program& program) {
   projectScene(program);
   drawScene(program);
   clearPromptArea(program, 1);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

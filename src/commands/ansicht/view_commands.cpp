@@ -10,6 +10,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
@@ -34,7 +35,7 @@ void showOkUndo(Program& program) {
     showPromptLine(program, 7, 1, "Return: Ok");
     showPromptLine(program, 8, 1, "Esc: Undo");
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 // Reads the keys of a dialog until Ok or Undo: Return clears the prompt area and answers
@@ -45,7 +46,7 @@ bool keptAfterSteps(Program& program, Step step) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
       clearPromptArea(program, 0);
-      gselnormtran(1);
+      gselnormtran(pictureView);
       return true;
     }
     if (key == key::esc) return false;
@@ -83,7 +84,7 @@ void redrawRestored(Program& program) {
   projectScene(program);
   drawScene(program);
   clearPromptArea(program, 0);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 // Moves the on-mark from the entry at offset from the chosen one to the chosen one; the
@@ -110,7 +111,7 @@ void showSizePrompt(Program& program, int line) {
     showArrow(program, arrow::up, line, 1, "");
     showArrow(program, arrow::down, line + 1, 1, "");
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 int scaleScene(Program& program, int direction) {
@@ -147,8 +148,8 @@ void setParallel(Program& program) {
   program.view.stereoView = 0;
   clearPicture(program);
   projectScene(program);
-  drawSolid(program, program.slots.section, 1);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.section, pictureView);
+  drawSolid(program, program.slots.workSolid, pictureView);
   markChosenEntry(program);
 }
 

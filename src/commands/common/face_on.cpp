@@ -66,7 +66,7 @@ int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::u
 }
 
 void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels) {
-  if (view != 0) eraseSolid(program, solid, view);
+  if (view != noView) eraseSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, false);
   const double shape = program.view.pictureShape;
   for (Vertex& vertex : solid.vertices) {
@@ -76,7 +76,7 @@ void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int v
     vertex.sy = shape * (y * c - x * s);
     if (program.view.stereoView != 0) vertex.sx2 = vertex.sx2 * c + y * s;
   }
-  if (view != 0) drawSolid(program, solid, view);
+  if (view != noView) drawSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, true);
 }
 

@@ -21,9 +21,12 @@ double angleAboutX(const Face& plane);
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate);
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::uint32_t pauseMs);
 
+// The view of a turn in the screen plane that is not drawn anywhere.
+inline constexpr int noView = 0;
+
 // Turns the picture positions of the solid about the view's centre, clockwise for s > 0.
-// With view not 0 the solid is erased and drawn again there; with labels 1 (and Namen
-// off) its corner letters too.
+// With a view other than noView the solid is erased and drawn again there; with labels 1
+// (and Namen off) its corner letters too.
 void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels);
 
 // Selects the side-by-side view 18 or 19 and draws the outline of its window.

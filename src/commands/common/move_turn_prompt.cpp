@@ -9,6 +9,7 @@
 #include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -98,5 +99,5 @@ void showMoveTurnPrompt(Program& program, int moveMode) {
     showFaceOnKey(program, mouse);
   }
   showStepsOkUndo(program, mouse);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

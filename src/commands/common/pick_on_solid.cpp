@@ -9,6 +9,7 @@
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/projection.h"
 #include "view/scene.h"
 #include "view/visibility.h"
@@ -23,7 +24,7 @@ void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
   const Edge& e = solid.edges[static_cast<std::size_t>(ref)];
   const Vertex& p = solid.vertices[static_cast<std::size_t>(e.v1)];
   const Vertex& q = solid.vertices[static_cast<std::size_t>(e.v2)];
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetlineindex(4);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}};
@@ -35,7 +36,7 @@ void drawRing(const Solid& solid, const Face& face, int colour) {
 }
 
 void redrawWorkSolid(Program& program) {
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 std::string_view activeDigits(const Program& program) {
@@ -284,7 +285,7 @@ std::optional<Candidate> resolveConflict(Program& program, const Images& images,
 }  // namespace
 
 void drawPickMark(Vec2 at, int bundle, int colour) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetmarkerindex(bundle);
   gsetmarkercolour(colour);
   const std::array<Gpoint, 1> mark{toGpoint(at)};

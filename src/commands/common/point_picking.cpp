@@ -8,13 +8,13 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
 
 void drawSegment(Gpoint from, Gpoint to, int colour) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetlineindex(2);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{from, to};
@@ -38,7 +38,7 @@ struct PickLoop {
     points.pop_back();
     if (points.empty()) pick.echoType = 3;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
     --count;
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : gone;
@@ -71,7 +71,7 @@ struct PickLoop {
     }
     if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
     if (n > 1) program.platform.locator.keepCursorPosition = 1;
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : clicked;
   }
@@ -88,7 +88,7 @@ struct PickLoop {
 };
 
 void initLocator(const Program& program) {
-  ginitloc(program.layout.screenWorkstation, 1, {1, program.pick.initialPosition},
+  ginitloc(program.layout.screenWorkstation, 1, {pictureView, program.pick.initialPosition},
            program.pick.echoType, program.layout.pictureEchoArea, Glocrec{});
 }
 
@@ -107,7 +107,7 @@ void settleInput(Program& program) {
 int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   program.pick.echoType = 3;
   pickedPoints.clear();
-  gsetviewportpri(1, rightView, GHIGHER);
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   std::optional<DivisionBar> bar;
   if (n == 3) bar = showDivisionBar(program);
   PickLoop loop{program, pickedPoints};
@@ -119,7 +119,7 @@ int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
     if (answer.status == GNONE) {
       if (loop.count == 0) return 1;
       loop.takeBack();
-    } else if (answer.loc.transform == 1) {
+    } else if (answer.loc.transform == pictureView) {
       loop.chosen(answer.loc.position, bar ? &*bar : nullptr, n);
     } else {
       loop.elsewhere();

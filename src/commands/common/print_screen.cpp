@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -38,5 +39,5 @@ void printScreen(Program& program) {
       reportPrintFailure(program);
     }
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -6,6 +6,7 @@
 #include "dialogs/prompt.h"
 #include "geometry/rotation.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/projection.h"
 #include "view/scene.h"
 #include "view/visibility.h"
@@ -61,15 +62,15 @@ void applyTurn(Program& program, int withSolid, int view, int redraw) {
   rotateSolid(slots.section, program.turn.rotation);
   if (withSolid == 1) rotateSolid(slots.workSolid, program.turn.rotation);
   if (redraw == 0) return;
-  if (view == 1 && withSolid == 1) {
-    eraseSolid(program, slots.workSolid, 1);
-    eraseSolid(program, slots.section, 1);
+  if (view == pictureView && withSolid == 1) {
+    eraseSolid(program, slots.workSolid, pictureView);
+    eraseSolid(program, slots.section, pictureView);
     classifySolidEdges(slots.workSolid, program.view);
-    drawSolid(program, slots.workSolid, 1);
+    drawSolid(program, slots.workSolid, pictureView);
   } else {
     eraseSolid(program, slots.section, view);
   }
-  if (view < 2) {
+  if (view == pictureView) {
     classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
   } else {
     projectVertices(slots.section.vertices, program.view);
@@ -90,6 +91,6 @@ void toggleSmallSteps(Program& program) {
   if (program.prompt.mousePresent != 0) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
   turn.turnSin = std::sin(turn.turnStep);
   turn.turnCos = std::cos(turn.turnStep);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   readKeyTimed(program);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -30,7 +31,7 @@ void markChosenEntry(Program& program, int on, int redraw) {
 void acknowledge(Program& program) {
   waitForOk(program, 7);
   clearPromptArea(program, 0);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void toggleHatching(Program& program) {
   if (program.view.hiddenEdgeKind == massiveKind) {
     showLines(program, 2, {"nur bei", "transparentem", "Körper!"});
   } else {
-    eraseSolid(program, program.slots.section, 1);
+    eraseSolid(program, program.slots.section, pictureView);
     hatch = 1 - hatch;
     markChosenEntry(program, hatch, 0);
     showLines(program, 1, {"Der Schnitt", "wird"});

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/drives.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool makeCurrentIfItAnswers(Program& program, int drive) {
 }
 
 void writeInfoLines(const Program& program, const std::vector<std::string>& lines) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsettextalign({GAH_LEFT, GAV_HALF});
   gsettextcolour(program.layout.textColour);
   gsetcharheight(0.1);
@@ -47,7 +48,7 @@ void writeInfoLines(const Program& program, const std::vector<std::string>& line
 
 void redrawPicture(Program& program) {
   for (Solid* solid : {&program.slots.workSolid, &program.slots.section}) {
-    if (!solid->edges.empty()) drawSolid(program, *solid, 1);
+    if (!solid->edges.empty()) drawSolid(program, *solid, pictureView);
   }
 }
 
@@ -87,7 +88,7 @@ void copyNoticeCommand(Program& program) {
   }
   waitForOk(program, 8);
   clearPromptArea(program, 0);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 int toStartDrive(Program& program, int& savedDrive) {

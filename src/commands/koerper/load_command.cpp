@@ -15,6 +15,7 @@
 #include "model/work_file.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -53,9 +54,9 @@ int readChosenFile(Program& program, const std::filesystem::path& fileName, Soli
 
 void drawLoadedSolid(Program& program) {
   SolidSlots& slots = program.slots;
-  gselnormtran(1);
+  gselnormtran(pictureView);
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
   copySolid(slots.solidBackup, slots.workSolid, 1);
   copySolid(slots.undoSolid, slots.workSolid, 1);
 }
@@ -89,7 +90,7 @@ void offerStoredCut(Program& program) {
     releaseSolid(slots.section);
     return;
   }
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
 
@@ -109,5 +110,5 @@ void loadCommand(Program& program) {
   clearPromptArea(program, 1);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -10,6 +10,7 @@
 #include "dialogs/save_name.h"
 #include "model/work_file.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -61,5 +62,5 @@ void saveCommand(Program& program) {
     reportFailure(program, 7, 8);
     clearPromptArea(program, 0);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

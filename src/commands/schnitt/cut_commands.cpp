@@ -7,6 +7,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 #include "view/section_update.h"
@@ -43,7 +44,7 @@ void deleteCut(Program& program) {
   clearPicture(program);
   releaseSolid(program.slots.section);
   releaseSolid(program.slots.sectionBackup);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
@@ -66,10 +67,10 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   releaseList(pickedPoints);
   clearPicture(program);
   program.settings.divisionCount = 0;
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
   if (oldCut) {
     restoreSection(program);
-    drawSolid(program, slots.section, 1);
+    drawSolid(program, slots.section, pictureView);
   }
 }
 
@@ -83,7 +84,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
     waitForOk(program, 7);
     clearPicture(program);
     releaseList(pickedPoints);
-    drawSolid(program, slots.workSolid, 1);
+    drawSolid(program, slots.workSolid, pictureView);
     clearPromptArea(program, 0);
     releaseSolid(slots.section);
     return 0;
@@ -92,9 +93,9 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
   clearPicture(program);
   if (answer == 2) program.settings.divisionCount = 0;
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
   if (answer == 2) {
-    drawSolid(program, slots.section, 1);
+    drawSolid(program, slots.section, pictureView);
     copySolid(slots.sectionBackup, slots.section, 0);
     return 1;
   }

@@ -15,7 +15,7 @@
 #include "model/preparation.h"
 #include "model/work_file.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 

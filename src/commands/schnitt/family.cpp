@@ -12,6 +12,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -162,7 +163,7 @@ void showFamily(Program& program) {
   std::optional<FamilyAxis> axis;
   if (kind == cancelled || chooseBase(program, kind, hadCut, axis) != 0) {
     restoreSettings(program, saved);
-    gselnormtran(1);
+    gselnormtran(pictureView);
     return;
   }
   program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
@@ -174,6 +175,6 @@ void showFamily(Program& program) {
   settleCut(program, chosen, hadCut, ring);
   restoreSettings(program, saved);
   clearPicture(program);
-  drawSolid(program, slots.workSolid, 1);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  drawSolid(program, slots.section, pictureView);
 }

@@ -11,6 +11,7 @@
 #include "model/lists.h"
 #include "model/vec3.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 
@@ -115,7 +116,7 @@ int axisOfEdge(Program& program, std::optional<FamilyAxis>& axis) {
     }
     // Without a cut the picture holds the solid only: this takes the point's mark away.
     clearPicture(program);
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/rotation.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 
@@ -37,7 +38,7 @@ void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
   const std::optional<Rotation> rotation = rotationAboutAxis(axis.first, axis.second, s, c);
   if (!rotation) return;
   program.turn.rotation = *rotation;
-  applyTurn(program, withSolid, 1, redraw);
+  applyTurn(program, withSolid, pictureView, redraw);
 }
 
 std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxis>& familyAxis) {
@@ -64,7 +65,7 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
       walk.sign = 1;
     }
     if (recomputeSection(program) == 0) {
-      drawSolid(program, section, 1);
+      drawSolid(program, section, pictureView);
       planes.push_back(planeOnly(plane));
     } else if (!familyAxis) {
       if (!walk.firstPass) break;

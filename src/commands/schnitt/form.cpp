@@ -15,7 +15,7 @@
 #include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "text/decimal_text.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"

@@ -7,7 +7,7 @@
 #include "gks/gks.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ int requestView(Program& program) {
 // A click in one of the views: for the choice the right view lies over the left, both
 // over the picture; afterwards the picture lies over both again, as picking expects.
 int chooseByMouse(Program& program) {
-  gsetviewportpri(leftView, 1, GHIGHER);
+  gsetviewportpri(leftView, pictureView, GHIGHER);
   gsetviewportpri(rightView, leftView, GHIGHER);
   const int view = requestView(program);
-  gsetviewportpri(1, rightView, GHIGHER);
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   return view;
 }
 
@@ -78,6 +78,6 @@ int chooseHalf(Program& program) {
   showChoicePrompt(program);
   const int choice =
       program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return choice;
 }

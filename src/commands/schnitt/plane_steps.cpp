@@ -4,13 +4,14 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
 
 void dropSectionPolygon(Program& program, int keepDrawing) {
   Solid& section = program.slots.section;
-  if (keepDrawing == 0) eraseSolid(program, section, 1);
+  if (keepDrawing == 0) eraseSolid(program, section, pictureView);
   if (!section.faces.empty()) releaseList(section.faces.front().ring);
   releaseList(section.vertices);
   releaseList(section.edges);
@@ -34,19 +35,19 @@ int stepCut(Program& program, int keepDrawing, int direction) {
   const bool facing = isFrontFace(planeOnly(plane), Solid{}, program.view);
   const bool outwards = facing == (direction == 1);
   if (!cutExists(slots.section) && outwards) return 0;
-  if (keepDrawing == 0) eraseSolid(program, slots.section, 1);
+  if (keepDrawing == 0) eraseSolid(program, slots.section, pictureView);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);
   if (recomputeSection(program) != 0) {
-    drawSolid(program, slots.workSolid, 1);
+    drawSolid(program, slots.workSolid, pictureView);
     return 0;
   }
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
   return 1;
 }
 
 int rebuildAndDrawSection(Program& program) {
   if (recomputeSection(program) != 0) return 0;
-  drawSolid(program, program.slots.section, 1);
+  drawSolid(program, program.slots.section, pictureView);
   return 1;
 }
