@@ -72,17 +72,17 @@ TEST_F(Dialogs, YesNoByKeys) {
     const char* name;
     const char* keys;
     int withUndo;
-    int answer;
+    Answer answer;
     bool hint;
   };
   const Row rows[] = {
-      {"j", "key j\n", 0, 2, false},
-      {"J", "key J\n", 1, 2, false},
-      {"n", "key n\n", 0, 1, false},
-      {"Esc without Undo", "key Esc\n", 0, 0, false},
-      {"u without Undo", "key u\n", 0, 0, false},
-      {"U with Undo", "key U\n", 1, 0, false},
-      {"other key hints", "key x\nkey Return\nkey N\n", 0, 1, true},
+      {"j", "key j\n", 0, Answer::yes, false},
+      {"J", "key J\n", 1, Answer::yes, false},
+      {"n", "key n\n", 0, Answer::no, false},
+      {"Esc without Undo", "key Esc\n", 0, Answer::undo, false},
+      {"u without Undo", "key u\n", 0, Answer::undo, false},
+      {"U with Undo", "key U\n", 1, Answer::undo, false},
+      {"other key hints", "key x\nkey Return\nkey N\n", 0, Answer::no, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -96,7 +96,7 @@ TEST_F(Dialogs, YesNoByKeys) {
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
-  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), Answer::no);
 }
 
 // Where the frame of a question lies on the screen, in pixels.
@@ -156,7 +156,7 @@ TEST_F(Dialogs, QuestionsAndAnswersStayInsideTheirFrame) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.question);
     start("mouse off\nsnapshot " + shot.string() + "\nkey j\n");
-    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), 2);
+    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), Answer::yes);
     const Snapshot snapshot = readSnapshot(shot);
     const QuestionBox box = boxIn(snapshot);
     ASSERT_GT(box.bottom - box.top, 40);
@@ -172,19 +172,19 @@ TEST_F(Dialogs, YesNoByMouse) {
     const char* name;
     const char* clicks;
     int withUndo;
-    int answer;
+    Answer answer;
   };
   const Row rows[] = {
-      {"Ja", "click 20 -1.0 2.2\n", 0, 2},
-      {"Nein", "click 20 0.2 2.2\n", 0, 1},
-      {"right button", "click 20 -1.0 2.2 right\n", 0, 0},
-      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, 0},
-      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, 2},
-      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, 1},
-      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, 1},
-      {"Undo shown", "click 20 1.0 2.2\n", 1, 0},
-      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, 2},
-      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, 1},
+      {"Ja", "click 20 -1.0 2.2\n", 0, Answer::yes},
+      {"Nein", "click 20 0.2 2.2\n", 0, Answer::no},
+      {"right button", "click 20 -1.0 2.2 right\n", 0, Answer::undo},
+      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, Answer::undo},
+      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, Answer::yes},
+      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, Answer::no},
+      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, Answer::no},
+      {"Undo shown", "click 20 1.0 2.2\n", 1, Answer::undo},
+      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, Answer::yes},
+      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, Answer::no},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -373,7 +373,7 @@ TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
   clearPromptArea(*program, 0);
   showPromptLine(*program, 7, 1, cp437("Zurück:"));
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), Answer::no);
   EXPECT_TRUE(platform.screen.pixels == before);
 }
 

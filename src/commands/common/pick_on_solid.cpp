@@ -268,11 +268,12 @@ Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
 std::optional<Candidate> resolveConflict(Program& program, const Images& images,
                                          Candidate candidate, Candidate conflict) {
   const Solid& solid = program.slots.workSolid;
-  const int later =
+  const Answer later =
       confirmChoice(program, conflict.front, conflict.hit, solid.faces[conflict.face]);
-  if (later == 0) return std::nullopt;
-  if (later == 1) {
-    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) != 2)
+  if (later == Answer::undo) return std::nullopt;
+  if (later == Answer::no) {
+    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) !=
+        Answer::yes)
       return std::nullopt;
     conflict = candidate;
   }
@@ -312,10 +313,10 @@ int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positi
   return pickMarked(program, pickedPoints, position) != 0 ? 1 : 0;
 }
 
-int confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {
+Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {
   const Solid& solid = program.slots.workSolid;
   const int ink = program.layout.inkColour;
-  int answer = 0;
+  Answer answer = Answer::undo;
   if (isEdgeCode(choice.code) && choice.edge >= 0) {
     drawEdgeOf(solid, choice.edge, ink);
     answer = askYesNo(program, 6, cp437(" Diese Kante? "), 0);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "dialogs/prompt_dialogs.h"
 #include "geometry/picking.h"
 #include "model/solid.h"
 
@@ -19,9 +20,8 @@ int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positi
 // the front, 3 from the back), or 0 when no point was appended.
 int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
 
-// Highlights the face, corner or edge of the hit and asks whether it is meant: 2 "Ja",
-// 1 "Nein", 0 Undo.
-int confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face);
+// Highlights the face, corner or edge of the hit and asks whether it is meant.
+Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face);
 
 // The mark of a picked point in transformation 1; colour 0 erases it.
 void drawPickMark(Vec2 at, int bundle, int colour);

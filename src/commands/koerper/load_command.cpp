@@ -86,7 +86,7 @@ bool loadLine(Program& program, int line) {
 // accepted cut.
 void offerStoredCut(Program& program) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != 2) {
+  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != Answer::yes) {
     releaseSolid(slots.section);
     return;
   }

@@ -40,7 +40,7 @@ void showNoCut(Program& program, int result) {
 
 void deleteCut(Program& program) {
   if (!cutExists(program.slots.section)) return;
-  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != 2) return;
+  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != Answer::yes) return;
   clearPicture(program);
   releaseSolid(program.slots.section);
   releaseSolid(program.slots.sectionBackup);
@@ -90,11 +90,11 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
     return 0;
   }
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
-  const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
+  const Answer answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
   clearPicture(program);
-  if (answer == 2) program.settings.divisionCount = 0;
+  if (answer == Answer::yes) program.settings.divisionCount = 0;
   drawSolid(program, slots.workSolid, pictureView);
-  if (answer == 2) {
+  if (answer == Answer::yes) {
     drawSolid(program, slots.section, pictureView);
     copySolid(slots.sectionBackup, slots.section, 0);
     return 1;
