@@ -19,7 +19,7 @@ namespace {
 
 Solid preparedHull(int corners) {
   Solid solid = convexHull(randomSpherePoints(corners, 7)).figure;
-  if (prepareFigSolid(solid, 0.05, nullptr) != 0) std::abort();
+  if (!prepareFigSolid(solid, 0.05, nullptr)) std::abort();
   return solid;
 }
 

@@ -68,7 +68,7 @@ int selectDrive(Program& program, int drive, int refresh) {
   const int old = shell.currentDrive;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
   const bool ready = drive != old && availableDrive(program, drive) &&
-                     driveNotReady(driveDirectory(program.fileDialog.drives, drive)) == 0 &&
+                     !driveNotReady(driveDirectory(program.fileDialog.drives, drive)) &&
                      makeDriveCurrent(program.fileDialog.drives, drive);
   if (!ready) {
     drawMarker(old, program.layout.inkColour);

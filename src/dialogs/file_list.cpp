@@ -310,7 +310,7 @@ void readFileList(Program& program) {
   dialog.fileList.clear();
   dialog.firstVisible = 1;
   const std::filesystem::path directory = currentDriveDirectory(program);
-  if (directory.empty() || driveNotReady(directory) != 0) return;
+  if (directory.empty() || driveNotReady(directory)) return;
   addFiles(dialog, directory, ".p", false);
   addFiles(dialog, directory, ".fig", true);
 }

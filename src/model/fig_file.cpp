@@ -41,30 +41,30 @@ bool scanEdges(TextScan& scan, Solid& solid) {
 
 }  // namespace
 
-int readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
-                const ProgressReporter& reporter) {
+bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
+                 const ProgressReporter& reporter) {
   releaseSolid(workSolid);
   reportProgress(reporter, true, "Augenblick");
   TextScan scan{text};
   if (!scanCorners(scan, workSolid) || !scanEdges(scan, workSolid)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
   reportProgress(reporter, false, "Augenblick");
-  if (prepareFigSolid(workSolid, snapTolerance, reporter) != 0) {
+  if (!prepareFigSolid(workSolid, snapTolerance, reporter)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
-  return 0;
+  return true;
 }
 
-int readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
-                const ProgressReporter& reporter) {
+bool readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
+                 const ProgressReporter& reporter) {
   std::string text;
   if (!readTextFile(fileName, text)) {
     releaseSolid(workSolid);
     reportProgress(reporter, true, "Augenblick");
-    return 1;
+    return false;
   }
   return readFigText(text, workSolid, snapTolerance, reporter);
 }

@@ -228,7 +228,7 @@ class NetTest : public CommandTest {
 
 Solid sample(const fs::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(file, solid, 0.05, {}), 0) << file;
+  EXPECT_TRUE(readFigFile(file, solid, 0.05, {})) << file;
   return solid;
 }
 
@@ -414,7 +414,7 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
                            "okta6eck", "quadrat", "rechteck", "sechseck", "trapez"}) {
     Row lesson{name, {}, {}};
     const fs::path file = fs::path(VISTRANO_FIGURES) / (std::string(name) + ".p");
-    ASSERT_EQ(readWorkFile(file, lesson.solid, lesson.section), 0);
+    ASSERT_TRUE(readWorkFile(file, lesson.solid, lesson.section));
     rows.push_back(std::move(lesson));
   }
   {
@@ -474,7 +474,7 @@ TEST_F(NetTest, FinishedNetFillsThePicture) {
     if (path.extension() == ".fig") {
       solid = sample(path);
     } else {
-      ASSERT_EQ(readWorkFile(path, solid, cut), 0);
+      ASSERT_TRUE(readWorkFile(path, solid, cut));
       ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
     }
     start("mouse off\nwait 4000000000\nkey Return\n");

@@ -28,7 +28,7 @@ Picture pictureIn(const fs::path& path) {
 void writeCube(const fs::path& dir, bool withCut) {
   Solid section;
   section.faces.push_back(sessionCut());
-  ASSERT_EQ(writeWorkFile(dir / "cube.p", sessionCube(), section, withCut ? 1 : 0), 0);
+  ASSERT_TRUE(writeWorkFile(dir / "cube.p", sessionCube(), section, withCut ? 1 : 0));
 }
 
 std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::string& prefix) {
@@ -46,7 +46,7 @@ std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::strin
 // The sample cube turned so that three faces look away.
 Solid sessionCube() {
   Solid cube;
-  EXPECT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
+  EXPECT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}));
   return turned(cube, 0.5, 0.7);
 }
 

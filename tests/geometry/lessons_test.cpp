@@ -33,7 +33,7 @@ struct Loaded {
 Loaded loadLesson(const std::string& name) {
   Loaded lesson;
   const auto file = std::filesystem::path(VISTRANO_FIGURES) / (name + ".p");
-  EXPECT_EQ(readWorkFile(file, lesson.solid, lesson.section), 0);
+  EXPECT_TRUE(readWorkFile(file, lesson.solid, lesson.section));
   EXPECT_EQ(lesson.section.faces.size(), 1u) << "no cut line";
   if (!lesson.section.faces.empty()) {
     EXPECT_GT(std::abs(lesson.section.faces.front().c), 0.3) << "the cut is seen nearly edge-on";

@@ -224,7 +224,7 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
   for (const char* file : {"cube.fig", "prism3.fig", "pyramid4.fig", "dodeca.fig"}) {
     SCOPED_TRACE(file);
     Solid solid;
-    ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / file, solid, tolerance, {}), 0);
+    ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / file, solid, tolerance, {}));
     for (const PlaneRow& row : planesThrough(file, solid)) checkSection(row);
   }
 }

@@ -235,13 +235,13 @@ TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
     const std::string name = file.stem().string();
     SCOPED_TRACE(file.filename().string());
     Solid solid;
-    ASSERT_EQ(readFigFile(file, solid, tolerance, {}), 0);
+    ASSERT_TRUE(readFigFile(file, solid, tolerance, {}));
     for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
   }
   for (const std::filesystem::path& file : lessonFiles(VISTRANO_FIGURES)) {
     SCOPED_TRACE(file.filename().string());
     Solid solid, saved;
-    ASSERT_EQ(readWorkFile(file, solid, saved), 0);
+    ASSERT_TRUE(readWorkFile(file, solid, saved));
     ASSERT_FALSE(saved.faces.empty());
     const Face& cut = saved.faces.front();
     checkSplit({file.stem().string() + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});

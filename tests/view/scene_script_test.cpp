@@ -42,12 +42,12 @@ std::string menuFile(int central, int stereo, int hatch, int massiv, int names) 
 // The sample cube, turned so that three faces look away, with a cut through it.
 void writeCutCube(const std::filesystem::path& path) {
   Solid cube;
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
+  ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}));
   cube = turned(cube, 0.5, 0.7);
   Solid section;
   section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(section.faces.front());
-  ASSERT_EQ(writeWorkFile(path, cube, section, 1), 0);
+  ASSERT_TRUE(writeWorkFile(path, cube, section, 1));
 }
 
 struct Shown {

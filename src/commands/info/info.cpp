@@ -26,7 +26,7 @@ constexpr std::array<const char*, 7> copyNotice = {
 bool makeCurrentIfItAnswers(Program& program, int drive) {
   Drives& drives = program.fileDialog.drives;
   const std::filesystem::path dir = driveDirectory(drives, drive);
-  return !dir.empty() && driveNotReady(dir) == 0 && makeDriveCurrent(drives, drive);
+  return !dir.empty() && !driveNotReady(dir) && makeDriveCurrent(drives, drive);
 }
 
 void writeInfoLines(const Program& program, const std::vector<std::string>& lines) {

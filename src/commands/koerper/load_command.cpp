@@ -42,9 +42,9 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// 0 when the file was read into solid (and its stored cut into section).
-int readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
-                   Solid& section) {
+// Whether the file was read into solid (and its stored cut into section).
+bool readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
+                    Solid& section) {
   if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     showPromptLine(program, line, show ? 1 : 0, cp437(text));
@@ -68,7 +68,7 @@ bool loadLine(Program& program, int line) {
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
   Solid solid, section;
-  if (readChosenFile(program, entry.fileName, solid, section) != 0) {
+  if (!readChosenFile(program, entry.fileName, solid, section)) {
     // The failure stands alone: the list and any progress word of the reader go first.
     clearPromptArea(program, 0);
     reportFailure(program, 7, 8);

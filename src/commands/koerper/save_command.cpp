@@ -57,8 +57,8 @@ void saveCommand(Program& program) {
   int withCut = 0;
   if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == Answer::yes)
     withCut = 1;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                    withCut) != 0) {
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
+                     withCut)) {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
     clearPromptArea(program, 0);

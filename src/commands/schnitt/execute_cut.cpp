@@ -49,7 +49,7 @@ void saveRest(Program& program, const Solid& rest) {
   const std::string fileName = askSaveName(program);
   clearPromptArea(program, 0);
   if (fileName.empty()) return;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0)) {
     reportFailure(program, 5, 7);
     clearPromptArea(program, 0);
   }
