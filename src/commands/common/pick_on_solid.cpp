@@ -131,14 +131,15 @@ Vec2 pictureIn(const Program& program, const Vertex& point, int image) {
 }
 
 // Appends the point of the accepted hit and marks it; the marker bundle (2 on a front
-// face, 3 on a back face), or 0 when the hit names no point.
-int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candidate& c) {
+// face, 3 on a back face), or none when the hit names no point.
+std::optional<int> acceptPoint(Program& program, std::vector<Vertex>& pickedPoints,
+                               const Candidate& c) {
   const Solid& solid = program.slots.workSolid;
   std::optional<Vertex> point = exactPoint(solid, c.hit);
   Vec2 at = c.hit.position;
   if (!point) {
     point = pointOfHit(program, c);
-    if (!point) return 0;
+    if (!point) return std::nullopt;
     if (isEdgeCode(c.hit.code) && !pickedPoints.empty() &&
         alignWithFaceEdge(pickedPoints.back(), *point, solid, program.shell.snapTolerance)) {
       at = pictureIn(program, *point, c.image);
@@ -293,14 +294,14 @@ void drawPickMark(Vec2 at, int bundle, int colour) {
   gpolymarker(mark);
 }
 
-int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
+std::optional<int> pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
   const Images images = imagesOf(program);
   const Scan scan = scanFaces(program, images, position);
   std::optional<Candidate> choice = scan.chosen ? scan.chosen : scan.candidate;
-  if (!choice) return 0;
+  if (!choice) return std::nullopt;
   if (scan.conflict) {
     choice = resolveConflict(program, images, *scan.candidate, *scan.conflict);
-    return choice ? acceptPoint(program, pickedPoints, *choice) : 0;
+    return choice ? acceptPoint(program, pickedPoints, *choice) : std::nullopt;
   }
   if (isEdgeCode(choice->hit.code)) {
     snapEdgeHitToDivision(program, images.of(choice->image), choice->hit);
@@ -309,8 +310,8 @@ int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positio
   return acceptPoint(program, pickedPoints, *choice);
 }
 
-int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
-  return pickMarked(program, pickedPoints, position) != 0 ? 1 : 0;
+bool pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
+  return pickMarked(program, pickedPoints, position).has_value();
 }
 
 Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {

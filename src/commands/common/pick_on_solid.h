@@ -4,6 +4,7 @@
 // picture coordinates (transformation 1).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "dialogs/prompt_dialogs.h"
@@ -13,12 +14,12 @@
 struct Program;
 
 // Turns the picture position into a point of the work solid appended to pickedPoints;
-// 1 when it did, 0 when the position hits nothing (or the user declined every choice).
-int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
+// false when the position hits nothing (or the user declined every choice).
+bool pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
 
 // pickOnSolid, giving the marker bundle of the new point's mark (2 on a face seen from
-// the front, 3 from the back), or 0 when no point was appended.
-int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
+// the front, 3 from the back), or none when no point was appended.
+std::optional<int> pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
 
 // Highlights the face, corner or edge of the hit and asks whether it is meant.
 Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face);

@@ -59,10 +59,10 @@ struct PickLoop {
   void chosen(const Gpoint& clicked, const DivisionBar* bar, int n) {
     PickState& pick = program.pick;
     table[static_cast<std::size_t>(count + 1)] = clicked;
-    if (const int bundle = pickMarked(program, points, {clicked.x, clicked.y}); bundle != 0) {
+    if (const std::optional<int> bundle = pickMarked(program, points, {clicked.x, clicked.y})) {
       const Gpoint snapped{points.back().sx, points.back().sy};
       table[static_cast<std::size_t>(count + 1)] = snapped;
-      bundles[static_cast<std::size_t>(count + 1)] = bundle;
+      bundles[static_cast<std::size_t>(count + 1)] = *bundle;
       pick.initialPosition = snapped;
       ++count;
       pick.echoType = 4;
@@ -104,7 +104,7 @@ void settleInput(Program& program) {
 
 }  // namespace
 
-int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
+bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   program.pick.echoType = 3;
   pickedPoints.clear();
   gsetviewportpri(pictureView, rightView, GHIGHER);
@@ -117,20 +117,20 @@ int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
     greqloc(program.layout.screenWorkstation, 1, &answer);
     settleInput(program);
     if (answer.status == GNONE) {
-      if (loop.count == 0) return 1;
+      if (loop.count == 0) return false;
       loop.takeBack();
     } else if (answer.loc.transform == pictureView) {
       loop.chosen(answer.loc.position, bar ? &*bar : nullptr, n);
     } else {
       loop.elsewhere();
     }
-    if (loop.count == n) return 0;
+    if (loop.count == n) return true;
     initLocator(program);
   }
 }
 
-int chooseFace(Program& program) {
+std::optional<int> chooseFace(Program& program) {
   std::vector<Vertex> picked;
-  if (pickPoints(program, picked, 1) != 0) return 0;
+  if (!pickPoints(program, picked, 1)) return std::nullopt;
   return program.pick.pickedFace + 1;
 }

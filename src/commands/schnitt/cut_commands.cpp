@@ -58,9 +58,9 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   if (!oldCut) releaseSolid(slots.sectionBackup);
   showPickingPrompt(program);
   program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
-  const int result = pickPoints(program, pickedPoints, 3);
+  const bool picked = pickPoints(program, pickedPoints, 3);
   clearPromptArea(program, 0);
-  if (result == 0) {
+  if (picked) {
     if (oldCut) releaseSolid(slots.sectionBackup);
     return;
   }

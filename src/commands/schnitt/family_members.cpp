@@ -75,9 +75,9 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
   return planes;
 }
 
-int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) {
+bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) {
   std::vector<Vertex> picked;
-  if (pickPoints(program, picked, 1) != 0) return 1;
+  if (!pickPoints(program, picked, 1)) return false;
   for (const Face& plane : familyPlanes) {
     if (pointInPlane(picked.front(), plane, program.shell.snapTolerance)) {
       Solid& section = program.slots.section;
@@ -86,5 +86,5 @@ int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) 
       break;
     }
   }
-  return 0;
+  return true;
 }

@@ -26,6 +26,6 @@ void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
 std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxis>& familyAxis);
 
 // One point picked: the first of the planes holding it becomes the section's cutting
-// plane (without corners yet). 1 when the user cancelled, 0 otherwise, also when no plane
-// holds the point and the section stays without a plane.
-int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes);
+// plane (without corners yet). False when the user cancelled; true otherwise, also when no
+// plane holds the point and the section stays without a plane.
+bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes);
