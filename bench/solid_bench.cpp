@@ -30,7 +30,7 @@ struct Scene : HeadlessProgram {
     program.slots.workSolid = preparedHull(1002);
     program.slots.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
     normalizePlane(program.slots.section.faces.front());
-    if (recomputeSection(program) != 0) std::abort();
+    if (!recomputeSection(program)) std::abort();
     projectScene(program);
     drawScene(program);
   }

@@ -63,7 +63,7 @@ std::filesystem::path currentDriveDirectory(const Program& program) {
   return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
 }
 
-int selectDrive(Program& program, int drive, int refresh) {
+bool selectDrive(Program& program, int drive, int refresh) {
   ShellState& shell = program.shell;
   const int old = shell.currentDrive;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
@@ -72,7 +72,7 @@ int selectDrive(Program& program, int drive, int refresh) {
                      makeDriveCurrent(program.fileDialog.drives, drive);
   if (!ready) {
     drawMarker(old, program.layout.inkColour);
-    return 1;
+    return false;
   }
   shell.currentDrive = drive;
   drawMarker(drive, program.layout.inkColour);
@@ -80,23 +80,23 @@ int selectDrive(Program& program, int drive, int refresh) {
     readFileList(program);
     showFileList(program);
   }
-  return 0;
+  return true;
 }
 
-int driveOfLetter(int key) {
+std::optional<int> driveOfLetter(int key) {
   if (key >= 'A' && key <= 'C') return key - 'A' + 1;
   if (key >= 'a' && key <= 'c') return key - 'a' + 1;
-  return 0;
+  return std::nullopt;
 }
 
-int driveAt(const Gpoint& point) {
+std::optional<int> driveAt(const Gpoint& point) {
   for (int drive = 1; drive <= 3; ++drive) {
     if (markerLeft(drive) <= point.x && point.x <= markerRight(drive) && markerBottom <= point.y &&
         point.y <= markerTop) {
       return drive;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 void clearDriveBox(Program& program) {

@@ -16,11 +16,12 @@ void prepareForPicture(Program& program) {
 
 }  // namespace
 
-int recomputeSection(Program& program) {
+bool recomputeSection(Program& program) {
   SolidSlots& slots = program.slots;
-  const int result = computeSection(slots.section, slots.workSolid, program.shell.snapTolerance);
-  if (result == 0) prepareForPicture(program);
-  return result;
+  const bool exists =
+      computeSection(slots.section, slots.workSolid, program.shell.snapTolerance) == 0;
+  if (exists) prepareForPicture(program);
+  return exists;
 }
 
 int cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {

@@ -44,7 +44,7 @@ void CommandTest::loadCube(bool withCut) {
   if (!withCut) return;
   s.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(s.section.faces.front());
-  ASSERT_EQ(recomputeSection(*program_), 0);
+  ASSERT_TRUE(recomputeSection(*program_));
   drawSolid(*program_, s.section, pictureView);
   copySolid(s.sectionBackup, s.section, 0);
 }

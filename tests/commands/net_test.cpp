@@ -501,17 +501,17 @@ TEST_F(NetTest, ZoomStopsAtItsLimits) {
     return std::max(right.sx - left.sx, high.sy - low.sy);
   };
   int steps = 0;
-  while (steps < 1000 && zoomNet(program(), 1.05) == 1) ++steps;
+  while (steps < 1000 && zoomNet(program(), 1.05)) ++steps;
   EXPECT_GT(steps, 10);
   EXPECT_LE(reach(), netReach);
   EXPECT_GT(reach() * 1.05, netReach);
   steps = 0;
-  while (steps < 1000 && zoomNet(program(), 0.95) == 1) ++steps;
+  while (steps < 1000 && zoomNet(program(), 0.95)) ++steps;
   EXPECT_GT(steps, 10);
   EXPECT_GE(extent(), netLeast);
   EXPECT_LT(extent() * 0.95, netLeast);
   const std::vector<Vertex> before = net.vertices;
-  EXPECT_EQ(zoomNet(program(), 0.95), 0);
+  EXPECT_FALSE(zoomNet(program(), 0.95));
   EXPECT_EQ(net.vertices.front().sx, before.front().sx);
 }
 

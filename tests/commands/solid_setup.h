@@ -19,7 +19,7 @@ inline void placeSolid(Program& program, const Solid& solid, const Face* cut = n
   copySolid(slots.solidBackup, slots.workSolid, 1);
   if (cut == nullptr) return;
   slots.section.faces.assign(1, *cut);
-  ASSERT_EQ(recomputeSection(program), 0);
+  ASSERT_TRUE(recomputeSection(program));
   drawSolid(program, slots.section, pictureView);
   copySolid(slots.sectionBackup, slots.section, 0);
 }

@@ -265,7 +265,7 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
     ASSERT_TRUE(makeDriveCurrent(drives, 1));
     program->shell.currentDrive = 1;
     if (row.removeA) drives.directories[0] = root / "missing";
-    EXPECT_EQ(showInfoText(*program), 1);
+    EXPECT_TRUE(showInfoText(*program));
     EXPECT_NE(trace().find("\"Laufwerk c\""), std::string::npos);
     EXPECT_EQ(trace().find("\"Laufwerk a\""), std::string::npos);
     EXPECT_EQ(program->shell.currentDrive, row.driveAfter);
@@ -274,7 +274,7 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
   }
   start("mouse off\n");
   program->fileDialog.drives.directories = {"", "", root / "missing"};
-  EXPECT_EQ(showInfoText(*program), 0);  // the start drive does not answer
+  EXPECT_FALSE(showInfoText(*program));  // the start drive does not answer
   fs::current_path(before);
   fs::remove_all(root);
 }

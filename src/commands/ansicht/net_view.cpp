@@ -76,13 +76,13 @@ void showNetPrompt(Program& program) {
   gselnormtran(pictureView);
 }
 
-int zoomNet(Program& program, double factor) {
+bool zoomNet(Program& program, double factor) {
   Solid& net = program.slots.netSolid;
-  if (!netZoomAllowed(net, factor, netReach, netLeast)) return 0;
+  if (!netZoomAllowed(net, factor, netReach, netLeast)) return false;
   eraseSolid(program, net, pictureView);
   scalePicture(net, factor);
   drawSolid(program, net, pictureView);
-  return 1;
+  return true;
 }
 
 void netView(Program& program, const NetCorners& corners) {

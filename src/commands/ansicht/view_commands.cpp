@@ -114,14 +114,14 @@ void showSizePrompt(Program& program, int line) {
   gselnormtran(pictureView);
 }
 
-int scaleScene(Program& program, int direction) {
+bool scaleScene(Program& program, int direction) {
   SolidSlots& slots = program.slots;
   const double factor = 1 + 0.05 * direction;
-  if (!scalingAllowed(slots.workSolid, factor)) return 0;
+  if (!scalingAllowed(slots.workSolid, factor)) return false;
   scaleSolid(slots.section, factor);
   scaleSolid(slots.workSolid, factor);
   redrawScene(program);
-  return 1;
+  return true;
 }
 
 void resizeView(Program& program) {

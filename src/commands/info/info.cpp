@@ -54,23 +54,23 @@ void redrawPicture(Program& program) {
 
 }  // namespace
 
-int showInfoText(Program& program) {
+bool showInfoText(Program& program) {
   int savedDrive = 0;
-  if (toStartDrive(program, savedDrive) != 0) {
+  if (!toStartDrive(program, savedDrive)) {
     backFromStartDrive(program, savedDrive);
-    return 0;
+    return false;
   }
   const auto file = findFileAnyCase(
       driveDirectory(program.fileDialog.drives, program.shell.startDrive), "info.txt");
   const auto text = file ? readUserTextStart(*file, infoCharacters) : std::nullopt;
   if (text) writeInfoLines(program, infoLines(*text));
   backFromStartDrive(program, savedDrive);
-  return text ? 1 : 0;
+  return text.has_value();
 }
 
 void infoCommand(Program& program) {
   clearPicture(program);
-  if (showInfoText(program) == 0) {
+  if (!showInfoText(program)) {
     showPromptLine(program, 2, 1, "The file:");
     showPromptLine(program, 3, 1, "INFO.TXT");
     showPromptLine(program, 4, 1, "with info-text");
@@ -91,11 +91,11 @@ void copyNoticeCommand(Program& program) {
   gselnormtran(pictureView);
 }
 
-int toStartDrive(Program& program, int& savedDrive) {
+bool toStartDrive(Program& program, int& savedDrive) {
   ShellState& shell = program.shell;
   savedDrive = shell.currentDrive;
   shell.currentDrive = shell.startDrive;
-  return makeCurrentIfItAnswers(program, shell.startDrive) ? 0 : -1;
+  return makeCurrentIfItAnswers(program, shell.startDrive);
 }
 
 void backFromStartDrive(Program& program, int savedDrive) {

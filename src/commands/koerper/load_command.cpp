@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,7 +87,7 @@ bool loadLine(Program& program, int line) {
 // accepted cut.
 void offerStoredCut(Program& program) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != Answer::yes) {
+  if (!recomputeSection(program) || askYesNo(program, 6, " Mit Schnitt?", 0) != Answer::yes) {
     releaseSolid(slots.section);
     return;
   }
@@ -101,8 +102,8 @@ void loadCommand(Program& program) {
   readFileList(program);
   showFileList(program);
   if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
-  const int line = chooseFile(program);
-  const bool loaded = line != 0 && loadLine(program, line);
+  const std::optional<int> line = chooseFile(program);
+  const bool loaded = line && loadLine(program, *line);
   program.fileDialog.fileList.clear();
   // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
   // where lines are thicker than one pixel; the box's right edge, drawn after it, puts

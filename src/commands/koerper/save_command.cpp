@@ -2,6 +2,7 @@
 #include "geometry/section.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
@@ -21,7 +22,7 @@ void chooseSaveDrive(Program& program) {
   showPromptLine(program, 3, 1, "  Laufwerk?");
   showPromptLine(program, 6, 1, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
-    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
+    if (const std::optional<int> drive = driveOfLetter(key)) selectDrive(program, *drive, 0);
   }
   showPromptLine(program, 2, 0, "Welches");
   showPromptLine(program, 3, 0, "  Laufwerk?");

@@ -74,9 +74,9 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   }
 }
 
-int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
+bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  if (pickedPoints.empty()) return 1;
+  if (pickedPoints.empty()) return true;
   const int result = cutThroughPickedPoints(program, pickedPoints);
   if (result != 0) {
     showNoCut(program, result);
@@ -87,7 +87,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
     drawSolid(program, slots.workSolid, pictureView);
     clearPromptArea(program, 0);
     releaseSolid(slots.section);
-    return 0;
+    return false;
   }
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
   const Answer answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
@@ -97,10 +97,10 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   if (answer == Answer::yes) {
     drawSolid(program, slots.section, pictureView);
     copySolid(slots.sectionBackup, slots.section, 0);
-    return 1;
+    return true;
   }
   releaseSolid(slots.section);
-  return 0;
+  return false;
 }
 
 void saveSection(Program& program) {

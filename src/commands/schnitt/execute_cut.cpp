@@ -1,5 +1,6 @@
 #include "commands/schnitt/execute_cut.h"
 
+#include <optional>
 #include <string>
 
 #include "commands/common/scene_redraw.h"
@@ -57,11 +58,11 @@ void saveRest(Program& program, const Solid& rest) {
 
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
 // becomes the Undo state; true then. False on Undo.
-bool keepPart(Program& program, SplitParts& parts, int choice) {
+bool keepPart(Program& program, SplitParts& parts, int chosenView) {
   const Answer answer = askYesNo(program, 6, "Rest speichern?", 1);
   if (answer == Answer::undo) return false;
-  Solid& kept = choice == leftView ? parts.behind : parts.front;
-  if (answer == Answer::yes) saveRest(program, choice == leftView ? parts.front : parts.behind);
+  Solid& kept = chosenView == leftView ? parts.behind : parts.front;
+  if (answer == Answer::yes) saveRest(program, chosenView == leftView ? parts.front : parts.behind);
   SolidSlots& slots = program.slots;
   copySolid(slots.undoSolid, slots.workSolid, 1);
   releaseSolid(slots.sectionBackup);
@@ -79,17 +80,17 @@ void backUpSection(Program& program) {
 
 }  // namespace
 
-int splitAtCut(Program& program) {
+bool splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
   SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
   if (parts.result == split::inFace) {
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
-    return 1;
+    return false;
   }
   backUpSection(program);
   showParts(program, parts);
-  int choice = 0;
+  std::optional<int> choice;
   if (parts.result == split::done) {
     choice = chooseHalf(program);
   } else {
@@ -98,19 +99,19 @@ int splitAtCut(Program& program) {
   }
   releaseSolid(slots.section);
   clearPromptArea(program, 0);
-  if (choice != 0 && !keepPart(program, parts, choice)) choice = 0;
-  if (choice == 0) restoreSection(program);
+  const bool kept = choice && keepPart(program, parts, *choice);
+  if (!kept) restoreSection(program);
   clearPicture(program);
   clearPromptArea(program, 0);
-  return choice;
+  return kept;
 }
 
 void executeCut(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty() || !cutExists(slots.section)) return;
   clearPicture(program);
-  const int choice = splitAtCut(program);
+  const bool kept = splitAtCut(program);
   projectScene(program);
   drawScene(program);
-  if (choice == leftView || choice == rightView) copySolid(slots.solidBackup, slots.workSolid, 1);
+  if (kept) copySolid(slots.solidBackup, slots.workSolid, 1);
 }

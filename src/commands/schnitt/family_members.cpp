@@ -64,7 +64,7 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
       walk.s = -walk.s;
       walk.sign = 1;
     }
-    if (recomputeSection(program) == 0) {
+    if (recomputeSection(program)) {
       drawSolid(program, section, pictureView);
       planes.push_back(planeOnly(plane));
     } else if (!familyAxis) {

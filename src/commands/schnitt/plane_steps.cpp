@@ -28,26 +28,26 @@ void defaultCutPlane(Program& program, double d) {
   rebuildAndDrawSection(program);
 }
 
-int stepCut(Program& program, int keepDrawing, int direction) {
+bool stepCut(Program& program, int keepDrawing, int direction) {
   SolidSlots& slots = program.slots;
   Face& plane = slots.section.faces.front();
   // Judged from the plane alone: its ring names edges of the solid, not points of it.
   const bool facing = isFrontFace(planeOnly(plane), Solid{}, program.view);
   const bool outwards = facing == (direction == 1);
-  if (!cutExists(slots.section) && outwards) return 0;
+  if (!cutExists(slots.section) && outwards) return false;
   if (keepDrawing == 0) eraseSolid(program, slots.section, pictureView);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);
-  if (recomputeSection(program) != 0) {
+  if (!recomputeSection(program)) {
     drawSolid(program, slots.workSolid, pictureView);
-    return 0;
+    return false;
   }
   drawSolid(program, slots.section, pictureView);
-  return 1;
+  return true;
 }
 
-int rebuildAndDrawSection(Program& program) {
-  if (recomputeSection(program) != 0) return 0;
+bool rebuildAndDrawSection(Program& program) {
+  if (!recomputeSection(program)) return false;
   drawSolid(program, program.slots.section, pictureView);
-  return 1;
+  return true;
 }
