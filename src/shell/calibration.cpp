@@ -90,7 +90,7 @@ std::optional<int> leadingInteger(std::string_view text) {
   return value;
 }
 
-int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
+bool calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
   // The whole screen, in the picture's transformation until the layout sets it.
   gsetwindow(pictureView, {0, 1, 0, 1});
   gsetviewport(pictureView, {0, 1, 0, screen.screenAspect});
@@ -101,15 +101,15 @@ int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
 
   const auto heightText =
       askMillimetres("toets hoogte in (mm): ", {0.5, 0.8}, screen.displaySizeY, screen);
-  if (!heightText) return 1;
+  if (!heightText) return false;
   gtext({0.5, 0.8}, *heightText);
   const auto height = leadingInteger(*heightText);
-  if (!height) return 1;
+  if (!height) return false;
   const auto widthText =
       askMillimetres("toets breedte in (mm): ", {0.5, 0.25}, screen.displaySizeX, screen);
-  if (!widthText) return 1;
+  if (!widthText) return false;
   const auto width = leadingInteger(*widthText);
-  if (!width) return 1;
+  if (!width) return false;
 
   gclearws(screenWs, GALWAYS);
   gsettextalign({GAH_LEFT, GAV_BASE});
@@ -120,7 +120,7 @@ int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
   if (!saved) {
     gtext({0, firstLine}, "Het is mis gegaan.");
     waitForKey(platform, failureKeyLine);
-    return 1;
+    return false;
   }
   showMeasure("De hoogte is (in mm): ", *heightText, firstLine);
   showMeasure("De breedte is (in mm): ", *widthText, secondLine);
@@ -129,5 +129,5 @@ int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
   gtext({0, noticeLines[2]},
         "die in deze file staan gebruikt voor het schalen van de schermmaten.");
   waitForKey(platform, savedKeyLine);
-  return 0;
+  return true;
 }

@@ -16,9 +16,9 @@ struct CalibrationScreen {
 };
 
 // Draws arrows across the whole screen, asks the height and the width in millimetres and
-// writes scherm.afm in the current directory. Returns 0 when the file was saved, 1 when the
-// dialog ended without saving. Redefines transformation 1.
-int calibrateScreen(Platform& platform, const CalibrationScreen& screen);
+// writes scherm.afm in the current directory. Returns whether the file was saved (false
+// when the dialog ended without saving). Redefines transformation 1.
+bool calibrateScreen(Platform& platform, const CalibrationScreen& screen);
 
 // The integer an answer starts with, as "%d" reads it: white space, a sign, digits.
 std::optional<int> leadingInteger(std::string_view text);
