@@ -33,9 +33,9 @@ std::vector<int> buttonKeys(const Program& program) {
 TEST_F(CommandTest, CommandKeysComeFromTheFirstButtonHoldingTheClick) {
   start("mouse on\n" + clickAt(4, 2) + clickAt(1, 14) + clickAt(6, 0) + clickAt(6, 0, " right"));
   clearPromptButtons(program(), 0, promptButtonCount - 1);
-  setPromptButtons(program(), 3, 3, 4, 0, 1, "Vorn", 'A');
-  setPromptButtons(program(), 4, 4, 4, 0, 1, "Vorn und hinten", 'B');
-  setPromptButtons(program(), 5, 5, 6, 0, 1, "Unten", 'C');
+  setPromptButtons(program(), {.first = 3, .last = 3, .line = 4}, "Vorn", 'A');
+  setPromptButtons(program(), {.first = 4, .last = 4, .line = 4}, "Vorn und hinten", 'B');
+  setPromptButtons(program(), {.first = 5, .last = 5, .line = 6}, "Unten", 'C');
   EXPECT_EQ(readCommandKey(program()), 'A');
   EXPECT_EQ(readCommandKey(program()), 'C');
   EXPECT_EQ(readCommandKey(program()), key::esc);

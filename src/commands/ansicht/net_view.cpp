@@ -30,14 +30,15 @@ void showTurnPrintOk(Program& program) {
     return;
   }
   showPromptLine(program, 5, 1, "Links   Rechts");
-  setPromptButtons(program, 3, 3, 5, 0, 1, " Links", key::end);
-  setPromptButtons(program, 4, 4, 5, 8, 1, "        Rechts", key::pageDown);
+  setPromptButtons(program, {.first = 3, .last = 3, .line = 5}, " Links", key::end);
+  setPromptButtons(program, {.first = 4, .last = 4, .line = 5, .column = 8}, "        Rechts",
+                   key::pageDown);
   showPromptLine(program, 6, 1, smallStepsText(program));
-  setPromptButtons(program, 5, 5, 6, 0, 1, "Schrittchen", 'S');
+  setPromptButtons(program, {.first = 5, .last = 5, .line = 6}, "Schrittchen", 'S');
   showPromptLine(program, 7, 1, "Drucken");
-  setPromptButtons(program, 6, 6, 7, 0, 1, " Drucken", 'D');
+  setPromptButtons(program, {.first = 6, .last = 6, .line = 7}, " Drucken", 'D');
   showPromptLine(program, 8, 1, "Ok");
-  setPromptButtons(program, 7, 7, 8, 0, 1, " Ok", key::enter);
+  setPromptButtons(program, {.first = 7, .last = 7, .line = 8}, " Ok", key::enter);
 }
 
 bool changesTheNet(int key) {

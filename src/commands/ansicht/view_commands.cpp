@@ -29,8 +29,9 @@ bool solidLoaded(const Program& program) {
 void showOkUndo(Program& program) {
   if (program.prompt.mousePresent != 0) {
     showPromptLine(program, 8, 1, "Ok      Undo");
-    setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
-    setPromptButtons(program, 3, 3, 8, 7, 1, "       Herstel", key::esc);
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
+    setPromptButtons(program, {.first = 3, .last = 3, .line = 8, .column = 7}, "       Herstel",
+                     key::esc);
   } else {
     showPromptLine(program, 7, 1, "Return: Ok");
     showPromptLine(program, 8, 1, "Esc: Undo");
@@ -104,9 +105,13 @@ void showSizePrompt(Program& program, int line) {
   showPromptLine(program, line, 1, cp437("    Größer"));
   showPromptLine(program, line + 1, 1, "    Kleiner");
   if (program.prompt.mousePresent != 0) {
-    setPromptButtons(program, 0, 0, line, 4, 1, cp437("    Größer"), key::up);
-    setPromptButtons(program, 2, promptButtonCount - 1, line + 1, 0, 0, "   ", key::down);
-    setPromptButtons(program, 1, 1, line + 1, 4, 1, "    Kleiner", key::down);
+    setPromptButtons(program, {.first = 0, .last = 0, .line = line, .column = 4},
+                     cp437("    Größer"), key::up);
+    setPromptButtons(
+        program, {.first = 2, .last = promptButtonCount - 1, .line = line + 1, .visible = false},
+        "   ", key::down);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = line + 1, .column = 4}, "    Kleiner",
+                     key::down);
   } else {
     showArrow(program, arrow::up, line, 1, "");
     showArrow(program, arrow::down, line + 1, 1, "");
@@ -180,9 +185,11 @@ void adjustEyeDistance(Program& program) {
   showPromptLine(program, 5, 1, "    Weiter weg");
   showArrow(program, arrow::down, 5, 1, "");
   if (program.prompt.mousePresent != 0) {
-    setPromptButtons(program, 0, 0, 4, 0, 1, "   ", key::up);
-    setPromptButtons(program, 1, 1, 5, 0, 1, "   ", key::down);
-    setPromptButtons(program, 4, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, "   ", key::up);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "   ", key::down);
+    setPromptButtons(program,
+                     {.first = 4, .last = promptButtonCount - 1, .line = 8, .visible = false},
+                     " Ok", key::enter);
   }
   showOkUndo(program);
   float& eye = program.view.eyeDistance;

@@ -49,10 +49,12 @@ int readCommandKey(Program& program) {
   }
 }
 
-void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
-                      std::string_view text, int keyCode) {
-  const PromptButton button = promptButton(program, line, column, colour, text, 0, keyCode);
-  for (int entry = first; entry <= last; ++entry) {
+void setPromptButtons(Program& program, const ButtonPlace& place, std::string_view text,
+                      int keyCode) {
+  const int colour = place.visible ? program.layout.inkColour : 0;
+  const PromptButton button =
+      promptButton(program, place.line, place.column, colour, text, 0, keyCode);
+  for (int entry = place.first; entry <= place.last; ++entry) {
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }
 }

@@ -42,9 +42,11 @@ std::optional<FamilyKind> askFamilyKind(Program& program) {
   if (program.prompt.mousePresent != 0) {
     showLine(program, 4, "Drehen");
     showLine(program, 5, "Verschieben");
-    setPromptButtons(program, 0, 0, 4, 0, 1, " Drehen", 'D');
-    setPromptButtons(program, 2, promptButtonCount - 1, 5, 0, 0, "Verschieben", 'V');
-    setPromptButtons(program, 1, 1, 5, 0, 1, "Verschieben", 'V');
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, " Drehen", 'D');
+    setPromptButtons(program,
+                     {.first = 2, .last = promptButtonCount - 1, .line = 5, .visible = false},
+                     "Verschieben", 'V');
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "Verschieben", 'V');
   } else {
     showLine(program, 4, "D: Drehen");
     showLine(program, 5, "V: Verschieben");

@@ -67,10 +67,13 @@ void showTurnPrompt(Program& program) {
   if (program.prompt.mousePresent != 0) {
     showPromptLine(program, 7, 1, "Links   Rechts");
     showPromptLine(program, 8, 1, "Ok");
-    setPromptButtons(program, 0, 0, 7, 0, 1, " Links", key::end);
-    setPromptButtons(program, 1, 1, 7, 8, 1, "        Rechts", key::pageDown);
-    setPromptButtons(program, 3, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
-    setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 7}, " Links", key::end);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 7, .column = 8}, "        Rechts",
+                     key::pageDown);
+    setPromptButtons(program,
+                     {.first = 3, .last = promptButtonCount - 1, .line = 8, .visible = false},
+                     " Ok", key::enter);
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
   } else {
     showPromptLine(program, 7, 1, "<End> o. <PgDn>");
     showPromptLine(program, 8, 1, "Return: Ok");
