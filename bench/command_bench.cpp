@@ -63,7 +63,8 @@ void BM_DrehenStep(benchmark::State& state) {
   Scene scene(figures[state.range(0)]);
   Program& program = scene.program();
   for (auto _ : state) {
-    turnAboutX(program, program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    turnAboutX(program, program.turn.turnSin, program.turn.turnCos,
+               {.withSolid = true, .view = pictureView, .redraw = true});
   }
 }
 BENCHMARK(BM_DrehenStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

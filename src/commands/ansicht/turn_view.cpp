@@ -14,10 +14,13 @@
 
 namespace {
 
-// One key of the dialog; every turn takes the solid along and redraws at once.
+// Every turn of the dialog takes the solid along and redraws at once.
+constexpr TurnScope sceneTurn{.withSolid = true, .view = pictureView, .redraw = true};
+
+// One key of the dialog.
 void turnScene(Program& program, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
-    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, sceneTurn);
     return;
   }
   switch (key) {
@@ -27,7 +30,7 @@ void turnScene(Program& program, int key) {
       break;
     case 'R':
     case 'r':
-      if (cutExists(program.slots.section)) turnCutFaceOn(program, 1, 1, 1);
+      if (cutExists(program.slots.section)) turnCutFaceOn(program, sceneTurn);
       break;
     default:
       break;

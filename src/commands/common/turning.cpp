@@ -15,9 +15,9 @@ namespace {
 
 constexpr double smallStepLimit = 0.1;
 
-void turnBy(Program& program, const Rotation& rotation, int withSolid, int view, int redraw) {
+void turnBy(Program& program, const Rotation& rotation, const TurnScope& scope) {
   program.turn.rotation = rotation;
-  applyTurn(program, withSolid, view, redraw);
+  applyTurn(program, scope);
 }
 
 bool smallSteps(const Program& program) {
@@ -26,16 +26,16 @@ bool smallSteps(const Program& program) {
 
 }  // namespace
 
-void turnAboutX(Program& program, double s, double c, int withSolid, int view, int redraw) {
-  turnBy(program, rotationAboutX(s, c), withSolid, view, redraw);
+void turnAboutX(Program& program, double s, double c, const TurnScope& scope) {
+  turnBy(program, rotationAboutX(s, c), scope);
 }
 
-void turnAboutY(Program& program, double s, double c, int withSolid, int view, int redraw) {
-  turnBy(program, rotationAboutY(s, c), withSolid, view, redraw);
+void turnAboutY(Program& program, double s, double c, const TurnScope& scope) {
+  turnBy(program, rotationAboutY(s, c), scope);
 }
 
-void turnAboutZ(Program& program, double s, double c, int withSolid, int view, int redraw) {
-  turnBy(program, rotationAboutZ(s, c), withSolid, view, redraw);
+void turnAboutZ(Program& program, double s, double c, const TurnScope& scope) {
+  turnBy(program, rotationAboutZ(s, c), scope);
 }
 
 std::optional<KeyTurn> turnOfKey(int key) {
@@ -57,12 +57,13 @@ std::optional<KeyTurn> turnOfKey(int key) {
   }
 }
 
-void applyTurn(Program& program, int withSolid, int view, int redraw) {
+void applyTurn(Program& program, const TurnScope& scope) {
   SolidSlots& slots = program.slots;
+  const int view = scope.view;
   rotateSolid(slots.section, program.turn.rotation);
-  if (withSolid == 1) rotateSolid(slots.workSolid, program.turn.rotation);
-  if (redraw == 0) return;
-  if (view == pictureView && withSolid == 1) {
+  if (scope.withSolid) rotateSolid(slots.workSolid, program.turn.rotation);
+  if (!scope.redraw) return;
+  if (view == pictureView && scope.withSolid) {
     eraseSolid(program, slots.workSolid, pictureView);
     eraseSolid(program, slots.section, pictureView);
     classifySolidEdges(slots.workSolid, program.view);

@@ -20,7 +20,8 @@ namespace {
 void turnToNextMember(Program& program, const FamilyAxis& axis) {
   Face& plane = program.slots.section.faces.front();
   plane.d = 0;
-  turnAboutAxis(program, axis, std::sin(familyTurnStep), std::cos(familyTurnStep), 0, 0);
+  turnAboutAxis(program, axis, std::sin(familyTurnStep), std::cos(familyTurnStep),
+                {.withSolid = false, .view = pictureView, .redraw = false});
   plane.d = plane.a * axis.first.x + plane.b * axis.first.y + plane.c * axis.first.z;
 }
 
@@ -33,12 +34,12 @@ struct FamilyWalk {
 
 }  // namespace
 
-void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c, int withSolid,
-                   int redraw) {
+void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
+                   const TurnScope& scope) {
   const std::optional<Rotation> rotation = rotationAboutAxis(axis.first, axis.second, s, c);
   if (!rotation) return;
   program.turn.rotation = *rotation;
-  applyTurn(program, withSolid, pictureView, redraw);
+  applyTurn(program, scope);
 }
 
 std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxis>& familyAxis) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/common/turning.h"
 #include "commands/schnitt/family_base.h"
 #include "model/solid.h"
 
@@ -13,11 +14,11 @@ struct Program;
 inline constexpr double familyTurnStep = 0.2;
 inline constexpr double lastFamilyAngle = 3.1416;
 
-// Turns the section (and the work solid when withSolid is 1) about the axis's direction
-// through the origin by the angle with sine s and cosine c, as the turns about the screen
-// axes do (transformation 1). An axis whose ends coincide turns nothing.
-void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c, int withSolid,
-                   int redraw);
+// Turns the section (and the work solid with withSolid) about the axis's direction through
+// the origin by the angle with sine s and cosine c, as the turns about the screen axes do.
+// An axis whose ends coincide turns nothing.
+void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
+                   const TurnScope& scope);
 
 // From the section's cutting plane: with an axis, the plane turned about it every 0.2
 // radians up to 3.1416; without, shifted every 0.3 to one side, then to the other, as far

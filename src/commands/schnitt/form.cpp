@@ -53,7 +53,7 @@ void showSectionFaceOn(Program& program) {
     const ScopedValue notWriting(program.shell.psActive, 0);
     const ScopedValue namesOff(program.settings.showNames, 0);
     drawSolid(program, section, rightView);
-    turnCutFaceOn(program, 0, rightView, 1);
+    turnCutFaceOn(program, {.withSolid = false, .view = rightView, .redraw = true});
     if (hadNames == 0) {
       eraseSolid(program, section, rightView);
       labelCorners(program, section, 1, true, true);

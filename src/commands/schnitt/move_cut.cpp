@@ -24,10 +24,12 @@ struct MoveRun {
   bool fixUsed = false;
 };
 
-// The plane turned about a screen axis; the section goes and comes back with it.
+// The plane turned about a screen axis, the solid staying; the section goes and comes back
+// with it.
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
   dropSectionPolygon(program, run.fixCountdown);
-  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
+  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos,
+             {.withSolid = false, .view = pictureView, .redraw = false});
   rebuildAndDrawSection(program);
 }
 
