@@ -38,20 +38,29 @@ PlaneCrossings crossPlane(const Face& plane, const Solid& solid, double toleranc
   }
   crossings.onPlane.assign(solid.vertices.size(), false);
   crossings.meetsAt.assign(solid.edges.size(), notCrossed);
+  std::vector<std::size_t> inPlane;  // crossed edges with both ends near the plane
   for (std::size_t e = 0; e < solid.edges.size(); ++e) {
     const Edge& edge = solid.edges[e];
     const auto v1 = static_cast<std::size_t>(edge.v1), v2 = static_cast<std::size_t>(edge.v2);
     if (crossings.above[v1] == crossings.above[v2]) continue;
     const double m = crossingFraction(crossings, edge);
     if (!(0 <= m && m <= 1)) continue;
-    int at = betweenEnds;
+    crossings.meetsAt[e] = betweenEnds;
     if (near[v1] && near[v2]) {
-      at = m <= 0.5 ? edge.v1 : edge.v2;
+      inPlane.push_back(e);
     } else if (near[v1] || near[v2]) {
-      at = near[v1] ? edge.v1 : edge.v2;
+      crossings.meetsAt[e] = near[v1] ? edge.v1 : edge.v2;
+      crossings.onPlane[near[v1] ? v1 : v2] = true;
     }
-    crossings.meetsAt[e] = at;
-    if (at >= 0) crossings.onPlane[static_cast<std::size_t>(at)] = true;
+  }
+  const std::vector<bool> metByOthers = crossings.onPlane;
+  for (const std::size_t e : inPlane) {
+    const Edge& edge = solid.edges[e];
+    const bool at1 = metByOthers[static_cast<std::size_t>(edge.v1)];
+    const bool at2 = metByOthers[static_cast<std::size_t>(edge.v2)];
+    const bool first = at1 != at2 ? at1 : crossingFraction(crossings, edge) <= 0.5;
+    crossings.meetsAt[e] = first ? edge.v1 : edge.v2;
+    crossings.onPlane[static_cast<std::size_t>(crossings.meetsAt[e])] = true;
   }
   return crossings;
 }

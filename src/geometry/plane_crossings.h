@@ -4,9 +4,11 @@
 // Each vertex lies above the plane (a*x + b*y + c*z > d) or not; an edge whose ends lie on
 // different sides is crossed. Whether a vertex lies on the plane is decided once: when it is
 // closer to it than 0.2 * tolerance (the distance at which pointsEqual takes two points for
-// one). The plane meets every crossed edge at such an end (at the end nearer the crossing
-// when both are), and every other crossed edge at the point between its ends where it
-// crosses, which is then never that close to either end.
+// one). The plane meets every crossed edge at such an end, and every other crossed edge at
+// the point between its ends where it crosses, which is then never that close to either
+// end. A crossed edge with both ends that close lies in the plane: it meets it at the end
+// that the plane meets on other edges when only one is, else at the end nearer the crossing,
+// so that no corner stands for that edge alone beside one that stands for others.
 #pragma once
 
 #include <vector>

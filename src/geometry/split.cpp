@@ -29,8 +29,6 @@ class PartBuilder {
  public:
   explicit PartBuilder(Solid& part) : part_(part) {}
 
-  std::size_t vertexCount() const { return part_.vertices.size(); }
-
   int addVertex(const Vertex& v) {
     part_.vertices.push_back(v);
     edgesAt_.emplace_back();
@@ -81,6 +79,37 @@ class PartBuilder {
     if (first.v1 != vertex) std::swap(first.v1, first.v2);
   }
 
+  // Drops the edges no face has, and then the vertices no edge has: where the snapping left
+  // the faces at an edge or a vertex no room on this side, it lies inside the new face or
+  // belongs to the other part alone.
+  void dropUnused() {
+    std::vector<EdgeRef> edgeTo(part_.edges.size(), -1);
+    std::vector<Edge> edges;
+    std::vector<int> vertexTo(part_.vertices.size(), -1);
+    for (std::size_t e = 0; e < part_.edges.size(); ++e) {
+      if (uses_[e] == 0) continue;
+      edgeTo[e] = static_cast<EdgeRef>(edges.size());
+      edges.push_back(part_.edges[e]);
+      vertexTo[static_cast<std::size_t>(part_.edges[e].v1)] = 0;
+      vertexTo[static_cast<std::size_t>(part_.edges[e].v2)] = 0;
+    }
+    std::vector<Vertex> vertices;
+    for (std::size_t v = 0; v < part_.vertices.size(); ++v) {
+      if (vertexTo[v] < 0) continue;
+      vertexTo[v] = static_cast<int>(vertices.size());
+      vertices.push_back(part_.vertices[v]);
+    }
+    for (Edge& edge : edges) {
+      edge.v1 = vertexTo[static_cast<std::size_t>(edge.v1)];
+      edge.v2 = vertexTo[static_cast<std::size_t>(edge.v2)];
+    }
+    part_.vertices = std::move(vertices);
+    part_.edges = std::move(edges);
+    for (Face& face : part_.faces) {
+      for (EdgeRef& e : face.ring) e = edgeTo[static_cast<std::size_t>(e)];
+    }
+  }
+
   // The edges on one face only so far, in list order.
   std::vector<EdgeRef> edgesUsedOnce() const {
     std::vector<EdgeRef> edges;
@@ -104,13 +133,11 @@ class PartBuilder {
 };
 
 // What one part makes of the solid: its vertex for each kept vertex (-1 when dropped) and
-// for each corner, the corner at which each crossed edge ends, and which of its vertices
-// lie on the plane.
+// for each corner, and the corner at which each crossed edge ends.
 struct PartMap {
   std::vector<int> ofVertex;
   std::vector<int> ofCorner;
-  std::vector<int> cutAt;     // per edge crossed by the plane: the corner, or -1
-  std::vector<bool> onPlane;  // per part vertex
+  std::vector<int> cutAt;  // per edge crossed by the plane: the corner, or -1
 };
 
 // The part's vertices: the solid's on the kept side, in list order, then the corners that
@@ -129,8 +156,6 @@ PartMap mapPart(const Solid& solid, const Solid& section, const SplitPlan& plan,
     const int kept = v >= 0 ? map.ofVertex[static_cast<std::size_t>(v)] : -1;
     map.ofCorner.push_back(kept >= 0 ? kept : builder.addVertex(section.vertices[j]));
   }
-  map.onPlane.assign(builder.vertexCount(), false);
-  for (const int v : map.ofCorner) map.onPlane[static_cast<std::size_t>(v)] = true;
   map.cutAt.assign(solid.edges.size(), -1);
   for (std::size_t e = 0; e < solid.edges.size(); ++e) {
     const int j = plan.cornerOfEdge[e];
@@ -171,13 +196,6 @@ bool clipFace(const FaceCycle& cycle, const PartMap& map, std::vector<int>& poly
   return true;
 }
 
-// A face left with corners on the plane only lies in the new face (a sliver that the
-// section's snapping laid onto the plane): the new face covers it.
-bool inCutFace(const PartMap& map, const std::vector<int>& polygon) {
-  return std::all_of(polygon.begin(), polygon.end(),
-                     [&](int v) { return map.onPlane[static_cast<std::size_t>(v)]; });
-}
-
 // The corner nearest the plane, the first of several: one where the plane crosses an edge
 // between its ends, if any. The new face's ring starts at it in both parts. A face is
 // measured by a fan of triangles from the first end of its first edge, and centring takes
@@ -211,7 +229,7 @@ bool buildPart(const Solid& solid, const Solid& section, const SplitPlan& plan, 
   std::vector<int> polygon;
   for (const Face& face : solid.faces) {
     if (!faceCycle(solid, face, cycle) || !clipFace(cycle, map, polygon)) return false;
-    if (!inCutFace(map, polygon)) builder.addFace(face, polygon);
+    builder.addFace(face, polygon);
   }
   const Face hole{0, 0, 0, 0, builder.edgesUsedOnce()};
   if (!faceCycle(part, hole, cycle)) return false;
@@ -219,6 +237,7 @@ bool buildPart(const Solid& solid, const Solid& section, const SplitPlan& plan, 
   if (keepsAbove) cutFace = Face{-cutFace.a, -cutFace.b, -cutFace.c, -cutFace.d, {}};
   builder.addFace(cutFace, cycle.corners);
   builder.startLastFaceAt(map.ofCorner[cornerNearestThePlane(section)]);
+  builder.dropUnused();
   return true;
 }
 

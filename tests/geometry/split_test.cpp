@@ -18,7 +18,9 @@
 #include "geometry/section.h"
 #include "geometry/split.h"
 #include "model/fig_file.h"
+#include "model/preparation.h"
 #include "model/work_file.h"
+#include "sphere_hull.h"
 #include "test_solids.h"
 
 namespace {
@@ -412,4 +414,25 @@ TEST(Split, SucceedsForRandomCutsOfTheRoundSamples) {
     }
     checkSplits(rows);
   }
+}
+
+// A hull of 200 random points on the sphere has narrow faces and edges not much longer than
+// the snapping: planes just beside its vertices meet several near vertices at once, some on
+// one edge, some whose faces the snapping leaves no room on one side.
+TEST(Split, SucceedsForPlanesJustBesideTheVerticesOfAHull) {
+  Solid hull = convexHull(randomSpherePoints(200, 11)).figure;
+  ASSERT_EQ(prepareFigSolid(hull, tolerance, nullptr), 0);
+  Draws draws;
+  std::vector<SplitRow> rows;
+  for (int k = 0; k < 200; ++k) {
+    const Vertex& v = hull.vertices[static_cast<std::size_t>(k) % hull.vertices.size()];
+    const Vec3 n = draws.direction();
+    rows.push_back({"hull, cut " + std::to_string(k + 1),
+                    hull,
+                    n,
+                    dot(n, at(v)) + draws.between(-0.02, 0.02),
+                    {},
+                    {}});
+  }
+  checkSplits(rows);
 }
