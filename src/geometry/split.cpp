@@ -83,6 +83,7 @@ class PartBuilder {
   // the faces at an edge or a vertex no room on this side, it lies inside the new face or
   // belongs to the other part alone.
   void dropUnused() {
+    if (std::find(uses_.begin(), uses_.end(), 0) == uses_.end()) return;
     std::vector<EdgeRef> edgeTo(part_.edges.size(), -1);
     std::vector<Edge> edges;
     std::vector<int> vertexTo(part_.vertices.size(), -1);
