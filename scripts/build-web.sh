@@ -20,16 +20,16 @@ mkdir build-web/icons
 if [ -d data/icons ]; then
   cp data/icons/vistrano-192.png data/icons/vistrano-512.png build-web/icons/
 else
-  # Until the program's own icons are there: a plain square.
+  # Until the program's own icons are there: a plain orange triangle on grey.
   for size in 192 512; do
+    low=$((size / 4)) high=$((size * 3 / 4)) middle=$((size / 2))
     convert -size "${size}x${size}" xc:'#222222' -fill '#ff6600' \
-      -draw "polygon $((size / 4)),$((size * 3 / 4)) $((size / 2)),$((size / 4)) $((size * 3 / 4)),$((size * 3 / 4))" \
-      "build-web/icons/vistrano-$size.png"
+      -draw "polygon $low,$high $middle,$low $high,$high" "build-web/icons/vistrano-$size.png"
   done
 fi
 
 # Hilfe opens the manual.
-cp build/doc/handbuch.html build-web/
+cp build/doc/handbuch.html build/doc/handbuch.css build-web/
 cp -r build/doc/bilder build-web/
 
 # The service worker keeps every file of the page; its version is a digest of them all, so
@@ -38,8 +38,6 @@ mapfile -t files < <(cd build-web && find . -type f -printf '%P\n' | LC_ALL=C so
 version=$(cd build-web && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
 {
   echo "const pageVersion = '$version';"
-  printf 'const pageFiles = ['
-  printf "'%s', " "${files[@]}"
-  echo '];'
+  printf 'const pageFiles = [%s];\n' "$(printf "'%s', " "${files[@]}" | sed 's/, $//')"
   cat web/service-worker.js
 } > build-web/service-worker.js

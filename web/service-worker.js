@@ -13,9 +13,9 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
+  const older = (name) => name.startsWith('vistrano-') && name !== cacheName;
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name.startsWith('vistrano-') && name !== cacheName)
-      .map((name) => caches.delete(name))))
+    .then((names) => Promise.all(names.filter(older).map((name) => caches.delete(name))))
     .then(() => self.clients.claim()));
 });
 
