@@ -234,8 +234,8 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
 // none of them snaps to it.
 TEST(Section, ACornerNearThePlaneIsTheCornerOfAllItsEdges) {
   Solid cube;
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, tolerance, {}),
-            0);
+  ASSERT_TRUE(
+      readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, tolerance, {}));
   const V3 corner{1.25, 1.25, 1.25}, n{-0.727607, 0.485071, 0.485071};
   for (const double apart : {0.008, -0.008, 0.012}) {
     SCOPED_TRACE(apart);

@@ -324,7 +324,7 @@ namespace {
 
 Solid readSolid(const std::filesystem::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(file, solid, tolerance, {}), 0) << file;
+  EXPECT_TRUE(readFigFile(file, solid, tolerance, {})) << file;
   return solid;
 }
 
@@ -423,7 +423,7 @@ TEST(Split, SucceedsForRandomCutsOfTheRoundSamples) {
 // one edge, some whose faces the snapping leaves no room on one side.
 TEST(Split, SucceedsForPlanesJustBesideTheVerticesOfAHull) {
   Solid hull = convexHull(randomSpherePoints(200, 11)).figure;
-  ASSERT_EQ(prepareFigSolid(hull, tolerance, nullptr), 0);
+  ASSERT_TRUE(prepareFigSolid(hull, tolerance, nullptr));
   Draws draws;
   std::vector<SplitRow> rows;
   for (int k = 0; k < 200; ++k) {
