@@ -15,9 +15,9 @@
 const Face* planeOfFace(const Face& plane, const Solid& solid, double tolerance);
 
 // Recomputes the corners, ring and sides of the section from its cutting plane (its
-// first face) and the solid. 0 = a section exists; 1 = fewer than three corners: no
-// section, the section keeps its plane only (no corners, sides or ring).
-int computeSection(Solid& section, const Solid& solid, double tolerance);
+// first face) and the solid. True when a section exists; false with fewer than three
+// corners: no section, the section keeps its plane only (no corners, sides or ring).
+bool computeSection(Solid& section, const Solid& solid, double tolerance);
 
 // Appends the sides of the section from its corner order, each of kind 7.
 void buildSectionSides(Solid& section);

@@ -18,16 +18,15 @@ void prepareForPicture(Program& program) {
 
 bool recomputeSection(Program& program) {
   SolidSlots& slots = program.slots;
-  const bool exists =
-      computeSection(slots.section, slots.workSolid, program.shell.snapTolerance) == 0;
+  const bool exists = computeSection(slots.section, slots.workSolid, program.shell.snapTolerance);
   if (exists) prepareForPicture(program);
   return exists;
 }
 
-int cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {
+CutResult cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  const int result = cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid,
-                                         program.shell.snapTolerance);
-  if (result == 0) prepareForPicture(program);
+  const CutResult result = cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid,
+                                               program.shell.snapTolerance);
+  if (result == CutResult::built) prepareForPicture(program);
   return result;
 }

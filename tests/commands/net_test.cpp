@@ -339,7 +339,7 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
     }
     Solid cut;
     planeFromPoints(ends[0], ends[1], ends[2], true, cut);
-    ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
+    ASSERT_TRUE(computeSection(cut, solid, 0.05));
     ASSERT_EQ(cut.vertices.size(), 3u);
     const Solid& net = unfold(solid, 0, cut);
     const double shape = program().view.pictureShape;
@@ -428,7 +428,7 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
   }
   for (Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_EQ(computeSection(row.section, row.solid, 0.05), 0);
+    ASSERT_TRUE(computeSection(row.section, row.solid, 0.05));
     std::multiset<long> sides;
     std::size_t along = 0;
     for (const Edge& e : row.section.edges) {
@@ -475,7 +475,7 @@ TEST_F(NetTest, FinishedNetFillsThePicture) {
       solid = sample(path);
     } else {
       ASSERT_TRUE(readWorkFile(path, solid, cut));
-      ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
+      ASSERT_TRUE(computeSection(cut, solid, 0.05));
     }
     start("mouse off\nwait 4000000000\nkey Return\n");
     unfold(solid, 0, cut);

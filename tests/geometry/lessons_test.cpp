@@ -37,7 +37,7 @@ Loaded loadLesson(const std::string& name) {
   EXPECT_EQ(lesson.section.faces.size(), 1u) << "no cut line";
   if (!lesson.section.faces.empty()) {
     EXPECT_GT(std::abs(lesson.section.faces.front().c), 0.3) << "the cut is seen nearly edge-on";
-    EXPECT_EQ(computeSection(lesson.section, lesson.solid, tolerance), 0);
+    EXPECT_TRUE(computeSection(lesson.section, lesson.solid, tolerance));
   }
   return lesson;
 }

@@ -138,7 +138,7 @@ Solid cutOf(const Solid& solid, double a, double b, double c, double d) {
   Solid section;
   section.faces.push_back(Face{a, b, c, d, {}});
   normalizePlane(section.faces.front());
-  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  EXPECT_TRUE(computeSection(section, solid, tolerance));
   return section;
 }
 

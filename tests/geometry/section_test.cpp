@@ -112,15 +112,15 @@ void checkSection(const PlaneRow& row) {
 
   Solid section;
   section.faces.push_back(Face{n.x, n.y, n.z, d, {}});
-  const int result = computeSection(section, solid, tolerance);
+  const bool result = computeSection(section, solid, tolerance);
 
   const std::vector<V3> expected = convexOrder(clipFaces(solid, n, d), n);
   const double expectedArea = polygonArea(expected, n);
   if (expected.size() < 3 || expectedArea < eps) {
-    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(result);
     return;
   }
-  ASSERT_EQ(result, 0);
+  ASSERT_TRUE(result);
   ASSERT_EQ(section.vertices.size(), expected.size());
   std::vector<V3> corners;
   for (const Vertex& v : section.vertices) corners.push_back(at(v));
@@ -241,7 +241,7 @@ TEST(Section, ACornerNearThePlaneIsTheCornerOfAllItsEdges) {
     SCOPED_TRACE(apart);
     Solid section;
     section.faces.push_back(Face{n.x, n.y, n.z, dot(n, corner) - apart, {}});
-    ASSERT_EQ(computeSection(section, cube, tolerance), 0);
+    ASSERT_TRUE(computeSection(section, cube, tolerance));
     int atCorner = 0, near = 0;
     for (const Vertex& v : section.vertices) {
       const double distance = length(at(v) - corner);
@@ -264,7 +264,7 @@ TEST(Section, APlaneThatOnlyTouchesLeavesThePlaneAlone) {
     SCOPED_TRACE(name);
     Solid section;
     section.faces.push_back(plane);
-    EXPECT_EQ(computeSection(section, cube(), tolerance), 1);
+    EXPECT_FALSE(computeSection(section, cube(), tolerance));
     EXPECT_TRUE(section.vertices.empty());
     EXPECT_TRUE(section.edges.empty());
     ASSERT_EQ(section.faces.size(), 1u);
@@ -284,7 +284,7 @@ TEST(Section, OnAFaceWhoseRingBoundsNoPolygonThereIsNone) {
     const Face& face = solid.faces.front();
     Solid section;
     section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
-    EXPECT_EQ(computeSection(section, solid, tolerance), 1);
+    EXPECT_FALSE(computeSection(section, solid, tolerance));
     EXPECT_TRUE(section.edges.empty());
   }
 }
@@ -304,7 +304,7 @@ TEST(Section, CornersOfASolidTooLargeForItsArithmeticAreNumbers) {
     const V3 n = (1 / length(normal)) * normal;
     Solid section;
     section.faces.push_back(Face{n.x, n.y, n.z, 0, {}});
-    if (computeSection(section, solid, tolerance) != 0) continue;
+    if (!computeSection(section, solid, tolerance)) continue;
     for (const Vertex& v : section.vertices) {
       EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
     }

@@ -53,7 +53,7 @@ Solid sectionOf(const Solid& solid, Vec3 normal, double d) {
   if (plane.d < 0) plane = Face{-plane.a, -plane.b, -plane.c, -plane.d, {}};
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  EXPECT_TRUE(computeSection(section, solid, tolerance));
   return section;
 }
 
@@ -348,7 +348,7 @@ class Draws {
 bool hasSection(const Solid& solid, Vec3 normal, double d) {
   Solid section;
   section.faces.push_back(Face{normal.x, normal.y, normal.z, d, {}});
-  return computeSection(section, solid, tolerance) == 0;
+  return computeSection(section, solid, tolerance);
 }
 
 // Every plane of the list that makes a section is split, with its invariants.

@@ -151,7 +151,7 @@ struct Corners {
 Corners cornersOf(const std::string& lesson) {
   Solid solid, section;
   EXPECT_TRUE(readWorkFile(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), solid, section));
-  EXPECT_EQ(computeSection(section, solid, 0.05), 0);
+  EXPECT_TRUE(computeSection(section, solid, 0.05));
   ViewState view;
   view.pictureShape = 0.8 / (screenAspect - menuBand);
   projectVertices(solid.vertices, view);

@@ -71,7 +71,7 @@ TEST(Visibility, ASectionSideInAFrontFaceIsSeenEvenWhenThePolygonTurnsAway) {
     Solid section;
     section.faces.push_back(Face{1, 1, -1, 2, {}});
     normalizePlane(section.faces.front());
-    ASSERT_EQ(computeSection(section, solid, tolerance), 0);
+    ASSERT_TRUE(computeSection(section, solid, tolerance));
     ASSERT_LT(section.faces.front().c, 0);
     const ViewState view = viewOf(0, massiv);
     classifySectionSides(section, solid, view, tolerance);

@@ -44,12 +44,12 @@ std::string_view activeDigits(const Program& program) {
                                              : std::string_view();
 }
 
-bool isEdgeCode(int code) {
-  return code == hit::edge || code == hit::outlineEdge;
+bool isEdgeCode(Hit code) {
+  return code == Hit::edge || code == Hit::outlineEdge;
 }
 
-bool isCornerCode(int code) {
-  return code == hit::corner || code == hit::outlineCorner;
+bool isCornerCode(Hit code) {
+  return code == Hit::corner || code == Hit::outlineCorner;
 }
 
 // A hit on one face: the face's position in the list, its visibility, the hit, and the
@@ -227,8 +227,8 @@ void scanImage(const Program& program, const ImageView& image, Vec2 position, do
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =
         classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
-    const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
-    if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges != 0) ||
+    const bool outlineHit = h.code == Hit::outlineCorner || h.code == Hit::outlineEdge;
+    if (h.code == Hit::outside || (h.code == Hit::inside && program.settings.pointsOnEdges != 0) ||
         (massive && !image.front[f] && !outlineHit)) {
       continue;
     }
@@ -322,7 +322,7 @@ Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, cons
     drawEdgeOf(solid, choice.edge, ink);
     answer = askYesNo(program, 6, cp437(" Diese Kante? "), 0);
     drawEdgeOf(solid, choice.edge, 0);
-  } else if (choice.code == hit::inside) {
+  } else if (choice.code == Hit::inside) {
     drawRing(solid, face, ink);
     answer = askYesNo(program, 6, cp437(" Diese Fläche?"), 0);
     drawRing(solid, face, 0);

@@ -3,6 +3,7 @@
 #include "commands/common/point_picking.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "geometry/cut.h"
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "platform/cp437.h"
@@ -29,11 +30,12 @@ void showPickingPrompt(Program& program) {
   }
 }
 
-// The message for points that give no cut: 1 on one line, 2 too close, 3 no section.
-void showNoCut(Program& program, int result) {
+// The message for points that give no cut.
+void showNoCut(Program& program, CutResult result) {
   showLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
-  if (result == 1) showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
-  if (result == 2) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
+  if (result == CutResult::onOneLine)
+    showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
+  if (result == CutResult::tooClose) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
 }
 
 }  // namespace
@@ -77,10 +79,10 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
 bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
   if (pickedPoints.empty()) return true;
-  const int result = cutThroughPickedPoints(program, pickedPoints);
-  if (result != 0) {
+  const CutResult result = cutThroughPickedPoints(program, pickedPoints);
+  if (result != CutResult::built) {
     showNoCut(program, result);
-    if (result == 3) releaseSolid(slots.section);
+    if (result == CutResult::noSection) releaseSolid(slots.section);
     waitForOk(program, 7);
     clearPicture(program);
     releaseList(pickedPoints);

@@ -25,7 +25,7 @@ bool onLine(Vec2 p, const Vertex& a, const Vertex& b, double tolerance) {
     if (distance(p, pictureOf(*end)) < tolerance) return true;
   }
   Vec2 position = p;
-  return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0;
+  return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != Hit::outside;
 }
 
 // Two points of the cut. When one side of the section holds both, its corners are the
@@ -84,7 +84,7 @@ std::optional<FamilyAxis> edgeUnder(const Vertex& point, const Face& face, const
     const Vertex& a = solid.vertices[static_cast<std::size_t>(edge.v1)];
     const Vertex& b = solid.vertices[static_cast<std::size_t>(edge.v2)];
     Vec2 position = pictureOf(point);
-    if (edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0) {
+    if (edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != Hit::outside) {
       axis = FamilyAxis{a, b};
     }
   }
