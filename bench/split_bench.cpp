@@ -52,7 +52,7 @@ Solid cutThroughCentre(const Solid& solid) {
 }
 
 void splitOf(benchmark::State& state, const Solid& solid, const Solid& section) {
-  if (splitSolid(solid, section, tolerance).result != split::done) {
+  if (splitSolid(solid, section, tolerance).result != SplitResult::done) {
     state.SkipWithError("the cut does not split the solid");
     return;
   }

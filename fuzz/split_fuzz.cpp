@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!readWorkText(text, solid, section) || section.faces.empty()) return 0;
   if (!computeSection(section, solid, tolerance)) return 0;
   const SplitParts parts = splitSolid(solid, section, tolerance);
-  if (parts.result != split::done) return 0;
+  if (parts.result != SplitResult::done) return 0;
   expectSound(parts.behind);
   expectSound(parts.front);
   return 0;

@@ -252,13 +252,13 @@ SplitParts splitSolid(const Solid& solid, const Solid& section, double tolerance
   SplitPlan plan;
   if (!inFace && !planSplit(solid, section, tolerance, plan)) return parts;
   if (inFace || !dividesSolid(plan)) {
-    parts.result = split::inFace;
+    parts.result = SplitResult::inFace;
     return parts;
   }
   const bool behindAbove = plane.c <= 0;
   const bool built = buildPart(solid, section, plan, behindAbove, parts.behind) &&
                      buildPart(solid, section, plan, !behindAbove, parts.front);
-  parts.result =
-      built && checkPart(parts.behind) && checkPart(parts.front) ? split::done : split::failed;
+  parts.result = built && checkPart(parts.behind) && checkPart(parts.front) ? SplitResult::done
+                                                                            : SplitResult::failed;
   return parts;
 }

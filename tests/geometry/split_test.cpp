@@ -170,10 +170,10 @@ void checkSplit(const SplitRow& row) {
   const Solid section = sectionOf(row.solid, row.normal, row.d);
   const SplitParts parts = splitSolid(row.solid, section, tolerance);
   if (onOneSide(row.solid, section.faces.front())) {
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     return;
   }
-  ASSERT_EQ(parts.result, split::done);
+  ASSERT_EQ(parts.result, SplitResult::done);
   checkPartOfSplit(parts.behind, row.solid, section, true, row.behind);
   checkPartOfSplit(parts.front, row.solid, section, false, row.front);
   const double whole = measureVolume(row.solid).volume;
@@ -262,7 +262,7 @@ TEST(Split, APlaneThatDividesNothingIsRefused) {
     SCOPED_TRACE(row.name);
     const SplitParts parts =
         splitSolid(row.solid, sectionOf(row.solid, row.normal, row.d), tolerance);
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     EXPECT_TRUE(parts.behind.vertices.empty());
     EXPECT_TRUE(parts.front.vertices.empty());
   }
@@ -272,9 +272,9 @@ TEST(Split, ASectionThatDoesNotFitTheSolidIsRefused) {
   const Solid cube = ::cube();
   Solid section = sectionOf(cube, {0, 0, 1}, 0);
   section.faces.front().ring.back() = static_cast<EdgeRef>(cube.edges.size());
-  EXPECT_EQ(splitSolid(cube, section, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, section, tolerance).result, SplitResult::failed);
   Solid noCut;
-  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, SplitResult::failed);
 }
 
 namespace {

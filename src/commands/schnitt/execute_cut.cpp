@@ -83,7 +83,7 @@ void backUpSection(Program& program) {
 bool splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
   SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
-  if (parts.result == split::inFace) {
+  if (parts.result == SplitResult::inFace) {
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
     return false;
@@ -91,7 +91,7 @@ bool splitAtCut(Program& program) {
   backUpSection(program);
   showParts(program, parts);
   std::optional<int> choice;
-  if (parts.result == split::done) {
+  if (parts.result == SplitResult::done) {
     choice = chooseHalf(program);
   } else {
     reportFailure(program, 5, 7);
