@@ -125,7 +125,7 @@ void buildSectionSides(Solid& section) {
     Edge side;
     side.v1 = i;
     side.v2 = (i + 1) % count;
-    side.kind = 7;
+    side.kind = EdgeKind::sectionSide;
     section.edges.push_back(side);
   }
 }

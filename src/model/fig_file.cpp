@@ -34,7 +34,7 @@ bool scanEdges(TextScan& scan, Solid& solid) {
         second < 1 || second > cornerCount || first == second) {
       return false;
     }
-    solid.edges.push_back(Edge{first - 1, second - 1, 0, 1});
+    solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
   return true;
 }

@@ -40,7 +40,7 @@ bool scanEdge(TextScan& scan, int vertexCount, Edge& edge) {
   if (!scanPosition(scan, vertexCount, first) || !scanPosition(scan, vertexCount, second)) {
     return false;
   }
-  edge = Edge{first - 1, second - 1, 0, 1};
+  edge = Edge{first - 1, second - 1, EdgeKind::unclassified, 1};
   return true;
 }
 

@@ -52,7 +52,7 @@ struct LayoutState {
 };
 
 // The hiddenEdgeKind of Massiv: hidden edges are not drawn.
-inline constexpr int massiveKind = 6;
+inline constexpr EdgeKind massiveKind = EdgeKind::notDrawn;
 
 // Camera and projection.
 struct ViewState {
@@ -62,7 +62,7 @@ struct ViewState {
   float eyeOffset = 0.2f;
   int centralView = 0;
   int stereoView = 0;
-  int hiddenEdgeKind = 3;  // massiveKind with Massiv on
+  EdgeKind hiddenEdgeKind = EdgeKind::hidden;  // massiveKind with Massiv on
 };
 
 // The Extras switches and the edge divisions of point picking.

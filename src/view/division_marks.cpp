@@ -38,7 +38,7 @@ void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool ne
   gsetmarkercolour(colour);
   gsetmarkerindex(4);
   for (Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     if (colour != 0 && !newestOnly && edge.marked == 0) continue;
     edge.marked = 1;
     for (const int k : digits) {

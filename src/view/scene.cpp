@@ -60,7 +60,7 @@ int firstImageColour(const Program& program, const Edge& edge, int colour) {
   if (colour == 0) return 0;
   if (program.view.stereoView) return layout.sectionFillColour;
   if (!program.slots.netSolid.faces.empty()) {
-    return edge.kind == 7 ? layout.sectionFillColour : layout.inkColour;
+    return edge.kind == EdgeKind::sectionSide ? layout.sectionFillColour : layout.inkColour;
   }
   return colour;
 }
@@ -107,10 +107,10 @@ void eraseSolid(Program& program, Solid& solid, int view) {
 void drawEdges(const Program& program, const Solid& solid, int colour) {
   const bool stereo = program.view.stereoView != 0;
   for (const Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     const Vertex& p = solid.vertices[edge.v1];
     const Vertex& q = solid.vertices[edge.v2];
-    gsetlineindex(edge.kind);
+    gsetlineindex(static_cast<int>(edge.kind));
     gsetlinecolour(firstImageColour(program, edge, colour));
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}});
     if (!stereo) continue;

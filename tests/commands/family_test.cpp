@@ -136,7 +136,7 @@ TEST_F(CommandTest, AxisOfTheCutIsASideHoldingBothPoints) {
     SCOPED_TRACE(row.name);
     start("mouse on\n" + clickOn(program(), row.first) + clickOn(program(), row.second));
     placeSolid(program(), solid, &cut);
-    program().view.hiddenEdgeKind = 6;
+    program().view.hiddenEdgeKind = EdgeKind::notDrawn;
     program().settings.pointsOnEdges = 0;
     std::optional<FamilyAxis> axis;
     ASSERT_TRUE(chooseFamilyBase(program(), FamilyKind::turned, axis));
@@ -176,7 +176,7 @@ TEST_F(CommandTest, AxisOfAnEdgeTurnsItsFaceIntoTheSolidFirst) {
   ASSERT_FALSE(clicks.empty());
   start("mouse on\n" + clicks);
   placeSolid(program(), solid);
-  program().view.hiddenEdgeKind = 6;
+  program().view.hiddenEdgeKind = EdgeKind::notDrawn;
   program().settings.pointsOnEdges = 0;
   std::optional<FamilyAxis> axis;
   ASSERT_TRUE(chooseFamilyBase(program(), FamilyKind::turned, axis));
@@ -198,7 +198,7 @@ TEST_F(CommandTest, MemberChosenByAClickOnItsOutline) {
   const std::string onOutline = clickOn(program(), mix(p, q, 0.5));
   start("mouse on\n" + onOutline + onOutline + "click 1 0 0 right\n");
   placeSolid(program(), solid);
-  program().view.hiddenEdgeKind = 6;
+  program().view.hiddenEdgeKind = EdgeKind::notDrawn;
   program().settings.pointsOnEdges = 0;
   const auto shifted = [&](double by) { return Face{top.a, top.b, top.c, top.d - by, {}}; };
   EXPECT_TRUE(chooseFamilyMember(program(), {shifted(0.3), shifted(0.9)}));
@@ -242,7 +242,7 @@ TEST_F(CommandTest, ScharRestoresSettingsAndTheCutOnEveryWayOut) {
     showFamily(program());
     EXPECT_EQ(program().settings.hatchSection, 1);
     EXPECT_EQ(program().settings.pointsOnEdges, 1);
-    EXPECT_EQ(program().view.hiddenEdgeKind, 3);
+    EXPECT_EQ(program().view.hiddenEdgeKind, EdgeKind::hidden);
     const Solid& section = slots().section;
     ASSERT_FALSE(section.vertices.empty());
     EXPECT_EQ(coordinatesOf(slots().sectionBackup), coordinatesOf(section));

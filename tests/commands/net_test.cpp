@@ -348,7 +348,7 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
     const Point centre = picture.at(net.edges[static_cast<std::size_t>(net.faces[0].ring[0])].v1);
     std::multiset<long> lengths;
     for (const Edge& e : net.edges) {
-      if (e.kind != 7) continue;
+      if (e.kind != EdgeKind::sectionSide) continue;
       lengths.insert(std::lround(1e6 * distance(picture.at(e.v1), picture.at(e.v2))));
       for (const int end : {e.v1, e.v2}) {
         const int label = corners[static_cast<std::size_t>(end)].label - (names ? 8 : 0);
@@ -445,7 +445,7 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
       const NetPicture picture{net, shape, scaleOf(slots().workSolid, net, shape)};
       std::multiset<long> trace;
       for (const Edge& e : net.edges) {
-        if (e.kind == 7) {
+        if (e.kind == EdgeKind::sectionSide) {
           trace.insert(std::lround(1e6 * distance(picture.at(e.v1), picture.at(e.v2))));
         }
       }
@@ -595,7 +595,7 @@ TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
   start(script.str());
   program().view.centralView = 1;
   program().view.eyeDistance = 3.0f;
-  program().view.hiddenEdgeKind = 6;
+  program().view.hiddenEdgeKind = EdgeKind::notDrawn;
   program().settings.pointsOnEdges = 0;
   slots().workSolid = solid;
   classifySolidEdges(slots().workSolid, program().view);

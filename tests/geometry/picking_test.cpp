@@ -168,7 +168,10 @@ TEST(ClassifyFace, ACornerWinsOverAnEdgeThatPassesCloseByInTheSliverOfAFaceSeenN
     v.sy = p.y;
     sliver.vertices.push_back(v);
   }
-  sliver.edges = {{0, 1, 2, 0}, {1, 2, 2, 0}, {2, 3, 2, 0}, {3, 0, 2, 0}};
+  sliver.edges = {{0, 1, EdgeKind::seen, 0},
+                  {1, 2, EdgeKind::seen, 0},
+                  {2, 3, EdgeKind::seen, 0},
+                  {3, 0, EdgeKind::seen, 0}};
   const Face face{0, 0, 1, 1, {0, 1, 2, 3}};
   const Outline outline{std::vector<bool>(4, true), std::vector<bool>(4, true)};
   const Vec2 corner{0.3, 0.02};

@@ -141,7 +141,7 @@ void checkSection(const PlaneRow& row) {
         << "corner " << i << " is not on its ring edge";
     EXPECT_EQ(section.edges[i].v1, static_cast<int>(i));
     EXPECT_EQ(section.edges[i].v2, static_cast<int>((i + 1) % corners.size()));
-    EXPECT_EQ(section.edges[i].kind, 7);
+    EXPECT_EQ(section.edges[i].kind, EdgeKind::sectionSide);
   }
 }
 

@@ -289,7 +289,7 @@ Solid cubeWithCloseCorners() {
   copy.x += 1e-4;
   solid.vertices.push_back(copy);
   first.v1 = static_cast<int>(solid.vertices.size()) - 1;
-  solid.edges.push_back(Edge{corner, first.v1, 0, 0});
+  solid.edges.push_back(Edge{corner, first.v1, EdgeKind::unclassified, 0});
   for (Face& face : solid.faces) {
     if (std::ranges::find(face.ring, 0) != face.ring.end()) {
       face.ring.push_back(static_cast<EdgeRef>(solid.edges.size()) - 1);
@@ -311,7 +311,8 @@ TEST(CheckPart, KeepsCloseCornersAndRefusesWhatIsNotClosed) {
   // A square as two faces back to back: V - E + F = 2, but it bounds nothing.
   Solid flat;
   flat.vertices = {point(0, 0, 0), point(1, 0, 0), point(1, 1, 0), point(0, 1, 0)};
-  flat.edges = {Edge{0, 1, 0, 1}, Edge{1, 2, 0, 1}, Edge{2, 3, 0, 1}, Edge{3, 0, 0, 1}};
+  flat.edges = {Edge{0, 1, EdgeKind::unclassified, 1}, Edge{1, 2, EdgeKind::unclassified, 1},
+                Edge{2, 3, EdgeKind::unclassified, 1}, Edge{3, 0, EdgeKind::unclassified, 1}};
   flat.faces = {Face{0, 0, 1, 0, {0, 1, 2, 3}}, Face{0, 0, -1, 0, {3, 2, 1, 0}}};
   EXPECT_FALSE(checkPart(flat));
 

@@ -156,7 +156,8 @@ TEST(Preparation, EdgeListedTwiceTracesTheFacesButFailsEuler) {
   Solid cube;
   for (const auto& [x, y, z] : boxCorners({-1, -1, -1}, {1, 1, 1}))
     cube.vertices.push_back({x, y, z});
-  for (const auto& [p, q] : cubeEdges) cube.edges.push_back({p - 1, q - 1, 0, 1});
+  for (const auto& [p, q] : cubeEdges)
+    cube.edges.push_back({p - 1, q - 1, EdgeKind::unclassified, 1});
   cube.edges.push_back(cube.edges[4]);
   Solid copy;
   copySolid(copy, cube, 1);
@@ -292,7 +293,11 @@ TEST(Preparation, ReportsItsProgressWordsOnLineEight) {
 // are collinear.
 struct FaceFixture {
   Solid solid{{{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}},
-              {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 3, 0, 1}, {3, 4, 0, 1}, {4, 0, 0, 1}},
+              {{0, 1, EdgeKind::unclassified, 1},
+               {1, 2, EdgeKind::unclassified, 1},
+               {2, 3, EdgeKind::unclassified, 1},
+               {3, 4, EdgeKind::unclassified, 1},
+               {4, 0, EdgeKind::unclassified, 1}},
               {}};
 };
 

@@ -17,7 +17,9 @@ namespace {
 
 // A triangle in the plane z = 0 and a cut.
 const Solid triangle{{{0, 0, 0}, {1.25, -0.5, 0}, {0, 1, 0}},
-                     {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 0, 0, 0}},
+                     {{0, 1, EdgeKind::unclassified, 1},
+                      {1, 2, EdgeKind::unclassified, 1},
+                      {2, 0, EdgeKind::unclassified, 0}},
                      {{0, 0, 1, 0, {0, 1, 2}}}};
 const Solid cut{{}, {}, {{0.6, 0, 0.8, 1, {}}}};
 const std::string triangleText =

@@ -74,6 +74,7 @@ Hull convexHull(const std::vector<Vertex>& points) {
     number[i] = static_cast<int>(hull.figure.vertices.size());
     hull.figure.vertices.push_back(points[i]);
   }
-  for (const auto& [p, q] : edges) hull.figure.edges.push_back({number[p], number[q], 0, 1});
+  for (const auto& [p, q] : edges)
+    hull.figure.edges.push_back({number[p], number[q], EdgeKind::unclassified, 1});
   return hull;
 }

@@ -18,7 +18,7 @@ Solid chain(const std::vector<Vertex>& corners) {
   Solid solid;
   solid.vertices = corners;
   const int n = static_cast<int>(corners.size());
-  for (int i = 0; i < n; ++i) solid.edges.push_back(Edge{i, (i + 1) % n, 2, 1});
+  for (int i = 0; i < n; ++i) solid.edges.push_back(Edge{i, (i + 1) % n, EdgeKind::seen, 1});
   return solid;
 }
 
@@ -93,8 +93,8 @@ TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
 
 TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
   Solid solid = circleChain(30);
-  solid.edges[1].kind = 6;  // the third corner has no drawn edge
-  solid.edges[2].kind = 6;
+  solid.edges[1].kind = EdgeKind::notDrawn;  // the third corner has no drawn edge
+  solid.edges[2].kind = EdgeKind::notDrawn;
   gselnormtran(pictureView);
   labelCorners(program, solid, 1, false, true);
   std::vector<std::string> expected;

@@ -19,7 +19,7 @@ TEST_F(SceneTest, DivisionMarksSitAtTheFractionsOfEachDigit) {
   };
   Solid solid;
   solid.vertices = {pictureVertex(-0.6, 0), pictureVertex(0.6, 0)};
-  solid.edges = {Edge{0, 1, 2, 1}};
+  solid.edges = {Edge{0, 1, EdgeKind::seen, 1}};
   gselnormtran(pictureView);
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   auto drawnNear = [&](double t) {
@@ -52,11 +52,12 @@ TEST_F(SceneTest, DivisionMarksSkipUnmarkedEdgesUnlessNewestOnly) {
   EXPECT_TRUE(std::all_of(solid.edges.begin(), solid.edges.end(),
                           [](const Edge& e) { return e.marked == 0; }));
 
-  program.view.hiddenEdgeKind = 6;
+  program.view.hiddenEdgeKind = EdgeKind::notDrawn;
   classify();
   drawDivisionMarks(program, solid, 1, true);
   EXPECT_NE(platform.screen.pixels, before);
-  for (const Edge& edge : solid.edges) EXPECT_EQ(edge.marked, edge.kind == 6 ? 0 : 1);
+  for (const Edge& edge : solid.edges)
+    EXPECT_EQ(edge.marked, edge.kind == EdgeKind::notDrawn ? 0 : 1);
   drawDivisionMarks(program, solid, 0, true);
   EXPECT_EQ(platform.screen.pixels, before);
 }

@@ -19,7 +19,7 @@ Solid polygon(int n) {
     v.sx = v.sx2 = 0.7 * std::cos(angle);
     v.sy = 0.7 * std::sin(angle);
     section.vertices.push_back(v);
-    section.edges.push_back(Edge{i, (i + 1) % n, 7, 0});
+    section.edges.push_back(Edge{i, (i + 1) % n, EdgeKind::sectionSide, 0});
   }
   section.faces.push_back(Face{0, 0, 1, 0, {}});
   return section;

@@ -80,12 +80,12 @@ void toggleCutOrientation(Program& program) {
   acknowledge(program);
 }
 
-void setSolidMode(Program& program, int newKind) {
+void setSolidMode(Program& program, EdgeKind newKind) {
   SolidSlots& slots = program.slots;
-  int& hiddenKind = program.view.hiddenEdgeKind;
+  EdgeKind& hiddenKind = program.view.hiddenEdgeKind;
   clearPicture(program);
   for (Edge& edge : slots.workSolid.edges) {
-    if (edge.kind == hiddenKind) edge.kind = static_cast<std::int16_t>(newKind);
+    if (edge.kind == hiddenKind) edge.kind = newKind;
   }
   if (hiddenKind == massiveKind) {
     markChosenEntry(program, 0, 1);

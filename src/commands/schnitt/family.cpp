@@ -23,7 +23,7 @@ namespace {
 struct SavedSettings {
   int pointsOnEdges = 0;
   int hatchSection = 0;
-  int hiddenEdgeKind = 0;
+  EdgeKind hiddenEdgeKind = EdgeKind::hidden;
 };
 
 void restoreSettings(Program& program, const SavedSettings& saved) {
