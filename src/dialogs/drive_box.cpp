@@ -6,6 +6,7 @@
 #include "dialogs/file_list.h"
 #include "model/file_io.h"
 #include "platform/drives.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 
@@ -104,7 +105,7 @@ void clearDriveBox(Program& program) {
   gsetfillintstye(GSOLID);
   gsetfillcolour(0);
   gfillarea(std::array<Gpoint, 4>{{{-1, -0.22}, {1, -0.22}, {1, 0.275}, {-1, 0.275}}});
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(program.layout.frameColour);
   gpolyline(std::array<Gpoint, 2>{{{1, -0.22}, {1, 0.275}}});
   gselnormtran(pictureView);

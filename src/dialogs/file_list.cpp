@@ -11,6 +11,7 @@
 #include "model/file_io.h"
 #include "platform/cp437.h"
 #include "platform/drives.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 
@@ -64,7 +65,7 @@ void fillRectangle(const Corners& corners, Gflinter interior, int colour) {
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
   gselnormtran(promptTransformation);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }

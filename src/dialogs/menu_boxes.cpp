@@ -5,6 +5,7 @@
 
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 
@@ -61,7 +62,7 @@ void drawBoxEdge(int transformation, BoxEdge edge, int colour) {
                                          {boxCorners[2], boxCorners[3]},
                                          {boxCorners[3], boxCorners[0]}};
   gselnormtran(transformation);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(edges[static_cast<int>(edge)]);
 }

@@ -2,8 +2,10 @@
 
 #include "dialogs/drive_box.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ void eraseRectangle(const std::array<Gpoint, 4>& corners) {
 }
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
@@ -152,10 +154,11 @@ void requestPromptPoint(Program& program, int mode) {
   Glimit area = prompt.echoArea;
   if (mode == 0) area.ymax /= 2;
   for (;;) {
-    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area, Glocrec{});
+    ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint}, pet::trackingCross,
+             area, Glocrec{});
     if (mode != 2) mouseReset(program.platform);
     Gqloc answer;
-    greqloc(screenWs, 1, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;

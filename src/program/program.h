@@ -15,6 +15,7 @@
 #include "program/prompt_button.h"
 #include "program/screen_letters.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
@@ -28,9 +29,6 @@ struct ShellState {
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
   int currentDrive = 3;
 };
-
-// The identifier of the screen workstation.
-inline constexpr int screenWs = 1;
 
 // Workstation choice and screen layout.
 struct LayoutState {
@@ -77,9 +75,9 @@ struct Settings {
 
 // Point picking: where the next locator request on the solid starts.
 struct PickState {
-  int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
-  Gpoint initialPosition{0, 0};  // picture position the next request starts from
-  int pickedFace = -1;           // index of the face the last accepted point was chosen on
+  int echoType = pet::trackingCross;  // then pet::rubberLine once a point is chosen
+  Gpoint initialPosition{0, 0};       // picture position the next request starts from
+  int pickedFace = -1;                // index of the face the last accepted point was chosen on
 };
 
 // Turning steps of the move and view commands.

@@ -7,14 +7,15 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 #include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
 namespace {
 
-constexpr int stringDevice = 1;
 // Lines of the closing screen, 0.06 (1.5 character heights) apart.
 constexpr double firstLine = 0.7, secondLine = 0.64, noticeLines[] = {0.52, 0.46, 0.40};
 constexpr double failureKeyLine = 0.58, savedKeyLine = 0.28;
@@ -22,7 +23,7 @@ constexpr int answerLength = 5;
 
 // Double-headed arrows from edge to edge: the lengths the user measures.
 void drawArrows(int ink) {
-  gsetlineindex(1);
+  gsetlineindex(lineBundle::standard);
   gsetlinetype(1);
   gsetlinewidth(1.0);
   gsetlinecolour(ink);

@@ -10,13 +10,14 @@
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 #include "shell/workstation_types.h"
 
 namespace {
 
-constexpr int psWs = 2;
 constexpr double menuBand = 0.055;
 
 void setTransformation(int tnr, const TransformationLayout& layout) {
@@ -46,12 +47,12 @@ void setColourReps(int ws, std::span<const ColourRep> reps) {
 }
 
 void setLineReps(int ws) {
-  gsetlinerep(ws, 2, {1, 1.0, 1});
-  gsetlinerep(ws, 3, {2, 1.0, 2});
-  gsetlinerep(ws, 4, {1, 2.5, 1});
-  gsetlinerep(ws, 5, {2, 2.5, 1});
-  gsetlinerep(ws, 6, {1, 1.0, 0});
-  gsetlinerep(ws, 7, {3, 1.0, 2});
+  gsetlinerep(ws, lineBundle::thin, {1, 1.0, 1});
+  gsetlinerep(ws, lineBundle::dashed, {2, 1.0, 2});
+  gsetlinerep(ws, lineBundle::thick, {1, 2.5, 1});
+  gsetlinerep(ws, lineBundle::thickDashed, {2, 2.5, 1});
+  gsetlinerep(ws, lineBundle::blank, {1, 1.0, 0});
+  gsetlinerep(ws, lineBundle::dotted, {3, 1.0, 2});
 }
 
 bool isOpen(int ws) {
@@ -144,15 +145,15 @@ void setRepresentations(const Program& program) {
     setColourReps(psWs, postScriptColours);
     setLineReps(psWs);
   }
-  gsetmarkerrep(screenWs, 2, {5, 3.0, 1});
-  gsetmarkerrep(screenWs, 3, {5, 2.0, 1});
+  gsetmarkerrep(screenWs, markerBundle::frontPoint, {5, 3.0, 1});
+  gsetmarkerrep(screenWs, markerBundle::backPoint, {5, 2.0, 1});
 }
 
 // The locator's default echo area, the whole screen for menu requests and the picture
 // area for requests on the solid.
 void keepEchoAreas(LayoutState& layout) {
   Gdefloc defaults;
-  ginqdefloc(layout.workstationType, 1, &defaults);
+  ginqdefloc(layout.workstationType, locatorDevice, &defaults);
   layout.defaultEchoArea = defaults.echoArea;
   layout.menuEchoArea = defaults.echoArea;
   layout.menuEchoArea.xmax = layout.displaySizeX;

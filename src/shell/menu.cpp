@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 #include "shell/layout.h"
 #include "shell/menu_file.h"
 
@@ -132,10 +133,11 @@ void dropWaitingKeys(Program& program) {
 // One locator request over the whole screen; true when it chose an entry.
 bool mouseStep(Program& program) {
   MenuState& menu = program.menu;
-  ginitloc(screenWs, 1, menu.pickPosition, 3, program.layout.menuEchoArea, Glocrec{});
+  ginitloc(screenWs, locatorDevice, menu.pickPosition, pet::trackingCross,
+           program.layout.menuEchoArea, Glocrec{});
   mouseReset(program.platform);
   Gqloc answer;
-  greqloc(screenWs, 1, &answer);
+  greqloc(screenWs, locatorDevice, &answer);
   waitForButtonsReleased(program.platform);
   dropWaitingKeys(program);
   if (answer.status == GNONE) {

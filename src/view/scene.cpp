@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gks/gks.h"
+#include "program/bundles.h"
 #include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
@@ -110,7 +111,7 @@ void drawEdges(const Program& program, const Solid& solid, int colour) {
     if (edge.kind == EdgeKind::notDrawn) continue;
     const Vertex& p = solid.vertices[edge.v1];
     const Vertex& q = solid.vertices[edge.v2];
-    gsetlineindex(static_cast<int>(edge.kind));
+    gsetlineindex(static_cast<int>(edge.kind));  // the line bundle of the kind's number
     gsetlinecolour(firstImageColour(program, edge, colour));
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}});
     if (!stereo) continue;
@@ -118,5 +119,5 @@ void drawEdges(const Program& program, const Solid& solid, int colour) {
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx2, p.sy}, Gpoint{q.sx2, q.sy}});
   }
   gsetlinecolour(colour);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gks/gks.h"
+#include "program/bundles.h"
 #include "program/transformations.h"
 
 namespace {
@@ -67,7 +68,7 @@ void drawFaceHighlighted(const Solid& solid, const Face& face, int colour) {
   const std::vector<Gpoint> outline = faceOutline(solid, face);
   if (outline.size() < 4) return;
   gselnormtran(pictureView);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(outline);
   gsetfillintstye(GHATCH);

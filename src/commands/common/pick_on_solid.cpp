@@ -8,6 +8,7 @@
 
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "view/projection.h"
@@ -25,7 +26,7 @@ void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
   const Vertex& p = solid.vertices[static_cast<std::size_t>(e.v1)];
   const Vertex& q = solid.vertices[static_cast<std::size_t>(e.v2)];
   gselnormtran(pictureView);
-  gsetlineindex(4);
+  gsetlineindex(lineBundle::thick);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}};
   gpolyline(line);
@@ -130,8 +131,8 @@ Vec2 pictureIn(const Program& program, const Vertex& point, int image) {
   return {image == 2 ? one.front().sx2 : one.front().sx, one.front().sy};
 }
 
-// Appends the point of the accepted hit and marks it; the marker bundle (2 on a front
-// face, 3 on a back face), or none when the hit names no point.
+// Appends the point of the accepted hit and marks it; the marker bundle (frontPoint on a
+// front face, backPoint on a back face), or none when the hit names no point.
 std::optional<int> acceptPoint(Program& program, std::vector<Vertex>& pickedPoints,
                                const Candidate& c) {
   const Solid& solid = program.slots.workSolid;
@@ -149,7 +150,7 @@ std::optional<int> acceptPoint(Program& program, std::vector<Vertex>& pickedPoin
   point->sy = at.y;
   pickedPoints.push_back(*point);
   program.pick.pickedFace = static_cast<int>(c.face);
-  const int bundle = c.front ? 2 : 3;
+  const int bundle = c.front ? markerBundle::frontPoint : markerBundle::backPoint;
   drawPickMark(at, bundle, program.layout.sectionFillColour);
   return bundle;
 }
@@ -327,9 +328,10 @@ Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, cons
     answer = askYesNo(program, 6, cp437(" Diese Fläche?"), 0);
     drawRing(solid, face, 0);
   } else {
-    drawPickMark(choice.position, visible ? 2 : 3, ink);
+    drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint,
+                 ink);
     answer = askYesNo(program, 6, cp437("Dieser Punkt? "), 0);
-    drawPickMark(choice.position, visible ? 2 : 3, 0);
+    drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint, 0);
   }
   redrawWorkSolid(program);
   return answer;

@@ -17,8 +17,8 @@ struct Program;
 // false when the position hits nothing (or the user declined every choice).
 bool pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
 
-// pickOnSolid, giving the marker bundle of the new point's mark (2 on a face seen from
-// the front, 3 from the back), or none when no point was appended.
+// pickOnSolid, giving the marker bundle of the new point's mark (frontPoint on a face seen
+// from the front, backPoint from the back), or none when no point was appended.
 std::optional<int> pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position);
 
 // Highlights the face, corner or edge of the hit and asks whether it is meant.

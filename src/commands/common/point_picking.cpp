@@ -7,15 +7,17 @@
 #include "commands/common/pick_on_solid.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 #include "view/scene.h"
 
 namespace {
 
 void drawSegment(Gpoint from, Gpoint to, int colour) {
   gselnormtran(pictureView);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{from, to};
   gpolyline(line);
@@ -34,9 +36,9 @@ struct PickLoop {
   void takeBack() {
     PickState& pick = program.pick;
     const Gpoint gone = last();
-    drawPickMark({gone.x, gone.y}, 2, 0);
+    drawPickMark({gone.x, gone.y}, markerBundle::frontPoint, 0);
     points.pop_back();
-    if (points.empty()) pick.echoType = 3;
+    if (points.empty()) pick.echoType = pet::trackingCross;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
     drawSolid(program, program.slots.workSolid, pictureView);
     --count;
@@ -65,7 +67,7 @@ struct PickLoop {
       bundles[static_cast<std::size_t>(count + 1)] = *bundle;
       pick.initialPosition = snapped;
       ++count;
-      pick.echoType = 4;
+      pick.echoType = pet::rubberLine;
       redrawPoints();
       return;
     }
@@ -83,13 +85,14 @@ struct PickLoop {
       return;
     }
     pick.initialPosition = {0, 0};
-    pick.echoType = 3;
+    pick.echoType = pet::trackingCross;
   }
 };
 
 void initLocator(const Program& program) {
-  ginitloc(program.layout.screenWorkstation, 1, {pictureView, program.pick.initialPosition},
-           program.pick.echoType, program.layout.pictureEchoArea, Glocrec{});
+  ginitloc(program.layout.screenWorkstation, locatorDevice,
+           {pictureView, program.pick.initialPosition}, program.pick.echoType,
+           program.layout.pictureEchoArea, Glocrec{});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
@@ -105,7 +108,7 @@ void settleInput(Program& program) {
 }  // namespace
 
 bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
-  program.pick.echoType = 3;
+  program.pick.echoType = pet::trackingCross;
   pickedPoints.clear();
   gsetviewportpri(pictureView, rightView, GHIGHER);
   std::optional<DivisionBar> bar;
@@ -114,7 +117,7 @@ bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   initLocator(program);
   for (;;) {
     Gqloc answer;
-    greqloc(program.layout.screenWorkstation, 1, &answer);
+    greqloc(program.layout.screenWorkstation, locatorDevice, &answer);
     settleInput(program);
     if (answer.status == GNONE) {
       if (loop.count == 0) return false;

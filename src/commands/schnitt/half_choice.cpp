@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ void showChoicePrompt(Program& program) {
 std::optional<int> requestView(Program& program) {
   const int ws = program.layout.screenWorkstation;
   for (;;) {
-    ginitloc(ws, 1, {leftView, {0, 0}}, 3, program.layout.pictureEchoArea, Glocrec{});
+    ginitloc(ws, locatorDevice, {leftView, {0, 0}}, pet::trackingCross,
+             program.layout.pictureEchoArea, Glocrec{});
     Gqloc answer;
-    greqloc(ws, 1, &answer);
+    greqloc(ws, locatorDevice, &answer);
     waitForButtonsReleased(program.platform);
     if (answer.status == GNONE) return std::nullopt;
     if (answer.loc.transform == leftView || answer.loc.transform == rightView) {
