@@ -49,7 +49,9 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
     // Decided with a tolerance, so that a side in a face seen edge-on, which lies on the
     // outline, keeps its kind when the work is saved and loaded again.
-    if (face && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = EdgeKind::seen;
+    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) {
+      side.kind = EdgeKind::seen;
+    }
   }
 }
 

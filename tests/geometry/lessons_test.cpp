@@ -180,7 +180,7 @@ TEST(Lessons, SectionsHaveTheShapesTheirNamesSay) {
     const Loaded lesson = loadLesson(row.name);
     const std::vector<Vec3> corners = cornersOf(lesson.section);
     ASSERT_EQ(corners.size(), row.corners);
-    if (row.check) row.check(corners);
+    if (row.check != nullptr) row.check(corners);
   }
   const std::pair<const char*, Conic> conics[] = {{"kellipse", Conic::ellipse},
                                                   {"parabel", Conic::parabola},

@@ -76,7 +76,9 @@ std::vector<Stroke> frameStrokes(const Snapshot& s, bool rows, int least) {
   std::vector<Stroke> strokes;
   for (int line = 0; line < lines; ++line) {
     int count = 0;
-    for (int i = 0; i < length; ++i) count += (rows ? at(s, i, line) : at(s, line, i)) == orange;
+    for (int i = 0; i < length; ++i) {
+      if ((rows ? at(s, i, line) : at(s, line, i)) == orange) ++count;
+    }
     if (count < least) continue;
     const int upward = rows ? s.height - 1 - line : line;
     if (!strokes.empty() && std::abs(upward - strokes.back().from) == 1) {

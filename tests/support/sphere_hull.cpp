@@ -40,7 +40,7 @@ struct QhullRun {
   ~QhullRun() { release(); }
   void release() {
     int curlong = 0, totlong = 0;
-    qh_freeqhull(&qh, !qh_ALL);
+    qh_freeqhull(&qh, False);  // not qh_ALL: the short memory goes next
     qh_memfreeshort(&qh, &curlong, &totlong);
   }
 };

@@ -42,7 +42,7 @@ TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
                          std::to_string(view));
             program.view.centralView = mode.central;
             program.view.stereoView = mode.stereo;
-            program.view.hiddenEdgeKind = massiv ? EdgeKind::notDrawn : EdgeKind::hidden;
+            program.view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
             program.settings.hatchSection = hatch;
             program.settings.showNames = names;
             classify();
@@ -101,7 +101,7 @@ TEST_F(SceneTest, MassivLeavesOutTheHiddenEdgesInBothImages) {
     program.view.stereoView = mode.stereo;
     int drawn[2] = {0, 0};
     for (int massiv : {0, 1}) {
-      program.view.hiddenEdgeKind = massiv ? EdgeKind::notDrawn : EdgeKind::hidden;
+      program.view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
       classify();
       drawSolid(program, program.slots.workSolid, pictureView);
       drawn[massiv] = static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0];

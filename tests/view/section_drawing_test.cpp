@@ -36,7 +36,7 @@ TEST_F(SceneTest, EveryCornerOfALargeSectionIsDrawn) {
     const auto [cx, cy] = pixelOf(section.vertices[i].sx, section.vertices[i].sy);
     int near = 0;
     for (int x = cx - 1; x <= cx + 1; ++x)
-      for (int y = cy - 1; y <= cy + 1; ++y) near += pixel(x, y) == 3;
+      for (int y = cy - 1; y <= cy + 1; ++y) near += pixel(x, y) == 3 ? 1 : 0;
     EXPECT_GT(near, 0);
   }
 }

@@ -17,7 +17,7 @@ constexpr double tolerance = 0.05;
 ViewState viewOf(int central, int massiv) {
   ViewState view;
   view.centralView = central;
-  view.hiddenEdgeKind = massiv ? EdgeKind::notDrawn : EdgeKind::hidden;
+  view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
   return view;
 }
 
