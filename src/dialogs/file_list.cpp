@@ -287,7 +287,7 @@ std::optional<int> chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
   for (;;) {
-    requestPromptPoint(program, 1);
+    requestPromptPoint(program, PromptRequest::wholeArea);
     const PromptState& pick = program.prompt;
     if (pick.pickStatus == GNONE) return std::nullopt;
     if (pick.pickTransform == driveBoxTransformation) {

@@ -149,20 +149,21 @@ int pointInButton(const Gpoint& point, const PromptButton& button) {
              : 0;
 }
 
-void requestPromptPoint(Program& program, int mode) {
+void requestPromptPoint(Program& program, PromptRequest request) {
   PromptState& prompt = program.prompt;
+  const bool held = request == PromptRequest::held;
   Glimit area = prompt.echoArea;
-  if (mode == 0) area.ymax /= 2;
+  if (request == PromptRequest::lowerHalf) area.ymax /= 2;
   for (;;) {
     ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint}, pet::trackingCross,
              area, Glocrec{});
-    if (mode != 2) mouseReset(program.platform);
+    if (!held) mouseReset(program.platform);
     Gqloc answer;
     greqloc(screenWs, locatorDevice, &answer);
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (!held && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
     // Keys typed while the mouse was asked for are not for the inputs that follow.
     if (prompt.mousePresent != 0) flushKeys(program.platform);
     if (answer.status == GNONE) {
@@ -173,9 +174,9 @@ void requestPromptPoint(Program& program, int mode) {
     if (prompt.pickTransform == promptTransformation ||
         prompt.pickTransform == driveBoxTransformation)
       return;
-    // A point elsewhere is asked for again: a button still down (mode 2) would answer at
+    // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
   }
 }
 

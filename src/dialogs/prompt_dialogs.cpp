@@ -56,7 +56,7 @@ void drawQuestionBox(int line, int colour) {
 Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
   const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, 0);
+    requestPromptPoint(program, PromptRequest::lowerHalf);
     if (prompt.pickStatus == GNONE) return Answer::undo;
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
@@ -111,7 +111,7 @@ void waitForOk(Program& program, int line) {
   const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
   const PromptState& prompt = program.prompt;
   do {
-    requestPromptPoint(program, 0);
+    requestPromptPoint(program, PromptRequest::lowerHalf);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
            pointInButton(prompt.pickPoint, ok) == 0);
   promptButton(program, line, 2, 0, okText, 0, 0);

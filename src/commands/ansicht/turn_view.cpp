@@ -42,7 +42,7 @@ void turnScene(Program& program, int key) {
 void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  showMoveTurnPrompt(program, 0);
+  showMoveTurnPrompt(program, MoveTurnCommand::turn);
   copyCoordinates(slots.workSolid, slots.solidBackup);
   copyCoordinates(slots.section, slots.sectionBackup);
   for (;;) {

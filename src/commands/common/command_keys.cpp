@@ -37,7 +37,7 @@ int readCommandKey(Program& program) {
   if (program.prompt.mousePresent == 0) return flushAndReadKey(program);
   Platform& platform = program.platform;
   for (;;) {
-    requestPromptPoint(program, 2);
+    requestPromptPoint(program, PromptRequest::held);
     const int key = program.prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
     // Ok and Undo end the dialog: a button still down would choose in the menu.
     if (key == key::enter || key == key::esc) {

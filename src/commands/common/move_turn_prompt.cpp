@@ -90,13 +90,13 @@ void showStepsOkUndo(Program& program, bool mouse) {
 
 }  // namespace
 
-void showMoveTurnPrompt(Program& program, int moveMode) {
+void showMoveTurnPrompt(Program& program, MoveTurnCommand command) {
   const bool mouse = program.prompt.mousePresent != 0;
   showTurningKeys(program, mouse);
   showLine(program, 1, "Waagr:");
   showLine(program, 2, "Senkr:");
   showLine(program, 3, "Tiefe:");
-  if (moveMode == 1) {
+  if (command == MoveTurnCommand::move) {
     showMoveKeys(program, mouse);
   } else {
     showFaceOnKey(program, mouse);

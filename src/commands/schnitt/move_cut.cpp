@@ -96,7 +96,7 @@ void moveCut(Program& program) {
     releaseSolid(slots.sectionBackup);
     defaultCutPlane(program, 0.05);
   }
-  showMoveTurnPrompt(program, 1);
+  showMoveTurnPrompt(program, MoveTurnCommand::move);
   int key = key::none;
   while (key != key::esc) {
     key = readCommandKey(program);
