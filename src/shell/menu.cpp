@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "dialogs/keys.h"
@@ -66,34 +67,35 @@ int entryBelow(const Program& program) {
   return entry > shownEntries(program) ? 1 : entry;
 }
 
-// The first choosable entry of the shown list that begins with the key, or 0.
-int entryOfHotKey(const Program& program, int key) {
+// The first choosable entry of the shown list that begins with the key, or none.
+std::optional<int> entryOfHotKey(const Program& program, int key) {
   for (int entry = 1; entry <= shownEntries(program); ++entry) {
     const MenuText& text = entryText(program, entry);
     if (!isDisabled(text) && static_cast<unsigned char>(text[0]) == key) return entry;
   }
-  return 0;
+  return std::nullopt;
 }
 
-int menuOfHotKey(const Program& program, int key) {
+// The menu whose title begins with the key, or none.
+std::optional<int> menuOfHotKey(const Program& program, int key) {
   for (int menu = 1; menu <= menuCount; ++menu) {
     if (static_cast<unsigned char>(menuText(program.menu.menuTexts, menu, 0)[0]) == key) {
       return menu;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 // Returns true when the key chose an entry.
 bool takeHotKey(Program& program, int key) {
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-  if (const int entry = entryOfHotKey(program, key); entry != 0) {
-    moveCursor(program, entry);
-    choose(program, entry);
+  if (const std::optional<int> entry = entryOfHotKey(program, key)) {
+    moveCursor(program, *entry);
+    choose(program, *entry);
     return true;
   }
-  const int menu = menuOfHotKey(program, key);
-  if (menu != 0 && menu != program.shell.currentMenu) switchMenu(program, menu);
+  const std::optional<int> menu = menuOfHotKey(program, key);
+  if (menu && *menu != program.shell.currentMenu) switchMenu(program, *menu);
   return false;
 }
 
