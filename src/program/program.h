@@ -75,9 +75,10 @@ struct Settings {
 
 // Point picking: where the next locator request on the solid starts.
 struct PickState {
-  int echoType = pet::trackingCross;  // then pet::rubberLine once a point is chosen
-  Gpoint initialPosition{0, 0};       // picture position the next request starts from
-  int pickedFace = -1;                // index of the face the last accepted point was chosen on
+  // The echo: the tracking cross before the first point, the rubber line after it.
+  int echoType = pet::trackingCross;
+  Gpoint initialPosition{0, 0};  // picture position the next request starts from
+  int pickedFace = -1;           // index of the face the last accepted point was chosen on
 };
 
 // Turning steps of the move and view commands.
