@@ -155,8 +155,8 @@ void requestPromptPoint(Program& program, PromptRequest request) {
   Glimit area = prompt.echoArea;
   if (request == PromptRequest::lowerHalf) area.ymax /= 2;
   for (;;) {
-    ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint}, pet::trackingCross,
-             area, Glocrec{});
+    ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint},
+             locatorEcho::trackingCross, area, Glocrec{});
     if (!held) mouseReset(program.platform);
     Gqloc answer;
     greqloc(screenWs, locatorDevice, &answer);

@@ -76,7 +76,7 @@ struct Settings {
 // Point picking: where the next locator request on the solid starts.
 struct PickState {
   // The echo: the tracking cross before the first point, the rubber line after it.
-  int echoType = pet::trackingCross;
+  int echoType = locatorEcho::trackingCross;
   Gpoint initialPosition{0, 0};  // picture position the next request starts from
   int pickedFace = -1;           // index of the face the last accepted point was chosen on
 };

@@ -100,11 +100,11 @@ Pixels echoPixels(const Framebuffer& screen, const Echo& echo, PixelPoint cursor
 EchoKind echoKindOf(int pet) {
   switch (pet) {
     case 1:
-    case pet::crosshair:
+    case locatorEcho::crosshair:
       return EchoKind::crosshair;
-    case pet::trackingCross:
+    case locatorEcho::trackingCross:
       return EchoKind::trackingCross;
-    case pet::rubberLine:
+    case locatorEcho::rubberLine:
       return EchoKind::rubberLine;
     default:
       return EchoKind::rubberBox;

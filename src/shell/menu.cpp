@@ -135,7 +135,7 @@ void dropWaitingKeys(Program& program) {
 // One locator request over the whole screen; true when it chose an entry.
 bool mouseStep(Program& program) {
   MenuState& menu = program.menu;
-  ginitloc(screenWs, locatorDevice, menu.pickPosition, pet::trackingCross,
+  ginitloc(screenWs, locatorDevice, menu.pickPosition, locatorEcho::trackingCross,
            program.layout.menuEchoArea, Glocrec{});
   mouseReset(program.platform);
   Gqloc answer;

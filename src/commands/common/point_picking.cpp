@@ -38,7 +38,7 @@ struct PickLoop {
     const Gpoint gone = last();
     drawPickMark({gone.x, gone.y}, markerBundle::frontPoint, 0);
     points.pop_back();
-    if (points.empty()) pick.echoType = pet::trackingCross;
+    if (points.empty()) pick.echoType = locatorEcho::trackingCross;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
     drawSolid(program, program.slots.workSolid, pictureView);
     --count;
@@ -67,7 +67,7 @@ struct PickLoop {
       bundles[static_cast<std::size_t>(count + 1)] = *bundle;
       pick.initialPosition = snapped;
       ++count;
-      pick.echoType = pet::rubberLine;
+      pick.echoType = locatorEcho::rubberLine;
       redrawPoints();
       return;
     }
@@ -85,7 +85,7 @@ struct PickLoop {
       return;
     }
     pick.initialPosition = {0, 0};
-    pick.echoType = pet::trackingCross;
+    pick.echoType = locatorEcho::trackingCross;
   }
 };
 
@@ -108,7 +108,7 @@ void settleInput(Program& program) {
 }  // namespace
 
 bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
-  program.pick.echoType = pet::trackingCross;
+  program.pick.echoType = locatorEcho::trackingCross;
   pickedPoints.clear();
   gsetviewportpri(pictureView, rightView, GHIGHER);
   std::optional<DivisionBar> bar;

@@ -26,7 +26,7 @@ void showChoicePrompt(Program& program) {
 std::optional<int> requestView(Program& program) {
   const int ws = program.layout.screenWorkstation;
   for (;;) {
-    ginitloc(ws, locatorDevice, {leftView, {0, 0}}, pet::trackingCross,
+    ginitloc(ws, locatorDevice, {leftView, {0, 0}}, locatorEcho::trackingCross,
              program.layout.pictureEchoArea, Glocrec{});
     Gqloc answer;
     greqloc(ws, locatorDevice, &answer);
