@@ -15,6 +15,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -24,11 +25,12 @@ namespace fs = std::filesystem;
 
 // The picture scale of the default (vga) screen in parallel projection.
 constexpr double viewScale = 0.4;
-const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
-// Pixels per picture unit of the vga raster: the picture area's viewport (0.8 - 2/640 by
-// 0.744 - 0.055 - 2/480 of normalized space, halved) on 639 by 479 / 0.744 pixels.
-constexpr double pixelsX = 639 * (0.8 - 2.0 / 640) / 2;
-const double pixelsY = 479 / (0.16 / 0.215) * (0.16 / 0.215 - 0.055 - 2.0 / 480) / 2;
+const double pictureShape = pictureShapeOn(vgaAspect());
+// Pixels per picture unit of the vga raster: the picture area's viewport once the menu is
+// up (inside the frame by a pixel), halved, on 639 by 479 / aspect pixels.
+const Glimit pictureViewport = layoutOf(1, vgaAspect(), 1.0 / 640, 1.0 / 480).viewport;
+const double pixelsX = 639 * (pictureViewport.xmax - pictureViewport.xmin) / 2;
+const double pixelsY = 479 / vgaAspect() * (pictureViewport.ymax - pictureViewport.ymin) / 2;
 
 struct Point2 {
   double x = 0, y = 0;
@@ -118,7 +120,7 @@ std::string cursorMoves(const Vertex& from, const Vertex& to) {
 using Picture = std::vector<Rgb>;
 
 Picture pictureIn(const fs::path& snapshot) {
-  return regionOf(readSnapshot(snapshot), 131, 39, 636, 476);
+  return insideFrame(readSnapshot(snapshot));
 }
 
 // menu.txt with the built-in texts and Namen on, so that corners are lettered.

@@ -16,6 +16,7 @@
 #include "geometry/plane.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+const double pictureShape = pictureShapeOn(vgaAspect());
 
 // A letter written on the screen: transformation, position and the letter.
 struct Letter {
@@ -78,8 +79,7 @@ struct NetSession {
 
 // The picture area of a snapshot or a hardcopy.
 std::vector<Rgb> pictureIn(const fs::path& path) {
-  const Snapshot snapshot = readSnapshot(path);
-  return regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4);
+  return pictureArea(readSnapshot(path));
 }
 
 // The cube cut through the points at 0.8 from its corner (1, 1, 1) along its edges.

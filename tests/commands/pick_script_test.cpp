@@ -16,6 +16,7 @@
 #include "model/work_file.h"
 #include "run_program.h"
 #include "sample_files.h"
+#include "screen_layout.h"
 #include "test_solids.h"
 
 namespace {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 // The picture of the default (vga) screen: scale, shape, eye distance and half the eye
 // separation of the stereo images.
 constexpr double viewScale = 0.4;
-const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+const double pictureShape = pictureShapeOn(vgaAspect());
 constexpr double eyeDistance = 16;
 const double eyeOffset = static_cast<double>(0.2f);
 

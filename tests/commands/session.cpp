@@ -11,6 +11,7 @@
 #include "geometry/plane.h"
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -18,10 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The picture area: away from the menu column, the menu bar and the frame.
 Picture pictureIn(const fs::path& path) {
-  const Snapshot snapshot = readSnapshot(path);
-  return {regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4)};
+  return {pictureArea(readSnapshot(path))};
 }
 
 // The sample cube with a cut through it.
@@ -58,7 +57,7 @@ Face sessionCut() {
 
 std::string clickOnModel(const Vertex& v, const char* button) {
   constexpr double viewScale = 0.4;
-  const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+  const double pictureShape = pictureShapeOn(vgaAspect());
   std::ostringstream line;
   line << "click 1 " << viewScale * v.x << ' ' << viewScale * pictureShape * v.y << button << "\n";
   return line.str();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST(Info, TheSeventiethCharacterOfALineIsShownInsideThePicture) {
   const ProgramRun run = runProgram(setup);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   // The inside of the picture frame on the vga screen: nothing else is drawn there.
-  const std::vector<Rgb> picture = regionOf(readSnapshot(shot), 131, 39, 636, 476);
+  const std::vector<Rgb> picture = insideFrame(readSnapshot(shot));
   ASSERT_FALSE(picture.empty());
   EXPECT_TRUE(std::ranges::any_of(picture, [&](Rgb pixel) { return pixel != picture.front(); }));
 }

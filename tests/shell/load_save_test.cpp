@@ -16,6 +16,7 @@
 #include "model/work_file.h"
 #include "run_program.h"
 #include "sample_files.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 
 namespace {
@@ -55,9 +56,8 @@ Picture regionIn(const fs::path& snapshot, const Region& region) {
   return regionOf(readSnapshot(snapshot), region.left, region.top, region.right, region.bottom);
 }
 
-// The inside of the picture frame.
 Picture pictureIn(const fs::path& snapshot) {
-  return regionIn(snapshot, {131, 39, 636, 476});
+  return insideFrame(readSnapshot(snapshot));
 }
 
 // Pictures compared as a whole (their bytes would flood a failure message).

@@ -13,6 +13,7 @@
 #include "model/work_file.h"
 #include "platform/framebuffer.h"
 #include "run_program.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -23,7 +24,7 @@ const Rgb blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
 struct Screen : Snapshot {
   // Pixels of the colour inside the picture frame, away from the menu column and bar.
   int inPicture(Rgb colour) const {
-    const std::vector<Rgb> inside = regionOf(*this, 130, 40, width - 4, height - 4);
+    const std::vector<Rgb> inside = pictureArea(*this);
     return static_cast<int>(std::ranges::count(inside, colour));
   }
 };
