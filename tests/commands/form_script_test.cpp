@@ -53,7 +53,7 @@ std::string measureLine(int line, const char* label, double value) {
 }
 
 std::vector<Rgb> pictureOf(const CubeSession& session, const std::string& name) {
-  return insideFrame(readSnapshot(session.dir.path / (name + ".png")));
+  return insideFrame(readSnapshot(session.dir / (name + ".png")));
 }
 
 int count(const std::string& text, const std::string& what) {

@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "geometry/section.h"
 #include "model/work_file.h"
-#include "run_program.h"
+#include "program_session.h"
 #include "screen_layout.h"
 #include "view/corner_names.h"
 #include "view/projection.h"
@@ -119,15 +118,10 @@ const char* const namesOn =
 
 // The lesson loaded with its cut and Namen on, then the script.
 ProgramRun runLesson(const std::string& lesson, const std::string& script) {
-  ScratchDir dir("letters");
-  fs::copy_file(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), dir.path / (lesson + ".p"));
-  std::ofstream(dir.path / "menu.txt") << namesOn;
-  ProgramSetup setup;
-  setup.workDir = dir.path;
-  setup.script = "mouse off\nkey Space\nkey l\nkey Return\nkey j\n" + script;
-  ProgramRun run = runProgram(setup);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return run;
+  ProgramSession session;
+  fs::copy_file(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), session.dir / (lesson + ".p"));
+  session.write("menu.txt", namesOn);
+  return session.start(loadFirstFile(false, true) + script);
 }
 
 // Form, left when its views are done; the net, left in its view of the finished net.
