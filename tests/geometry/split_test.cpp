@@ -18,6 +18,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "sample_files.h"
+#include "solid_checks.h"
 #include "test_solids.h"
 
 namespace {
@@ -100,6 +101,7 @@ void expectCutFace(const Solid& part, const Solid& section, bool behind) {
   const Face& plane = section.faces.front();
   const double sign = (plane.c > 0) == behind ? 1 : -1;
   EXPECT_NEAR(cut.a, sign * plane.a, 1e-12);
+  EXPECT_NEAR(cut.b, sign * plane.b, 1e-12);
   EXPECT_NEAR(cut.c, sign * plane.c, 1e-12);
   EXPECT_NEAR(cut.d, sign * plane.d, 1e-12);
   const std::vector<Vertex> corners = cornersOf(part, cut);
