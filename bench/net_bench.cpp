@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "commands/net_unfolding.h"
+#include "commands/ansicht/net_unfolding.h"
 #include "headless_program.h"
 #include "model/lists.h"
 #include "test_solids.h"

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "command_fixture.h"
-#include "commands/net_command.h"
-#include "commands/net_unfolding.h"
-#include "commands/net_view.h"
-#include "commands/point_picking.h"
+#include "commands/ansicht/net_command.h"
+#include "commands/ansicht/net_unfolding.h"
+#include "commands/ansicht/net_view.h"
+#include "commands/common/point_picking.h"
 #include "geometry/face_tree.h"
 #include "geometry/plane.h"
 #include "geometry/section.h"

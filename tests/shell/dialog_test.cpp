@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/common/print_screen.h"
+#include "commands/info/info.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
-#include "dialogs/print_screen.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "gks/gks.h"
@@ -23,7 +24,6 @@
 #include "platform/platform.h"
 #include "program/program.h"
 #include "run_program.h"
-#include "shell/info.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 #include "snapshot.h"
