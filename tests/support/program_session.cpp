@@ -29,8 +29,8 @@ void ProgramSession::writeWork(const std::string& fileName, const Solid& solid,
                                const std::optional<Face>& cut) {
   Solid section;
   if (cut) section.faces.push_back(*cut);
-  storedCut = cut.has_value();
-  EXPECT_EQ(writeWorkFile(dir / fileName, solid, section, storedCut ? 1 : 0), 0);
+  storedCut_ = cut.has_value();
+  EXPECT_EQ(writeWorkFile(dir / fileName, solid, section, storedCut_ ? 1 : 0), 0);
 }
 
 const ProgramRun& ProgramSession::start(const std::string& script) {
@@ -41,7 +41,7 @@ const ProgramRun& ProgramSession::start(const std::string& script) {
 }
 
 const ProgramRun& ProgramSession::start(bool mouse, const std::string& script) {
-  return start(loadFirstFile(mouse, storedCut) + (mouse ? "click 3 0 0\n" : "key Right\n") +
+  return start(loadFirstFile(mouse, storedCut_) + (mouse ? "click 3 0 0\n" : "key Right\n") +
                script);
 }
 

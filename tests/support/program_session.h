@@ -28,7 +28,6 @@ class ProgramSession {
   ScratchDir shots{"shots"};        // the numbered snapshots
   ProgramSetup setup;               // its workDir is dir
   ProgramRun run;
-  bool storedCut = false;  // the work written holds a cut
 
   void write(const std::string& fileName, const std::string& text) const;
   // Saved work of the solid, with the cut when one is given.
@@ -36,8 +35,8 @@ class ProgramSession {
 
   // Runs the script; the program is expected to end cleanly.
   const ProgramRun& start(const std::string& script);
-  // Loads the first file (keeping its stored cut) by mouse or keys and opens the Schnitt
-  // menu, then runs the script.
+  // Loads the first file by mouse or keys, keeping the cut when writeWork stored one, and
+  // opens the Schnitt menu; then runs the script.
   const ProgramRun& start(bool mouse, const std::string& script);
 
   // The script line that takes snapshot number index, its file, and its picture inside the
@@ -54,6 +53,9 @@ class ProgramSession {
   std::string textOf(const std::string& fileName) const;
   Solid solidIn(const std::string& fileName) const;
   int fileCount() const;
+
+ private:
+  bool storedCut_ = false;  // the work written holds a cut
 };
 
 // The script line that takes a snapshot of that name in the directory of the run.
