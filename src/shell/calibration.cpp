@@ -7,8 +7,8 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "platform/screen_size_file.h"
 #include "program/program.h"
-#include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
 namespace {

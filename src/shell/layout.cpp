@@ -8,7 +8,7 @@
 
 #include "dialogs/prompt.h"
 #include "program/program.h"
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "raster/screen_size_file.h"
+#include "platform/screen_size_file.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,32 +60,4 @@ bool writeScreenSize(const fs::path& dir, const ScreenSize& size) {
 bool isScreenShape(const ScreenSize& size) {
   const double aspect = size.height / size.width;
   return aspect >= 0.3 && aspect <= 3;
-}
-
-namespace {
-
-// The file's size when it can be a screen's.
-std::optional<ScreenSize> usableScreenSize(ScreenSizeMemory& memory, const fs::path& dir) {
-  const std::optional<ScreenSize> size = readScreenSize(dir);
-  if (!size || isScreenShape(*size)) return size;
-  if (!memory.shapeRejected) {
-    std::fprintf(stderr,
-                 "vistrano: scherm.afm: %g by %g m cannot be a screen's picture; "
-                 "the default size is used\n",
-                 size->width, size->height);
-    memory.shapeRejected = true;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<ScreenSize> describedScreenSize(std::string_view typeName, ScreenSizeMemory& memory,
-                                              const fs::path& dir) {
-  if (typeName == "hercules") return usableScreenSize(memory, dir);
-  if (!memory.familyRead) {
-    memory.family = usableScreenSize(memory, dir);
-    memory.familyRead = true;
-  }
-  return memory.family;
 }
