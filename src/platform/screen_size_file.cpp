@@ -17,7 +17,7 @@ constexpr std::string_view fileName = "scherm.afm";
 
 // "%lf": white space, then the longest number in the C locale; nullopt when none starts there.
 std::optional<double> scanNumber(const char*& at, const char* end) {
-  while (at != end && std::isspace(static_cast<unsigned char>(*at))) ++at;
+  while (at != end && std::isspace(static_cast<unsigned char>(*at)) != 0) ++at;
   const char* start = at != end && *at == '+' ? at + 1 : at;
   const auto number = readDecimal(std::string_view(start, static_cast<std::size_t>(end - start)));
   if (!number) return std::nullopt;

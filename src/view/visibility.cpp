@@ -3,7 +3,7 @@
 #include "view/projection.h"
 
 bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
-  if (!view.centralView && !view.stereoView) return face.c >= 0;
+  if (view.centralView == 0 && view.stereoView == 0) return face.c >= 0;
   // A point of the face: the first end of its first ring edge, or for a face without
   // a ring (a read .p file may hold one) the foot of the normal from the origin.
   Vertex v;
@@ -31,7 +31,7 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
   for (Edge& side : section.edges) {
     const Face* face =
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
-    if (face && isFrontFace(*face, solid, view)) side.kind = 2;
+    if (face != nullptr && isFrontFace(*face, solid, view)) side.kind = 2;
   }
 }
 
