@@ -15,10 +15,11 @@
 
 namespace {
 
-constexpr std::string_view lineBlanks = "            ";       // 12
-constexpr std::string_view scrollBlanks = "               ";  // 15
-constexpr int scrollColumn = 13;
-constexpr double scrollLeft = 1.25, scrollRight = 1.95, scrollMiddle = 1.6;
+constexpr std::string_view lineBlanks = "            ";  // 12
+// Names of 12 characters end at x = 1.2. The scroll column leaves a little more than half
+// a column free after them, and as much before the prompt column's edge, round its
+// middle at x = 1.6.
+constexpr double scrollLeft = 1.35, scrollRight = 1.85, scrollMiddle = 1.6;
 constexpr double thumbBoxHeight = 0.75;
 
 int fileCount(const Program& program) {
@@ -45,6 +46,12 @@ using Corners = std::array<Gpoint, 4>;
 
 Corners rectangle(double left, double bottom, double right, double top) {
   return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+}
+
+// The scroll column's frame beside a list line: as high as the line's button.
+Corners scrollButtonCorners(int line) {
+  const Corners button = promptButtonCorners(line, 0, lineBlanks);
+  return rectangle(scrollLeft, button[0].y, scrollRight, button[3].y);
 }
 
 void fillRectangle(const Corners& corners, Gflinter interior, int colour) {
@@ -176,9 +183,9 @@ struct ScrollBar {
   double trackBottom() const { return bottom.corners[2].y; }
 };
 
-ScrollBar makeScrollBar(Program& program) {
-  ScrollBar bar{promptButton(program, 1, scrollColumn, 0, scrollBlanks, 0, 0),
-                promptButton(program, visibleLines, scrollColumn, 0, scrollBlanks, 0, 0)};
+ScrollBar makeScrollBar() {
+  ScrollBar bar{PromptButton{0, scrollButtonCorners(1)},
+                PromptButton{0, scrollButtonCorners(visibleLines)}};
   bar.top.corners[0].y += 0.25;
   bar.top.corners[1].y += 0.25;
   bar.bottom.corners[2].y -= 0.25;
@@ -275,7 +282,7 @@ int lineAt(const Program& program, const std::array<PromptButton, visibleLines>&
 }
 
 int chooseByMouse(Program& program) {
-  const ScrollBar bar = makeScrollBar(program);
+  const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
   for (;;) {
     requestPromptPoint(program, 1);
@@ -326,8 +333,8 @@ void drawKeyboardDecorations(Program& program) {
   drawListFrame(program);
   showArrow(program, arrow::up, 1, 1, lineBlanks);
   showArrow(program, arrow::down, visibleLines, 1, lineBlanks);
-  promptButton(program, 1, scrollColumn, 1, scrollBlanks, 0, 0);
-  promptButton(program, visibleLines, scrollColumn, 1, scrollBlanks, 0, 0);
+  fillRectangle(scrollButtonCorners(1), GHOLLOW, 1);
+  fillRectangle(scrollButtonCorners(visibleLines), GHOLLOW, 1);
 }
 
 int chooseFile(Program& program) {

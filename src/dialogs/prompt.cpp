@@ -7,11 +7,12 @@
 namespace {
 
 constexpr double textX = -1.8;
+constexpr double columnRight = 2;
 
 Gpoint linePoint(int line) {
   return {textX, 8.0 - line};
 }
-double columnX(int column) {
+double columnX(double column) {
   return -2 + 0.25 * column;
 }
 
@@ -46,11 +47,12 @@ void drawLine(std::initializer_list<Gpoint> points, int colour) {
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
 
-// A text that would reach past the prompt column's right edge in the screen font is
-// written in its narrow face (text font 2), so that it is whole and the frame line stays.
-void selectFaceFor(const Gpoint& at, std::string_view text) {
+// A text that would reach past its right limit (the prompt column's edge, or a frame
+// inside it) in the screen font is written in its narrow face (text font 2), so that it
+// is whole and the frame line stays.
+void selectFaceFor(const Gpoint& at, std::string_view text, double right) {
   gsettextfontprec({1, 0});
-  if (extentOf(at, text)[1].x > 2) gsettextfontprec({2, 0});
+  if (extentOf(at, text)[1].x > right) gsettextfontprec({2, 0});
 }
 
 }  // namespace
@@ -67,23 +69,32 @@ void waitForButtonsReleased(Platform& platform) {
   while (mouseStatus(platform).buttons != 0) waitForInput(platform);
 }
 
-void writePromptText(Program&, int line, std::string_view text, int colour) {
+void writePromptText(Program& program, int line, std::string_view text, int colour) {
+  writePromptTextWithin(program, line, columnRight, text, colour);
+}
+
+void writePromptTextWithin(Program&, int line, double right, std::string_view text, int colour) {
   gselnormtran(promptTransformation);
   alignLeftBottom();
   gsettextcolour(colour);
-  selectFaceFor(linePoint(line), text);
+  selectFaceFor(linePoint(line), text, right);
   gtext(linePoint(line), text);
   gsettextfontprec({1, 0});
   alignCentreHalf();
 }
 
 void showPromptLine(Program& program, int line, int show, std::string_view text) {
+  showPromptLineWithin(program, line, columnRight, show, text);
+}
+
+void showPromptLineWithin(Program& program, int line, double right, int show,
+                          std::string_view text) {
   if (show != 0) {
-    writePromptText(program, line, text, program.layout.textColour);
+    writePromptTextWithin(program, line, right, text, program.layout.textColour);
   } else {
     gselnormtran(promptTransformation);
     alignLeftBottom();
-    selectFaceFor(linePoint(line), text);
+    selectFaceFor(linePoint(line), text, right);
     eraseRectangle(extentOf(linePoint(line), text));
     gsettextfontprec({1, 0});
     alignCentreHalf();
@@ -106,8 +117,7 @@ void clearPicture(Program& program) {
   program.letters = {};
 }
 
-PromptButton promptButton(Program&, int line, int column, int colour, std::string_view text,
-                          int hatched, double value) {
+std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text) {
   gselnormtran(promptTransformation);
   alignLeftBottom();
   const std::array<Gpoint, 4> extent = extentOf(linePoint(line), text);
@@ -116,7 +126,12 @@ PromptButton promptButton(Program&, int line, int column, int colour, std::strin
   const double right = extent[1].x;
   const double bottom = extent[0].y;
   const double top = extent[3].y + 0.1;
-  PromptButton button{value, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}};
+  return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+}
+
+PromptButton promptButton(Program&, int line, double column, int colour, std::string_view text,
+                          int hatched, double value) {
+  const PromptButton button{value, promptButtonCorners(line, column, text)};
   if (colour != 0 || hatched != 1) fillRectangle(button.corners, GHOLLOW, colour);
   if (hatched != 0) fillRectangle(button.corners, GHATCH, colour);
   return button;

@@ -26,6 +26,12 @@ inline constexpr int promptTransformation = 20;
 void showPromptLine(Program& program, int line, int show, std::string_view text);
 // Writes a text on a line in the given colour; leaves transformation 20 selected.
 void writePromptText(Program& program, int line, std::string_view text, int colour);
+// The same for a text that must end before x = right instead of the column's edge: it
+// takes its narrow face where it would reach past right in the screen font.
+void showPromptLineWithin(Program& program, int line, double right, int show,
+                          std::string_view text);
+void writePromptTextWithin(Program& program, int line, double right, std::string_view text,
+                           int colour);
 
 // Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
 // menu, its top edge); eraseTop != 0 erases the top edge first. Leaves transformation 20.
@@ -33,11 +39,13 @@ void clearPromptArea(Program& program, int eraseTop);
 // Empties the picture area, its letters forgotten; its frame stays. Leaves transformation 1.
 void clearPicture(Program& program);
 
-// The rectangle of text on the line, its left side moved to column, its top raised by
-// 0.1; drawn in colour (hatched when hatched != 0). The text itself is not written.
-// Leaves transformation 20.
-PromptButton promptButton(Program& program, int line, int column, int colour, std::string_view text,
-                          int hatched, double value);
+// The rectangle of text on the line, its left side moved to column (a fraction of a
+// column places it between two), its top raised by 0.1; drawn in colour (hatched when
+// hatched != 0). The text itself is not written. Leaves transformation 20.
+PromptButton promptButton(Program& program, int line, double column, int colour,
+                          std::string_view text, int hatched, double value);
+// The corners of that rectangle, nothing drawn. Leaves transformation 20.
+std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
 int pointInButton(const Gpoint& point, const PromptButton& button);
 
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of

@@ -26,10 +26,16 @@ struct YesNoButtons {
   PromptButton yes, no, undo;
 };
 
+// The box of a question: its left and right sides.
+constexpr double boxLeft = -2, boxRight = 1.9;
+// The first of the three answer buttons begins halfway between the box's left side and
+// its word "Ja", so that it does not lie on the box.
+constexpr double firstAnswerColumn = 0.4;
+
 // Without Undo its button is still there, drawn in colour 0.
 YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
   if (withUndo != 0) {
-    return {promptButton(program, line, 0, colour, "Ja ", 0, yes),
+    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", 0, yes),
             promptButton(program, line, 4, colour, "    Nein ", 0, no),
             promptButton(program, line, 10, colour, "          Undo", 0, undo)};
   }
@@ -44,7 +50,8 @@ void drawQuestionBox(int line, int colour) {
   gselnormtran(promptTransformation);
   gsetfillintstye(GHOLLOW);
   gsetfillcolour(colour);
-  gfillarea(std::array<Gpoint, 4>{{{-2, bottom}, {1.9, bottom}, {1.9, top}, {-2, top}}});
+  gfillarea(std::array<Gpoint, 4>{
+      {{boxLeft, bottom}, {boxRight, bottom}, {boxRight, top}, {boxLeft, top}}});
 }
 
 int answerByMouse(Program& program, const YesNoButtons& buttons) {
@@ -75,7 +82,8 @@ int answerByKeys(Program& program, int line, bool& hinted) {
 }  // namespace
 
 int askYesNo(Program& program, int line, std::string_view question, int withUndo) {
-  writePromptText(program, line - 1, question, 0);
+  // A question too long for the box in the screen font takes the narrow face.
+  writePromptTextWithin(program, line - 1, boxRight, question, 0);
   gsettextcolour(program.layout.textColour);
   drawQuestionBox(line, 1);
   showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
@@ -86,7 +94,7 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
 
   drawAnswerButtons(program, line, withUndo, 0);
   drawQuestionBox(line, 0);
-  showPromptLine(program, line - 1, 0, question);
+  showPromptLineWithin(program, line - 1, boxRight, 0, question);
   showPromptLine(program, line, 0, answersWithUndo);
   // Only a hint that was shown is erased: the line below may hold the caller's text.
   if (hinted) showPromptLine(program, line + 1, 0, keyHint);

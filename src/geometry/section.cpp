@@ -130,3 +130,87 @@ void buildSectionSides(Solid& section) {
     section.edges.push_back(side);
   }
 }
+
+bool cutExists(const Solid& section) {
+  return !section.faces.empty() && section.vertices.size() >= 3;
+}
+
+namespace {
+
+// The edge of the solid that found a corner of the section (its ring entry), or -1.
+EdgeRef edgeOfCorner(const Solid& section, int corner, const Solid& solid) {
+  const std::vector<EdgeRef>& ring = section.faces.front().ring;
+  const auto entry = static_cast<std::size_t>(corner);
+  if (corner < 0 || entry >= ring.size()) return -1;
+  const EdgeRef edge = ring[entry];
+  return edge >= 0 && edge < static_cast<EdgeRef>(solid.edges.size()) ? edge : -1;
+}
+
+using FaceLists = std::vector<std::vector<int>>;
+
+// The faces at every edge and at every corner of the solid, in face-list order.
+struct FacesAround {
+  FaceLists ofEdge, ofCorner;
+};
+
+void addFace(std::vector<int>& faces, int face) {
+  if (faces.empty() || faces.back() != face) faces.push_back(face);
+}
+
+FacesAround facesAround(const Solid& solid) {
+  FacesAround around{FaceLists(solid.edges.size()), FaceLists(solid.vertices.size())};
+  for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+    const int face = static_cast<int>(f);
+    for (const EdgeRef e : solid.faces[f].ring) {
+      if (e < 0 || e >= static_cast<EdgeRef>(solid.edges.size())) continue;
+      const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+      addFace(around.ofEdge[static_cast<std::size_t>(e)], face);
+      addFace(around.ofCorner[static_cast<std::size_t>(edge.v1)], face);
+      addFace(around.ofCorner[static_cast<std::size_t>(edge.v2)], face);
+    }
+  }
+  return around;
+}
+
+// The faces a corner of the section lies in.
+const std::vector<int>& facesOfCorner(const Solid& section, int corner, const Solid& solid,
+                                      const FacesAround& around, double tolerance) {
+  static const std::vector<int> none;
+  const int at = solidCornerOf(section, corner, solid, tolerance);
+  if (at >= 0) return around.ofCorner[static_cast<std::size_t>(at)];
+  const EdgeRef edge = edgeOfCorner(section, corner, solid);
+  return edge >= 0 ? around.ofEdge[static_cast<std::size_t>(edge)] : none;
+}
+
+}  // namespace
+
+int solidCornerOf(const Solid& section, int corner, const Solid& solid, double tolerance) {
+  const EdgeRef found = edgeOfCorner(section, corner, solid);
+  if (found < 0) return -1;
+  const Edge& edge = solid.edges[static_cast<std::size_t>(found)];
+  for (const int end : {edge.v1, edge.v2}) {
+    if (pointsEqual(section.vertices[static_cast<std::size_t>(corner)],
+                    solid.vertices[static_cast<std::size_t>(end)], tolerance)) {
+      return end;
+    }
+  }
+  return -1;
+}
+
+std::vector<SideFaces> facesOfSides(const Solid& section, const Solid& solid, double tolerance) {
+  std::vector<SideFaces> sides(section.edges.size());
+  if (section.faces.empty()) return sides;
+  const FacesAround around = facesAround(solid);
+  for (std::size_t i = 0; i < section.edges.size(); ++i) {
+    const Edge& side = section.edges[i];
+    const std::vector<int>& from = facesOfCorner(section, side.v1, solid, around, tolerance);
+    const std::vector<int>& to = facesOfCorner(section, side.v2, solid, around, tolerance);
+    SideFaces& faces = sides[i];
+    for (const int face : from) {
+      if (std::find(to.begin(), to.end(), face) == to.end()) continue;
+      (faces.first < 0 ? faces.first : faces.second) = face;
+      if (faces.second >= 0) break;
+    }
+  }
+  return sides;
+}

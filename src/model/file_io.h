@@ -1,21 +1,15 @@
-// Whole-file reading and writing for the figure files, and the readiness test of a drive.
+// Whole-file reading for the figure files, and the readiness test of a drive.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 // Figure files are small; anything larger than this is not one.
 inline constexpr std::uintmax_t maxFigureFileBytes = 4 * 1024 * 1024;
 
 // Reads the whole file into text; false when it cannot be opened or read, or is too large.
 bool readTextFile(const std::filesystem::path& fileName, std::string& text);
-
-// Writes text to a temporary file beside fileName and renames it into place, replacing an
-// existing file. Returns 0 when written; 1 when anything failed, and fileName is then
-// untouched.
-int replaceFileWith(const std::filesystem::path& fileName, std::string_view text);
 
 // 1 when the directory of a drive cannot be read (the drive does not answer), else 0.
 int driveNotReady(const std::filesystem::path& directory);

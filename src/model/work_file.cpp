@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "files/replace_file.h"
 #include "model/file_io.h"
 #include "model/lists.h"
 #include "model/text_scan.h"
@@ -136,5 +137,5 @@ int writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, con
                   int withCut) {
   const std::filesystem::path directory = fileName.parent_path();
   if (driveNotReady(directory.empty() ? std::filesystem::path{"."} : directory) == 1) return 1;
-  return replaceFileWith(fileName, workFileText(solid, section, withCut));
+  return replaceFileWith(fileName, workFileText(solid, section, withCut)) ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "files/replace_file.h"
+
 bool writePngSnapshot(const Framebuffer& screen, const std::string& path) {
   std::array<Rgb, 256> colours;
   for (std::size_t index = 0; index < colours.size(); ++index) {
@@ -24,7 +26,10 @@ bool writePngSnapshot(const Framebuffer& screen, const std::string& path) {
   image.height = static_cast<png_uint_32>(screen.height);
   image.format = PNG_FORMAT_RGB;
   image.flags = PNG_IMAGE_FLAG_FAST;  // a few large runs of colour: fast deflate does as well
-  const int written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr);
+  FileReplacement file(path);
+  const bool written =
+      file.stream() != nullptr &&
+      png_image_write_to_stdio(&image, file.stream(), 0, rgb.data(), 0, nullptr) != 0;
   png_image_free(&image);
-  return written != 0;
+  return written && file.commit();
 }

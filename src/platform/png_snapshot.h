@@ -5,5 +5,5 @@
 
 #include "platform/framebuffer.h"
 
-// Returns false when the file cannot be written.
+// Replaces the file whole (replace_file.h); false when it cannot be written.
 bool writePngSnapshot(const Framebuffer& screen, const std::string& path);

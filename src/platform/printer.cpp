@@ -26,7 +26,8 @@ std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
   constexpr int maxNumber = 9999;
   for (int number = 1; number <= maxNumber; ++number) {
     const std::filesystem::path path = dir / hardcopyName(number);
-    // Creating the file exclusively claims the name, so no file is ever replaced.
+    // Creating the file exclusively claims the name, so no file is ever replaced; the
+    // picture then replaces the empty file whole (png_snapshot.h).
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return std::nullopt;

@@ -1,11 +1,10 @@
 #include "platform/screen_size_file.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 
+#include "files/file_start.h"
+#include "files/replace_file.h"
 #include "platform/file_lookup.h"
 #include "text/decimal_text.h"
 
@@ -14,6 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view fileName = "scherm.afm";
+// The two numbers and the white space around them stand well within this start of the
+// file; what follows is not read.
+constexpr std::size_t maxScreenSizeBytes = 4096;
 
 // "%lf": white space, then the longest number in the C locale; nullopt when none starts there.
 std::optional<double> scanNumber(const char*& at, const char* end) {
@@ -39,22 +41,13 @@ std::optional<ScreenSize> screenSizeOfText(std::string_view text) {
 std::optional<ScreenSize> readScreenSize(const fs::path& dir) {
   const auto file = findFileAnyCase(dir, fileName);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  return screenSizeOfText(
-      std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  const std::optional<std::string> text = readFileStart(*file, maxScreenSizeBytes);
+  return text ? screenSizeOfText(*text) : std::nullopt;
 }
 
 bool writeScreenSize(const fs::path& dir, const ScreenSize& size) {
-  const fs::path temporary = dir / (std::string(fileName) + ".tmp");
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out << fixedDecimals(size.width, 6) << ' ' << fixedDecimals(size.height, 6) << '\n';
-  out.close();
-  std::error_code error;
-  if (out) fs::rename(temporary, dir / fileName, error);
-  if (out && !error) return true;
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-  return false;
+  return replaceFileWith(dir / fileName,
+                         fixedDecimals(size.width, 6) + ' ' + fixedDecimals(size.height, 6) + '\n');
 }
 
 bool isScreenShape(const ScreenSize& size) {

@@ -15,11 +15,12 @@ struct ScreenSize {
 // both are greater than 0.
 std::optional<ScreenSize> screenSizeOfText(std::string_view text);
 
-// The file in dir, found without regard to the case of its name, read as above.
+// The file in dir, found without regard to the case of its name, read as above from the
+// start of the file.
 std::optional<ScreenSize> readScreenSize(const std::filesystem::path& dir);
 
-// Writes "%lf %lf\n" in the C locale into a temporary file beside it and renames it into
-// place; false when the file could not be written.
+// Writes "%lf %lf\n" in the C locale, replacing the file whole (replace_file.h); false when
+// it could not be written.
 bool writeScreenSize(const std::filesystem::path& dir, const ScreenSize& size);
 
 // Whether the size can be a screen's picture: its height over its width from 0.3 to 3.

@@ -1,21 +1,19 @@
 #include "postscript/postscript.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "gks/gks_transform.h"
+#include "postscript/postscript_file.h"
 #include "postscript/postscript_page.h"
 #include "postscript/postscript_prolog.h"
 #include "postscript/postscript_text.h"
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+// Ends a page: the page is printed and a new one begun.
+constexpr std::string_view pageEnd = "copypage erasepage\n";
 
 // The text sizes the last FS was written for.
 struct FontSize {
@@ -34,19 +32,20 @@ int lineTypeSlot(int type) {
 // activation and transformation change), so the primitives' clip rectangles go unused.
 class PostScriptWorkstation final : public Workstation {
  public:
-  explicit PostScriptWorkstation(FilePtr file) : file_(std::move(file)) {
+  explicit PostScriptWorkstation(std::unique_ptr<PostScriptFile> file) : file_(std::move(file)) {
     for (const std::string_view text : psPrologTexts()) write(text);
     writeSetTrans();
+    file_->endDrawing();
   }
 
   // Finishes the last page and closes the file.
-  ~PostScriptWorkstation() override { write("copypage erasepage\n"); }
+  ~PostScriptWorkstation() override { write(pageEnd); }
 
   void activate(const Glimit& viewport) override {
     write(psClipLines(clipOf(viewport)));
     write(psClipLines(clipOf(viewport)));
   }
-  void deactivate() override { std::fflush(file_.get()); }
+  void deactivate() override { file_->endDrawing(); }
   void selectTransformation(const Glimit& viewport) override {
     write(psClipLines(clipOf(viewport)));
   }
@@ -62,7 +61,7 @@ class PostScriptWorkstation final : public Workstation {
 
   void clear(Gclrflag flag) override {
     if (flag == GCONDITIONALLY && !pageUsed_) return;
-    write("copypage erasepage\n");
+    write(pageEnd);
     pageUsed_ = false;
     if (setTransPending_) writeSetTrans();
   }
@@ -129,7 +128,7 @@ class PostScriptWorkstation final : public Workstation {
   }
 
  private:
-  void write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), file_.get()); }
+  void write(std::string_view text) { file_->add(text); }
 
   PageTransform page() const { return psPageTransform(window_, viewport_); }
 
@@ -189,7 +188,7 @@ class PostScriptWorkstation final : public Workstation {
     write(std::string(" ") + psHatchLetter(slot) + "streepjes\n");
   }
 
-  FilePtr file_;
+  std::unique_ptr<PostScriptFile> file_;
   Glimit window_{0, 1, 0, 1};
   Glimit viewport_{0, psDisplay.deviceX, 0, psDisplay.deviceY};
   bool pageUsed_ = false;
@@ -207,8 +206,10 @@ Gdspsize postScriptDisplaySize() {
   return psDisplay;
 }
 
-std::unique_ptr<Workstation> openPostScriptWorkstation(std::string_view connection) {
-  FilePtr file(std::fopen(std::string(connection).c_str(), "w"));
+std::unique_ptr<Workstation> openPostScriptWorkstation(std::string_view connection,
+                                                       WriteFailureHandler onFailure) {
+  std::unique_ptr<PostScriptFile> file =
+      PostScriptFile::open(std::string(connection), pageEnd, std::move(onFailure));
   if (file == nullptr) return nullptr;
   return std::make_unique<PostScriptWorkstation>(std::move(file));
 }

@@ -20,6 +20,7 @@ struct ShellState {
   int quitRequested = 0;        // non-zero ends the main loop; set by /A and by Beenden
   int psWorkstation = 0;        // 2 while the PostScript workstation is open
   int psActive = 0;             // 1 while drawings also go to the PostScript file
+  bool psWriteFailed = false;   // a write to the PostScript file failed; nothing more goes there
   double snapTolerance = 0.05;  // 0.01 with /G
   int currentMenu = 1;
   int currentEntry = 1;

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
 #include "workstations/workstation_types.h"
 
@@ -63,7 +65,10 @@ bool isOpen(int ws) {
 
 FilePtr openKernel(Program& program) {
   FilePtr errorFile(std::fopen("/dev/null", "w"));
-  gopengks(errorFile.get(), program.platform);
+  gopengks(errorFile.get(), program.platform, [&shell = program.shell](int error) {
+    std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
+    shell.psWriteFailed = true;
+  });
   return errorFile;
 }
 
@@ -198,4 +203,15 @@ void closeWorkstations(Program& program) {
   gclosews(screenWs);
   if (program.shell.psWorkstation != 0) gclosews(psWs);
   gclosegks();
+}
+
+void endFailedPostScript(Program& program) {
+  ShellState& shell = program.shell;
+  if (!shell.psWriteFailed || shell.psWorkstation == 0) return;
+  showPromptLine(program, 1, 1, "re.va");
+  reportFailure(program, 2, 4);
+  clearPromptArea(program, 0);
+  gclosews(psWs);
+  shell.psWorkstation = 0;
+  shell.psActive = 0;
 }

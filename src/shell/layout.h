@@ -17,7 +17,8 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens the kernel with its error file on the null device; the caller keeps the file
-// open until the kernel is closed.
+// open until the kernel is closed. A failed write of re.va is said on standard error at
+// once and noted in the shell state.
 FilePtr openKernel(Program& program);
 
 // Workstation type, colour slots, pixel size, display size, screenAspect, start drive.
@@ -37,6 +38,10 @@ bool openScreen(Program& program, bool psRequested);
 void setScreenLayout(Program& program);
 
 void closeWorkstations(Program& program);
+
+// After a failed write of re.va: "re.va" and "mißlungen..." on the prompt lines until the
+// user confirms, and the PostScript workstation closed, so that nothing more is written.
+void endFailedPostScript(Program& program);
 
 // Window and viewport of a transformation as the layout defines them.
 struct TransformationLayout {

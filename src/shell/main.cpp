@@ -1,4 +1,5 @@
 // Vistrano: reads the command line, chooses the display, and runs the program.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+  // A write beyond the limit on file sizes then fails (EFBIG) like any other failed write,
+  // which the program reports, instead of ending the program in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const Options options = parseOptions(args);
   if (options.help) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "commands/common/user_files.h"
 #include "dialogs/menu_texts.h"
-#include "shell/user_files.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void loadMenuFile(const std::filesystem::path& dir, MenuState& menu, ViewState& 
                   Settings& settings) {
   const auto file = findFileAnyCase(dir, "menu.txt");
   if (!file) return;
-  const auto text = readUserText(*file);
+  const auto text = readUserTextStart(*file, menuFileCharacters);
   if (!text) return;
   if (readMenuWords(*text, menu)) applyMenuMarks(menu, view, settings);
 }

@@ -57,6 +57,7 @@ void interact(Program& program) {
   while (program.shell.quitRequested == 0) {
     chooseMenuEntry(program);
     dispatchMenuCommand(program);
+    endFailedPostScript(program);
   }
 }
 
@@ -100,5 +101,6 @@ int runProgram(Program& program, const Options& options) {
   }
   restoreStartDrive(program);
   closeWorkstations(program);
-  return 0;
+  // Drawings that did not reach re.va show in the exit status.
+  return program.shell.psWriteFailed ? 1 : 0;
 }

@@ -2,8 +2,17 @@
 
 #include "view/projection.h"
 
-bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
-  if (view.centralView == 0 && view.stereoView == 0) return face.c >= 0;
+namespace {
+
+// Half a unit of the sixth decimal, the last a .p file keeps: saving rounds a normal's c
+// within it of 0 to 0 and one beyond it to a value beyond it, so that a facing decided
+// with it is the same after Laden.
+constexpr double edgeOnTolerance = 0.5e-6;
+
+// Whether the face is turned towards the eye; a face within edgeOn of edge-on counts as
+// edge-on, in front in parallel projection and behind in central projection.
+bool frontWithin(const Face& face, const Solid& solid, const ViewState& view, double edgeOn) {
+  if (view.centralView == 0 && view.stereoView == 0) return face.c >= -edgeOn;
   // A point of the face: the first end of its first ring edge, or for a face without
   // a ring (a read .p file may hold one) the foot of the normal from the origin.
   Vertex v;
@@ -11,7 +20,13 @@ bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
   v.y = face.b * face.d;
   v.z = face.c * face.d;
   if (!face.ring.empty()) v = solid.vertices[solid.edges[face.ring.front()].v1];
-  return face.a * v.x + face.b * v.y + face.c * (v.z - view.eyeDistance) < 0;
+  return face.a * v.x + face.b * v.y + face.c * (v.z - view.eyeDistance) < -edgeOn;
+}
+
+}  // namespace
+
+bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
+  return frontWithin(face, solid, view, 0);
 }
 
 void classifySolidEdges(Solid& solid, const ViewState& view) {
@@ -31,7 +46,9 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
   for (Edge& side : section.edges) {
     const Face* face =
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
-    if (face != nullptr && isFrontFace(*face, solid, view)) side.kind = 2;
+    // Decided with a tolerance, so that a side in a face seen edge-on, which lies on the
+    // outline, keeps its kind when the work is saved and loaded again.
+    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
   }
 }
 

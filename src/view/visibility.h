@@ -14,7 +14,8 @@ bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view);
 void classifySolidEdges(Solid& solid, const ViewState& view);
 
 // Every side of the section hidden (7, or 6 with hidden edges not drawn) unless it lies
-// in a face of the solid that is in front (kind 2). The tolerance is the snap tolerance.
+// in a face of the solid that is in front (kind 2); a face within half a unit of the sixth
+// decimal of edge-on counts as edge-on. The tolerance is the snap tolerance.
 void classifySectionSides(Solid& section, const Solid& solid, const ViewState& view,
                           double tolerance);
 

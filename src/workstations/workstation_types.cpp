@@ -18,14 +18,18 @@ WorkstationType screenWorkstationType(Platform& platform, const ScreenType& scre
                          }};
 }
 
-WorkstationTypes programWorkstationTypes(Platform& platform) {
+WorkstationTypes programWorkstationTypes(Platform& platform,
+                                         const WriteFailureHandler& onPostScriptFailure) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
   for (const ScreenType& screen : allScreenTypes()) {
     all.types.push_back(screenWorkstationType(platform, screen, sizes));
   }
-  all.types.push_back(
-      WorkstationType{"postscript", false, 17, postScriptDisplaySize, openPostScriptWorkstation});
+  all.types.push_back(WorkstationType{"postscript", false, 17, postScriptDisplaySize,
+                                      [onPostScriptFailure](std::string_view connection) {
+                                        return openPostScriptWorkstation(connection,
+                                                                         onPostScriptFailure);
+                                      }});
   all.screenText = [&platform](int tnr, const Gpoint& at, int colour, std::string_view text) {
     traceText(platform, tnr, at.x, at.y, colour, text);
   };
@@ -34,6 +38,7 @@ WorkstationTypes programWorkstationTypes(Platform& platform) {
 
 }  // namespace
 
-void gopengks(std::FILE* errorFile, Platform& platform) {
-  gopengks(errorFile, programWorkstationTypes(platform));
+void gopengks(std::FILE* errorFile, Platform& platform,
+              std::function<void(int error)> onPostScriptFailure) {
+  gopengks(errorFile, programWorkstationTypes(platform, onPostScriptFailure));
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/command_keys.h"
-#include "commands/move_turn_prompt.h"
+#include "commands/common/command_keys.h"
+#include "commands/common/move_turn_prompt.h"
 #include "dialogs/keys.h"
 
 namespace {
@@ -45,18 +45,19 @@ TEST_F(CommandTest, CommandKeysComeFromTheFirstButtonHoldingTheClick) {
 }
 
 // Every layout of Bewegen and Drehen defines all twelve entries, so that no button of an
-// earlier layout stays active: Drehen without a cutting plane leaves Fix without meaning.
+// earlier layout stays active: Drehen without a cut leaves Fix without meaning.
 TEST_F(CommandTest, MoveAndTurnLayoutsDefineEveryButton) {
   start("mouse on\n" + clickAt(5, 5) + clickAt(8, 1));
   showMoveTurnPrompt(program(), 1);
   using namespace key;
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, 'V', 'R',
                                                      'F', 'S', enter, esc}));
-  slots().section.faces.push_back(Face{0, 0, 1, 0.5, {}});
+  loadCube(true);
   showMoveTurnPrompt(program(), 0);
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, 'R', 'R',
                                                      'R', 'S', enter, esc}));
-  slots().section.faces.clear();
+  // A plane without its polygon, as Bewegen keeps one outside the solid, is no cut.
+  slots().section = Solid{{}, {}, {planeOnly(slots().section.faces.front())}};
   showMoveTurnPrompt(program(), 1);
   showMoveTurnPrompt(program(), 0);
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, none,

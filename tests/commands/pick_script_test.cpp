@@ -15,6 +15,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "sample_files.h"
 #include "test_solids.h"
 
 namespace {
@@ -131,12 +132,7 @@ Solid uprightCube() {
 
 // Every sample solid shipped with the program.
 std::vector<fs::path> sampleSolids() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES)) {
-    if (entry.path().extension() == ".fig") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  return files;
+  return sampleSolidFiles(VISTRANO_FIGURES);
 }
 
 // Every corner of the triple stands apart from every other drawn corner, in both stereo

@@ -17,6 +17,7 @@
 #include "geometry/split.h"
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "sample_files.h"
 #include "test_solids.h"
 
 namespace {
@@ -230,19 +231,20 @@ TEST(Split, KeepsItsInvariantsForATableOfPlanes) {
 
 // The sample solids by planes made from their corners; the saved lessons at their own cut.
 TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
-  for (const auto& file : std::filesystem::directory_iterator(VISTRANO_FIGURES)) {
-    const std::string name = file.path().stem().string();
-    SCOPED_TRACE(file.path().filename().string());
+  for (const std::filesystem::path& file : sampleSolidFiles(VISTRANO_FIGURES)) {
+    const std::string name = file.stem().string();
+    SCOPED_TRACE(file.filename().string());
+    Solid solid;
+    ASSERT_EQ(readFigFile(file, solid, tolerance, {}), 0);
+    for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
+  }
+  for (const std::filesystem::path& file : lessonFiles(VISTRANO_FIGURES)) {
+    SCOPED_TRACE(file.filename().string());
     Solid solid, saved;
-    if (file.path().extension() == ".fig") {
-      ASSERT_EQ(readFigFile(file.path(), solid, tolerance, {}), 0);
-      for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
-    } else if (file.path().extension() == ".p") {
-      ASSERT_EQ(readWorkFile(file.path(), solid, saved), 0);
-      ASSERT_FALSE(saved.faces.empty());
-      const Face& cut = saved.faces.front();
-      checkSplit({name + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
-    }
+    ASSERT_EQ(readWorkFile(file, solid, saved), 0);
+    ASSERT_FALSE(saved.faces.empty());
+    const Face& cut = saved.faces.front();
+    checkSplit({file.stem().string() + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
   }
 }
 

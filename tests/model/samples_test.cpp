@@ -10,22 +10,18 @@
 
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "sample_files.h"
 #include "solid_checks.h"
 #include "temp_dir.h"
 
 namespace {
 
-std::vector<std::filesystem::path> filesEndingIn(const char* extension) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator{VISTRANO_FIGURES_DIR}) {
-    if (entry.path().extension() == extension) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+std::vector<std::filesystem::path> sampleFiles() {
+  return sampleSolidFiles(VISTRANO_FIGURES_DIR);
 }
 
-std::vector<std::filesystem::path> sampleFiles() {
-  return filesEndingIn(".fig");
+std::vector<std::filesystem::path> lessons() {
+  return lessonFiles(VISTRANO_FIGURES_DIR);
 }
 
 // How the solid looks in parallel projection (the picture is x, y): the shortest edge
@@ -59,6 +55,7 @@ Look lookOf(const Solid& solid) {
 TEST(SampleSolids, CoverTheCourseWithShortNames) {
   std::vector<std::string> names;
   for (const auto& file : sampleFiles()) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     const std::string stem = file.stem().string();
     EXPECT_LE(stem.size(), 8u) << stem;
     EXPECT_EQ(stem, [&] {
@@ -91,7 +88,7 @@ TEST(SampleSolids, LoadAsClosedSolidsWithOutwardCounterClockwiseFaces) {
 // corners, whose letters are shown), and a cube shows three faces.
 TEST(SampleSolids, AreStoredTurnedSoThatTheyReadAsSolids) {
   std::vector<std::filesystem::path> files = sampleFiles();
-  for (const auto& lesson : filesEndingIn(".p")) files.push_back(lesson);
+  for (const auto& lesson : lessons()) files.push_back(lesson);
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     Solid solid, section;
@@ -109,7 +106,7 @@ TEST(SampleSolids, AreStoredTurnedSoThatTheyReadAsSolids) {
 }
 
 // The generated samples and the lessons are what the generator in tools/ writes from
-// exact geometry; every lesson in figures/ is one of them.
+// exact geometry; every lesson shipped is one of them.
 TEST(SampleSolids, GeneratedFilesAreWhatTheGeneratorWrites) {
   TempDir dir;
   const std::string command =
@@ -122,7 +119,7 @@ TEST(SampleSolids, GeneratedFilesAreWhatTheGeneratorWrites) {
     generated.push_back(name);
     EXPECT_EQ(readText(std::filesystem::path(VISTRANO_FIGURES_DIR) / name), readText(entry.path()));
   }
-  for (const auto& lesson : filesEndingIn(".p")) {
+  for (const auto& lesson : lessons()) {
     EXPECT_NE(std::find(generated.begin(), generated.end(), lesson.filename().string()),
               generated.end())
         << lesson.filename();

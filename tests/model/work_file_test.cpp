@@ -3,7 +3,9 @@
 #include "model/work_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "comma_locale.h"
@@ -169,13 +171,20 @@ TEST(DriveNotReady, WhenTheDirectoryCannotBeRead) {
   EXPECT_EQ(driveNotReady(dir.path / "file"), 1);
 }
 
+// The new file has the permissions of any new file (here, with the umask 022, readable
+// by all), not those of its temporary file.
 TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
   TempDir dir;
   const auto file = dir.path / "work.p";
   writeText(file, "old\n");
+  const mode_t oldMask = ::umask(022);
   ASSERT_EQ(writeWorkFile(file, triangle, cut, 1), 0);
+  ::umask(oldMask);
   EXPECT_EQ(readText(file), triangleText + cutLine);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1);
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
 TEST(WorkFile, AFailedWriteReportsFailureAndLeavesTheTargetUntouched) {

@@ -2,11 +2,13 @@
 // the kernel as the display size of the screen types.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "bytes_read.h"
 #include "file_text.h"
 #include "gks/gks.h"
 #include "kernel_fixture.h"
@@ -67,6 +69,20 @@ TEST(ScreenSizeFile, ExactNameBeforeOtherSpellings) {
   fs::remove_all(dir);
 }
 
+// Numbers with 256 MiB after them (a sparse file): the start is read, not the rest.
+TEST(ScreenSizeFile, ALongFileIsReadOnlyAtItsStart) {
+  const fs::path dir = uniqueTempDirectory("afm-long");
+  writeText(dir / "scherm.afm", "0.3 0.2\n");
+  fs::resize_file(dir / "scherm.afm", std::uintmax_t{1} << 28);
+  const std::uintmax_t before = bytesReadSoFar();
+  const std::optional<ScreenSize> size = readScreenSize(dir);
+  EXPECT_LT(bytesReadSoFar() - before, std::uintmax_t{1} << 20);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_DOUBLE_EQ(size->width, 0.3);
+  EXPECT_DOUBLE_EQ(size->height, 0.2);
+  fs::remove_all(dir);
+}
+
 TEST(ScreenSizeFile, WritesOneLineInPlace) {
   const fs::path dir = uniqueTempDirectory("afm-write");
   writeText(dir / "scherm.afm", "0.5 0.5 an old and longer line\n");
@@ -79,7 +95,8 @@ TEST(ScreenSizeFile, WritesOneLineInPlace) {
   fs::remove(dir / "scherm.afm");
   fs::create_directory(dir / "scherm.afm");  // cannot be replaced by a file
   EXPECT_FALSE(writeScreenSize(dir, {0.24, 0.18}));
-  EXPECT_FALSE(fs::exists(dir / "scherm.afm.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
   fs::remove_all(dir);
 }
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/common/print_screen.h"
+#include "commands/info/info.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
-#include "dialogs/print_screen.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "gks/gks.h"
@@ -24,9 +25,9 @@
 #include "platform/script_display.h"
 #include "program/program.h"
 #include "run_program.h"
-#include "shell/info.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
+#include "snapshot.h"
 
 namespace {
 
@@ -95,6 +96,73 @@ TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
   EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), 1);
+}
+
+// Where the frame of a question lies on the screen, in pixels.
+struct QuestionBox {
+  int left = 0, top = -1, right = -1, bottom = -1;
+};
+
+bool isBackground(const Snapshot& shot, int x, int y) {
+  return shot.pixels[static_cast<std::size_t>(y * shot.width + x)] == Rgb{255, 255, 255};
+}
+
+// The frame's top and bottom are the rows of the prompt area (the lower half of the
+// screen) drawn from the screen's left edge across the column; its right side ends the
+// top row.
+QuestionBox boxIn(const Snapshot& shot) {
+  QuestionBox box;
+  for (int y = shot.height / 2; y < shot.height; ++y) {
+    bool across = true;
+    for (int x = 0; x <= 100 && across; ++x) across = !isBackground(shot, x, y);
+    if (!across) continue;
+    if (box.top < 0) box.top = y;
+    box.bottom = y;
+  }
+  if (box.top < 0) return box;
+  for (int x = 100; x < 127 && !isBackground(shot, x, box.top); ++x) box.right = x;
+  return box;
+}
+
+// Nothing of the question, its bar or its buttons touches the frame from inside, and
+// nothing runs past it on the right.
+int pixelsOnTheFrame(const Snapshot& shot, const QuestionBox& box) {
+  int count = 0;
+  for (int y = box.top + 1; y < box.bottom; ++y) {
+    for (const int x : {box.left + 1, box.right - 1}) count += isBackground(shot, x, y) ? 0 : 1;
+    for (int x = box.right + 1; x < 127; ++x) count += isBackground(shot, x, y) ? 0 : 1;
+  }
+  for (int x = box.left + 1; x < box.right; ++x) {
+    for (const int y : {box.top + 1, box.bottom - 1}) count += isBackground(shot, x, y) ? 0 : 1;
+  }
+  return count;
+}
+
+// The inverse question bar and the answer buttons stay inside the question's frame, for
+// the longest questions of the program, with and without Undo.
+TEST_F(Dialogs, QuestionsAndAnswersStayInsideTheirFrame) {
+  struct Row {
+    std::string question;
+    int line;
+    int withUndo;
+  };
+  const Row rows[] = {{"Diesen Schnitt?", 4, 0},      {"Rest speichern?", 6, 1},
+                      {" Doch drucken? ", 5, 1},      {"Laufw.wechsel?", 5, 1},
+                      {" Mit Schnitt?", 6, 0},        {cp437("Schnitt löschen?"), 6, 0},
+                      {cp437(" Diese Fläche?"), 6, 0}};
+  const ScratchDir dir("question");
+  const std::filesystem::path shot = dir.path / "box.png";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.question);
+    start("mouse off\nsnapshot " + shot.string() + "\nkey j\n");
+    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), 2);
+    const Snapshot snapshot = readSnapshot(shot);
+    const QuestionBox box = boxIn(snapshot);
+    ASSERT_GT(box.bottom - box.top, 40);
+    ASSERT_GT(box.right, 110);
+    EXPECT_EQ(pixelsOnTheFrame(snapshot, box), 0);
+    gemergencyclosegks();
+  }
 }
 
 // Answers on line 6 stand at y 2 to 2.6 of the prompt area, the question at y 3.

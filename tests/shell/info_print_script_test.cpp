@@ -265,7 +265,7 @@ TEST(Print, FailureIsShown) {
     const PrintSetup print(true, row.lpRefuses);
     const ProgramRun run = print.run("mouse off\nkey Space\nkey D\nkey x\n", row.workDir);
     EXPECT_EQ(run.exitCode, 0);
-    expectLinesInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"misslungen.\"",
+    expectLinesInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"mißlungen...\"",
                              "text 20 -1.8 4 2 \"Verlassen:   \""});
     EXPECT_EQ(countLines(run, "bell"), 0);
   }

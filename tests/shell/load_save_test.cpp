@@ -15,6 +15,7 @@
 #include "model/fig_file.h"
 #include "model/work_file.h"
 #include "run_program.h"
+#include "sample_files.h"
 #include "snapshot.h"
 
 namespace {
@@ -392,11 +393,7 @@ TEST(DriveChoice, RelativeDirectoriesBelongToTheStartDirectory) {
 
 TEST(Loading, EverySampleSolidThroughTheDialog) {
   ScratchDir dir("samples");
-  std::vector<fs::path> samples;
-  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES_DIR)) {
-    if (entry.path().extension() == ".fig") samples.push_back(entry.path());
-  }
-  std::ranges::sort(samples);
+  const std::vector<fs::path> samples = sampleSolidFiles(VISTRANO_FIGURES_DIR);
   for (const fs::path& sample : samples) fs::copy_file(sample, dir.path / sample.filename());
   Session session(dir.path);
   std::string script = keyboardStart;
@@ -421,12 +418,12 @@ TEST(Loading, EverySampleSolidThroughTheDialog) {
 TEST(Loading, EveryLessonThroughTheDialogWithItsCut) {
   ScratchDir dir("lessons");
   std::vector<std::string> lessons;
-  for (const auto& entry : fs::directory_iterator(VISTRANO_FIGURES_DIR)) {
-    fs::copy_file(entry.path(), dir.path / entry.path().filename());
-    if (entry.path().extension() == ".p") lessons.push_back(entry.path().stem().string());
+  for (const fs::path& lesson : lessonFiles(VISTRANO_FIGURES_DIR)) {
+    fs::copy_file(lesson, dir.path / lesson.filename());
+    lessons.push_back(lesson.stem().string());
   }
-  std::ranges::sort(lessons);
-  ASSERT_GE(lessons.size(), 11u);
+  for (const fs::path& sample : sampleSolidFiles(VISTRANO_FIGURES_DIR))
+    fs::copy_file(sample, dir.path / sample.filename());
   Session session(dir.path);
   std::string script = keyboardStart;
   for (std::size_t i = 0; i < lessons.size(); ++i) {
@@ -522,8 +519,8 @@ TEST(Loading, EveryWayOutLeavesThePromptAreaAsItWas) {
   }
 }
 
-// A stored cut is offered; "Ja" draws its section, "Nein" and a plane that misses the
-// solid leave the solid alone.
+// A stored cut is offered; "Ja" draws its section, "Nein" leaves the solid alone, and a
+// plane that misses the solid is not offered at all.
 TEST(Loading, StoredCutIsDrawnOnYes) {
   ScratchDir dir("cut");
   writeFile(dir.path / "a_cut.p", sampleWork("cube", 0.5));
@@ -538,10 +535,10 @@ TEST(Loading, StoredCutIsDrawnOnYes) {
     const ProgramRun& run = session.start(
         (byMouse ? mouseStart : keyboardStart) + open + (byMouse ? clickLine(1) : "key Return\n") +
         yes + session.snapshot(0) + open + (byMouse ? clickLine(1) : "key Return\n") + no +
-        session.snapshot(1) + open + (byMouse ? clickLine(2) : "key Down\nkey Return\n") + yes +
+        session.snapshot(1) + open + (byMouse ? clickLine(2) : "key Down\nkey Return\n") +
         session.snapshot(2) + open + (byMouse ? clickLine(3) : "key Down\nkey Down\nkey Return\n") +
         session.snapshot(3));
-    EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), 3);
+    EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), 2);
     const Picture plain = session.picture(3);
     EXPECT_FALSE(isEmpty(plain));
     EXPECT_FALSE(same(session.picture(0), plain));

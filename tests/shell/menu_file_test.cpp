@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bytes_read.h"
 #include "dialogs/menu_texts.h"
 #include "platform/cp437.h"
 #include "run_program.h"
@@ -160,6 +162,18 @@ TEST_F(MenuFileOnDisk, Utf8AndCodePage437ReadAlike) {
     loadMenuFile(dir, f.menu, f.view, f.settings);
     EXPECT_EQ(f.text(1, 0), "Körper   ");
   }
+}
+
+// A menu.txt with 256 MiB after its words (a sparse file): what the menus can use is
+// read, not the rest.
+TEST_F(MenuFileOnDisk, ALongFileIsReadOnlyAsFarAsItCanBeUsed) {
+  write("menu.txt", "Lang . S . A G D Parallel0 Zentral1 Stereo0 . E . I .\n");
+  std::filesystem::resize_file(dir / "menu.txt", std::uintmax_t{1} << 28);
+  const std::uintmax_t before = bytesReadSoFar();
+  loadMenuFile(dir, f.menu, f.view, f.settings);
+  EXPECT_LT(bytesReadSoFar() - before, std::uintmax_t{1} << 20);
+  EXPECT_EQ(f.text(1, 0), "Lang     ");
+  EXPECT_EQ(f.view.centralView, 1);
 }
 
 TEST_F(MenuFileOnDisk, MissingFileChangesNothing) {

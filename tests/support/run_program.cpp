@@ -1,8 +1,11 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -45,20 +47,74 @@ std::vector<std::string> environmentFor(const std::map<std::string, std::string>
   return result;
 }
 
+// A named pipe in place of the trace file, read while the program runs.
+class TracePipe {
+ public:
+  explicit TracePipe(const std::filesystem::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + path.string());
+    // Opened for reading and writing, it waits neither for the program nor ends before it.
+    fd_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) throw std::runtime_error("cannot open " + path.string());
+  }
+  ~TracePipe() { ::close(fd_); }
+  TracePipe(const TracePipe&) = delete;
+  TracePipe& operator=(const TracePipe&) = delete;
+
+  int fd() const { return fd_; }
+  // Takes what the program has written so far.
+  void drain() {
+    char buffer[65536];
+    for (ssize_t got = 0; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      text_.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  int fd_ = -1;
+  std::string text_;
+};
+
+// The soft limit on the size of the files written, lowered while the program is started,
+// which inherits it, and put back for the tests.
+class ChildFileSizeLimit {
+ public:
+  explicit ChildFileSizeLimit(std::optional<std::uintmax_t> bytes) {
+    if (!bytes || ::getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
+    rlimit lowered = old_;
+    lowered.rlim_cur = static_cast<rlim_t>(*bytes);
+    set_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    if (!set_) throw std::runtime_error("cannot limit the file size");
+  }
+  ~ChildFileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &old_);
+  }
+  ChildFileSizeLimit(const ChildFileSizeLimit&) = delete;
+  ChildFileSizeLimit& operator=(const ChildFileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  bool set_ = false;
+};
+
 // The program's exit status; a program that hangs is killed after five minutes, so a
-// fault shows as a failed test instead of a suite that never ends.
-int waitOrKill(pid_t pid) {
+// fault shows as a failed test instead of a suite that never ends. The trace pipe, when
+// there is one, is read meanwhile.
+int waitOrKill(pid_t pid, TracePipe* tracePipe) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::minutes(5);
   int status = 0;
+  pollfd trace{tracePipe != nullptr ? tracePipe->fd() : -1, POLLIN, 0};
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (Clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::poll(&trace, 1, 5);
+    if (tracePipe != nullptr) tracePipe->drain();
   }
+  if (tracePipe != nullptr) tracePipe->drain();
   return status;
 }
 
@@ -79,6 +135,8 @@ ProgramRun runProgram(const ProgramSetup& setup) {
   const auto out = files / "stdout.txt";
   const auto err = files / "stderr.txt";
   std::ofstream(script) << setup.script;
+  std::optional<TracePipe> tracePipe;
+  if (setup.fileSizeLimit) tracePipe.emplace(trace);
 
   std::map<std::string, std::string> env = setup.env;
   env.try_emplace("VISTRANO_SCRIPT", script.string());
@@ -101,17 +159,20 @@ ProgramRun runProgram(const ProgramSetup& setup) {
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   pid_t pid = 0;
-  const int failed =
-      posix_spawn(&pid, VISTRANO_BINARY, &actions, nullptr, argv.data(), envp.data());
+  int failed = 0;
+  {
+    const ChildFileSizeLimit limit(setup.fileSizeLimit);
+    failed = posix_spawn(&pid, VISTRANO_BINARY, &actions, nullptr, argv.data(), envp.data());
+  }
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " VISTRANO_BINARY);
 
   ProgramRun run;
-  const int status = waitOrKill(pid);
+  const int status = waitOrKill(pid, tracePipe ? &*tracePipe : nullptr);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = readFile(out);
   run.err = readFile(err);
-  run.trace = linesOf(readFile(trace));
+  run.trace = linesOf(tracePipe ? tracePipe->text() : readFile(trace));
   std::filesystem::remove_all(files);
   if (setup.workDir.empty()) std::filesystem::remove_all(dir);
   return run;

@@ -2,8 +2,10 @@
 // and collects what it showed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct ProgramSetup {
   std::vector<std::string> args;           // command-line words
   std::map<std::string, std::string> env;  // further environment variables
   std::filesystem::path workDir;           // current directory; a fresh one when empty
+  // The largest file the program may write (RLIMIT_FSIZE, in bytes); no limit when empty.
+  // Its trace then goes through a pipe, which the limit does not reach.
+  std::optional<std::uintmax_t> fileSizeLimit;
 };
 
 // A fresh empty directory under the system's temporary directory.

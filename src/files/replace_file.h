@@ -1,0 +1,38 @@
+// Files replaced whole or not at all: written under a new temporary name beside the
+// target and renamed over it only when every write and the close succeeded.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class FileReplacement {
+ public:
+  // Creates the temporary file in the target's directory under a name of its own, always
+  // a new file, never through an existing name or link; stream() is null when it failed.
+  explicit FileReplacement(std::filesystem::path target);
+  // Removes the temporary file unless commit() has renamed it.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  std::FILE* stream() const { return file_.get(); }
+
+  // Flushes, syncs and closes the temporary file and renames it over the target. False
+  // when it could not be created, or a write, the close or the rename failed; the target
+  // is then untouched.
+  bool commit();
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;  // empty once renamed, or when none was created
+  std::unique_ptr<std::FILE, Closer> file_;
+};
+
+// The text as the whole content of the file, through a FileReplacement; false when it
+// could not be written, and the file is then as it was.
+bool replaceFileWith(const std::filesystem::path& target, std::string_view text);
