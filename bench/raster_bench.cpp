@@ -14,7 +14,7 @@
 #include "platform/png_snapshot.h"
 #include "platform/window_display.h"
 #include "shell/layout.h"
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 namespace {
 
