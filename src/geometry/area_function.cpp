@@ -12,6 +12,10 @@ namespace {
 
 // Points and heights closer than this fraction of the solid's size count as one.
 constexpr double hairFraction = 1e-9;
+// Corners of a section closer than this fraction of the solid's size count as one corner:
+// corners of the solid that should coincide lie this far apart when their coordinates are
+// written with six decimals, as a .p file has them.
+constexpr double cornerFraction = 1e-6;
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
@@ -66,9 +70,24 @@ std::vector<Vec3> meetingPoints(const Solid& solid, const std::vector<double>& r
   return points;
 }
 
+// The corners of the points, in their order: each but those within the radius of one
+// kept before.
+std::vector<Vec3> distinctCorners(const std::vector<Vec3>& points, double radius) {
+  std::vector<Vec3> corners;
+  for (const Vec3& p : points) {
+    const bool known = std::any_of(corners.begin(), corners.end(), [&](const Vec3& q) {
+      const Vec3 gap = q - p;
+      return dot(gap, gap) <= radius * radius;
+    });
+    if (!known) corners.push_back(p);
+  }
+  return corners;
+}
+
 // The points, which lie on the boundary of a convex polygon in the plane of the unit
-// normal, ordered around it by their angle about their centroid, and the polygon's area.
-ExactSection polygonOf(std::vector<Vec3> points, Vec3 normal) {
+// normal, ordered around it by their angle about their centroid: the polygon's area from
+// all of them, its corners as those further apart than the radius.
+ExactSection polygonOf(const std::vector<Vec3>& points, Vec3 normal, double cornerRadius) {
   ExactSection section;
   if (points.empty()) return section;
   Vec3 centre;
@@ -87,13 +106,15 @@ ExactSection polygonOf(std::vector<Vec3> points, Vec3 normal) {
   std::sort(placed.begin(), placed.end(),
             [](const Placed& p, const Placed& q) { return p.angle < q.angle; });
   double twice = 0;
+  std::vector<Vec3> ordered;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const Placed& p = placed[i];
     const Placed& q = placed[(i + 1) % placed.size()];
     twice += p.x * q.y - q.x * p.y;
-    section.corners.push_back(p.point);
+    ordered.push_back(p.point);
   }
   section.area = std::abs(twice) / 2;
+  section.corners = distinctCorners(ordered, cornerRadius);
   return section;
 }
 
@@ -143,13 +164,15 @@ std::vector<double> turnBreakpoints(const Solid& solid, Vec3 n, const TurnAxis& 
 }
 
 // A family ready to sample: its start plane with a unit normal, the heights of the
-// vertices over the start plane (for a shift), and the hairs of length and parameter.
+// vertices over the start plane (for a shift), the hairs of length and parameter, and the
+// distance within which corners count as one.
 struct Sampler {
   const Solid& solid;
   PlaneFamily family;
   std::vector<double> startRise;
   double hair = 0;
   double parameterHair = 0;
+  double cornerRadius = 0;
 
   std::vector<double> rises(double parameter) const {
     if (family.axis) return risesOver(solid, familyPlane(family, parameter));
@@ -160,7 +183,7 @@ struct Sampler {
 
   ExactSection section(double parameter) const {
     const Face plane = familyPlane(family, parameter);
-    return polygonOf(meetingPoints(solid, rises(parameter), hair), normalOf(plane));
+    return polygonOf(meetingPoints(solid, rises(parameter), hair), normalOf(plane), cornerRadius);
   }
 
   bool meets(double parameter) const {
@@ -180,13 +203,14 @@ struct Sampler {
 };
 
 std::optional<Sampler> samplerOf(const Solid& solid, const PlaneFamily& family) {
-  Sampler sampler{solid, family, {}, 0, 0};
+  Sampler sampler{solid, family, {}, 0, 0, 0};
   if (solid.vertices.empty() || !normalizePlane(sampler.family.start)) return std::nullopt;
   if (family.axis && !rotationAboutAxis(family.axis->first, family.axis->second, 0, 1)) {
     return std::nullopt;
   }
   const double size = sizeOf(solid);
   sampler.hair = hairFraction * size;
+  sampler.cornerRadius = cornerFraction * size;
   sampler.parameterHair = family.axis ? hairFraction * degreesPerRadian : sampler.hair;
   sampler.startRise = risesOver(solid, sampler.family.start);
   return sampler;
@@ -247,8 +271,9 @@ Face familyPlane(const PlaneFamily& family, double parameter) {
 ExactSection exactSection(const Solid& solid, const Face& plane) {
   Face unit = planeOnly(plane);
   if (!normalizePlane(unit)) return {};
-  const double hair = hairFraction * sizeOf(solid);
-  return polygonOf(meetingPoints(solid, risesOver(solid, unit), hair), normalOf(unit));
+  const double size = sizeOf(solid);
+  return polygonOf(meetingPoints(solid, risesOver(solid, unit), hairFraction * size),
+                   normalOf(unit), cornerFraction * size);
 }
 
 AreaCurve areaCurve(const Solid& solid, const PlaneFamily& family, int sampleCount) {

@@ -3,7 +3,9 @@
 //
 // The sections here are exact: nothing is snapped to the snap tolerance. Only points within
 // a hair of each other (1e-9 of the solid's size) count as one, and a vertex within a hair
-// of the plane lies on it. Between two breakpoints (parameters where the plane passes a
+// of the plane lies on it; in the count of the section's corners, corners within 1e-6 of
+// the solid's size count once (the six decimals of a .p file leave corners that should
+// coincide that far apart). Between two breakpoints (parameters where the plane passes a
 // corner of the solid) the section keeps its shape, and for a shift its area is a quadratic
 // in the distance.
 #pragma once

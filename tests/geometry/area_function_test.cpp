@@ -193,6 +193,21 @@ TEST(AreaFunction, CubeAlongItsSpaceDiagonal) {
   EXPECT_NEAR(exactAreaIntegral(cube, plane(1, 1, 1, 0)), 8, 1e-12);
 }
 
+// The sechseck lesson cuts a turned cube across its diagonal, its corners written with six
+// decimals: the three corners at one third lie a few 1e-7 apart in height, and where the
+// plane passes them the section is still a triangle, not a polygon of near-equal corners.
+TEST(AreaFunction, CornersThatShouldCoincideCountOnce) {
+  Solid solid, section;
+  ASSERT_EQ(readWorkFile(std::filesystem::path(VISTRANO_FIGURES) / "sechseck.p", solid, section),
+            0);
+  const AreaCurve curve = areaCurve(solid, {planeOnly(section.faces.front()), {}}, 200);
+  EXPECT_EQ(curve.breakpoints.size(), 8u) << "two of the corners at each third pass apart";
+  for (const AreaSample& sample : curve.samples) {
+    const int expected = sample.area == 0 ? 1 : std::abs(sample.parameter) < 0.4439 ? 6 : 3;
+    EXPECT_EQ(sample.corners, expected) << sample.parameter;
+  }
+}
+
 // The top face z = 1 turned about its edge at y = 1 along x: the plane tilts into the cube,
 // down to its bottom edge at 45 degrees, onto the face y = 1 at 90, then only touches the
 // edge until the half turn brings the top face back.
