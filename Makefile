@@ -1,7 +1,8 @@
-# Three entry points: `make run` builds and starts the program on the sample solids,
-# `make test` builds with the sanitizers and runs every test (the browser tests too),
+# Entry points: `make run` builds and starts the program on the sample solids,
+# `make check` builds with the sanitizers and runs the native tests with the format and
+# clang-tidy checks, `make test` runs every test (the fuzzers and the browser tests too),
 # `make web` builds the web page into build-web/. Each installs what it needs.
-.PHONY: run test web deps web-deps build
+.PHONY: run check test web deps web-deps build
 
 deps:
 	./scripts/install-deps.sh
@@ -18,6 +19,9 @@ run: build
 
 web: web-deps
 	./scripts/build-web.sh
+
+check: deps
+	./scripts/check.sh
 
 test: web-deps
 	./scripts/test.sh

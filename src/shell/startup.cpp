@@ -47,7 +47,7 @@ void restoreStartDrive(Program& program) {
 // Title screen, then either the calibration or the menu and the main loop.
 void interact(Program& program) {
   showTitleScreen(program);
-  if (program.shell.quitRequested) {
+  if (program.shell.quitRequested != 0) {
     const LayoutState& layout = program.layout;
     calibrateScreen(program.platform, {layout.displaySizeX, layout.displaySizeY,
                                        layout.screenAspect, layout.inkColour});
