@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "program/program.h"
+#include "shell/batch_areas.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   // which the program reports, instead of ending the program in the middle of it.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (asksForAreaTable(args)) return writeAreaTable(args, stderr);
   const Options options = parseOptions(args);
   if (options.help) {
     printHelp(stdout);
