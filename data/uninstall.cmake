@@ -1,9 +1,11 @@
-# make uninstall: removes every file that install_manifest.txt (manifest) lists, then the
-# program's own folders once they are empty, and updates the desktop's caches.
+# make uninstall: removes every file that install_manifest.txt (manifest) lists, under the
+# same DESTDIR as the install, then the program's own folders once they are empty, and
+# updates the desktop's caches.
 if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "${manifest} is missing: nothing was installed from this build")
 endif()
 file(STRINGS "${manifest}" files)
+list(TRANSFORM files PREPEND "$ENV{DESTDIR}")
 foreach(file IN LISTS files)
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     message(STATUS "Removing ${file}")
