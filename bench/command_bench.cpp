@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "commands/family_base.h"
-#include "commands/family_members.h"
-#include "commands/plane_steps.h"
-#include "commands/turning.h"
-#include "commands/view_commands.h"
+#include "commands/ansicht/view_commands.h"
+#include "commands/common/turning.h"
+#include "commands/schnitt/family_base.h"
+#include "commands/schnitt/family_members.h"
+#include "commands/schnitt/plane_steps.h"
 #include "headless_program.h"
 #include "model/fig_file.h"
 #include "model/lists.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "commands/net_unfolding.h"
+#include "commands/ansicht/net_unfolding.h"
 #include "headless_program.h"
 #include "model/lists.h"
 #include "test_solids.h"
@@ -41,11 +41,19 @@ void BM_NetOfDodecahedron(benchmark::State& state) {
 void BM_NetOf100Faces(benchmark::State& state) {
   unfold(state, turned(regularPrism(98), 0.5, 0.7));
 }
+void BM_NetOf1000Faces(benchmark::State& state) {
+  unfold(state, turned(regularPrism(998), 0.5, 0.7));
+}
+void BM_NetOf10000Faces(benchmark::State& state) {
+  unfold(state, turned(regularPrism(9998), 0.5, 0.7));
+}
 
 }  // namespace
 
 BENCHMARK(BM_NetOfCube)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NetOfDodecahedron)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NetOf100Faces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NetOf1000Faces)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetOf10000Faces)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "commands/pick_on_solid.h"
-#include "commands/scene_redraw.h"
-#include "commands/view_commands.h"
+#include "commands/ansicht/view_commands.h"
+#include "commands/common/pick_on_solid.h"
+#include "commands/common/scene_redraw.h"
 #include "geometry/plane.h"
 #include "headless_program.h"
 #include "model/lists.h"

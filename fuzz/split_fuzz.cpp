@@ -11,8 +11,8 @@
 
 namespace {
 
-void expectSound(Solid part, double tolerance) {
-  if (part.faces.size() < 4 || !checkPart(part, tolerance)) std::abort();
+void expectSound(const Solid& part) {
+  if (part.faces.size() < 4 || !checkPart(part)) std::abort();
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (computeSection(section, solid, tolerance) != 0) return 0;
   const SplitParts parts = splitSolid(solid, section, tolerance);
   if (parts.result != split::done) return 0;
-  expectSound(parts.behind, 0.5 * tolerance);
-  expectSound(parts.front, 0.5 * tolerance);
+  expectSound(parts.behind);
+  expectSound(parts.front);
   return 0;
 }

@@ -19,12 +19,44 @@ std::vector<std::vector<int>> facesOfEdges(const Solid& solid) {
   return faces;
 }
 
-// The position in ring of its first edge that also stands in other.
-int firstSharedPosition(const std::vector<EdgeRef>& ring, const std::vector<EdgeRef>& other) {
+// The position in the child's ring of its first edge that the parent's ring holds too.
+int firstSharedPosition(const std::vector<EdgeRef>& ring, int parent,
+                        const std::vector<std::vector<int>>& holders) {
   for (std::size_t k = 0; k < ring.size(); ++k) {
-    if (std::find(other.begin(), other.end(), ring[k]) != other.end()) return static_cast<int>(k);
+    const EdgeRef ref = ring[k];
+    if (ref < 0 || static_cast<std::size_t>(ref) >= holders.size()) continue;
+    const std::vector<int>& faces = holders[static_cast<std::size_t>(ref)];
+    if (std::find(faces.begin(), faces.end(), parent) != faces.end()) return static_cast<int>(k);
   }
   return -1;
+}
+
+// A face bordering the parent and where their first shared edge stands in the parent's ring.
+struct Neighbour {
+  int face;
+  int parentEdge;
+};
+
+// The faces not yet in the tree that share an edge with the parent, in face-list order,
+// each with the position of the first ring edge of the parent it shares.
+std::vector<Neighbour> newNeighbours(const std::vector<EdgeRef>& parentRing,
+                                     const std::vector<std::vector<int>>& holders,
+                                     const std::vector<bool>& inTree) {
+  std::vector<Neighbour> found;
+  for (std::size_t k = 0; k < parentRing.size(); ++k) {
+    const EdgeRef ref = parentRing[k];
+    if (ref < 0 || static_cast<std::size_t>(ref) >= holders.size()) continue;
+    for (const int f : holders[static_cast<std::size_t>(ref)]) {
+      if (!inTree[static_cast<std::size_t>(f)]) found.push_back({f, static_cast<int>(k)});
+    }
+  }
+  // By face, and for each face its earliest position first.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Neighbour& p, const Neighbour& q) { return p.face < q.face; });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Neighbour& p, const Neighbour& q) { return p.face == q.face; }),
+              found.end());
+  return found;
 }
 
 }  // namespace
@@ -37,22 +69,13 @@ std::vector<FaceTreeEntry> buildFaceTree(const Solid& solid) {
   tree.push_back(FaceTreeEntry{});
   inTree[0] = true;
   for (std::size_t j = 0; j < tree.size() && tree.size() < solid.faces.size(); ++j) {
-    const std::vector<EdgeRef>& parentRing =
-        solid.faces[static_cast<std::size_t>(tree[j].face)].ring;
-    std::vector<int> children;
-    for (const EdgeRef ref : parentRing) {
-      if (ref < 0 || static_cast<std::size_t>(ref) >= holders.size()) continue;
-      for (const int f : holders[static_cast<std::size_t>(ref)]) {
-        if (!inTree[static_cast<std::size_t>(f)]) children.push_back(f);
-      }
-    }
-    std::sort(children.begin(), children.end());
-    children.erase(std::unique(children.begin(), children.end()), children.end());
-    for (const int f : children) {
-      const std::vector<EdgeRef>& ring = solid.faces[static_cast<std::size_t>(f)].ring;
-      inTree[static_cast<std::size_t>(f)] = true;
-      tree.push_back(FaceTreeEntry{f, static_cast<int>(j), firstSharedPosition(parentRing, ring),
-                                   firstSharedPosition(ring, parentRing)});
+    const int parent = tree[j].face;
+    const std::vector<EdgeRef>& parentRing = solid.faces[static_cast<std::size_t>(parent)].ring;
+    for (const Neighbour& child : newNeighbours(parentRing, holders, inTree)) {
+      const std::vector<EdgeRef>& ring = solid.faces[static_cast<std::size_t>(child.face)].ring;
+      inTree[static_cast<std::size_t>(child.face)] = true;
+      tree.push_back(FaceTreeEntry{child.face, static_cast<int>(j), child.parentEdge,
+                                   firstSharedPosition(ring, parent, holders)});
     }
   }
   return tree;

@@ -3,27 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/section.h"
+
 namespace {
 
-// The index of the vertex of section equal to the copy, added when there is none.
-int addCorner(Solid& section, NetCorners& corners, const Vertex& copy, NetCorner corner,
-              double tolerance) {
-  for (std::size_t i = 0; i < section.vertices.size(); ++i) {
-    if (pointsEqual(section.vertices[i], copy, tolerance)) {
-      corners[i].label = std::max(corners[i].label, corner.label);
-      return static_cast<int>(i);
-    }
+// Where the copies of the corners of one face polygon stand, by their source.
+using PlacedCorners = std::unordered_map<int, int>;
+
+// The index of the vertex of section copying the corner's source, added when there is none.
+int addCorner(Solid& section, NetCorners& corners, PlacedCorners& placed, const Vertex& copy,
+              NetCorner corner) {
+  const auto [at, fresh] = placed.emplace(corner.source, static_cast<int>(corners.size()));
+  if (!fresh) {
+    NetCorner& known = corners[static_cast<std::size_t>(at->second)];
+    known.label = std::max(known.label, corner.label);
+    return at->second;
   }
   section.vertices.push_back(copy);
   corners.push_back(corner);
-  return static_cast<int>(section.vertices.size()) - 1;
+  return at->second;
 }
 
 void addSide(Solid& section, int v1, int v2, std::int16_t kind) {
   section.edges.push_back(Edge{v1, v2, kind, 0});
 }
 
-void addFaceEdges(Solid& section, NetCorners& corners, const Face& face, const NetSource& source) {
+void addFaceEdges(Solid& section, NetCorners& corners, PlacedCorners& placed, const Face& face,
+                  const NetSource& source) {
   const Solid& solid = source.solid;
   for (const EdgeRef ref : face.ring) {
     const Edge& edge = solid.edges[static_cast<std::size_t>(ref)];
@@ -31,31 +37,28 @@ void addFaceEdges(Solid& section, NetCorners& corners, const Face& face, const N
     int copies[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
       const NetCorner corner{source.names ? ends[k] + 1 : -1, ends[k]};
-      copies[k] = addCorner(section, corners, solid.vertices[static_cast<std::size_t>(ends[k])],
-                            corner, source.tolerance);
+      copies[k] = addCorner(section, corners, placed,
+                            solid.vertices[static_cast<std::size_t>(ends[k])], corner);
     }
     addSide(section, copies[0], copies[1], 2);
   }
 }
 
-// The sides of the cut that lie in the face's plane.
-void addTrace(Solid& section, NetCorners& corners, const Face& face, const NetSource& source) {
-  const std::vector<Vertex>& cut = source.cutCorners;
+// The sides of the cut on the face.
+void addTrace(Solid& section, NetCorners& corners, PlacedCorners& placed, int face,
+              const NetSource& source) {
+  const NetTrace& trace = source.trace;
   const int count = static_cast<int>(source.solid.vertices.size());
   const int m = source.names ? count : 0;
-  auto cutCorner = [&](std::size_t i) {
-    const int index = static_cast<int>(i);
-    return addCorner(section, corners, cut[i], NetCorner{m + index + 1, count + index},
-                     source.tolerance);
+  auto cutCorner = [&](int i) {
+    const int on = trace.onCorner[static_cast<std::size_t>(i)];
+    return addCorner(section, corners, placed, trace.corners[static_cast<std::size_t>(i)],
+                     NetCorner{m + i + 1, on >= 0 ? on : count + i});
   };
-  for (std::size_t i = 0; i < cut.size(); ++i) {
-    const std::size_t next = (i + 1) % cut.size();
-    if (!pointInPlane(cut[i], face, source.tolerance) ||
-        !pointInPlane(cut[next], face, source.tolerance)) {
-      continue;
-    }
-    const int from = cutCorner(i);
-    addSide(section, from, cutCorner(next), 7);
+  for (const int side : trace.sidesOfFace[static_cast<std::size_t>(face)]) {
+    const Edge& edge = trace.sides[static_cast<std::size_t>(side)];
+    const int from = cutCorner(edge.v1);
+    addSide(section, from, cutCorner(edge.v2), 7);
   }
 }
 
@@ -69,31 +72,12 @@ Direction pictureDirection(const Solid& solid, const Edge& edge, double pictureS
   return {to.sx - from.sx, (to.sy - from.sy) / pictureShape};
 }
 
-// The vertices and edges of the net face a new face hangs on.
-struct Parent {
-  std::vector<int> vertices;
-  std::vector<EdgeRef> edges;
-};
-
-Parent parentOf(const Solid& net, int parent) {
-  Parent found;
-  if (parent < 0) return found;
-  found.edges = net.faces[static_cast<std::size_t>(parent)].ring;
-  for (const EdgeRef e : found.edges) {
-    const Edge& edge = net.edges[static_cast<std::size_t>(e)];
-    found.vertices.insert(found.vertices.end(), {edge.v1, edge.v2});
-  }
-  return found;
-}
-
-int netVertex(Solid& net, NetCorners& netCorners, const Parent& parent, const Vertex& v,
+int netVertex(Solid& net, NetCorners& netCorners, const NetFaceIndex& parent, const Vertex& v,
               NetCorner corner) {
-  for (const int i : parent.vertices) {
-    NetCorner& shared = netCorners[static_cast<std::size_t>(i)];
-    if (shared.source == corner.source) {
-      shared.label = std::max(shared.label, corner.label);
-      return i;
-    }
+  if (const auto shared = parent.vertexOf.find(corner.source); shared != parent.vertexOf.end()) {
+    NetCorner& known = netCorners[static_cast<std::size_t>(shared->second)];
+    known.label = std::max(known.label, corner.label);
+    return shared->second;
   }
   Vertex placed;
   placed.sx = v.sx;
@@ -103,11 +87,14 @@ int netVertex(Solid& net, NetCorners& netCorners, const Parent& parent, const Ve
   return static_cast<int>(net.vertices.size()) - 1;
 }
 
-EdgeRef netEdge(Solid& net, const Parent& parent, int v1, int v2, std::int16_t kind) {
-  for (const EdgeRef e : parent.edges) {
-    const Edge& edge = net.edges[static_cast<std::size_t>(e)];
-    const bool same = (edge.v1 == v1 && edge.v2 == v2) || (edge.v1 == v2 && edge.v2 == v1);
-    if (same && edge.kind == kind) return e;
+std::tuple<int, int, int> edgeKey(int v1, int v2, int kind) {
+  return {std::min(v1, v2), std::max(v1, v2), kind};
+}
+
+EdgeRef netEdge(Solid& net, const NetFaceIndex& parent, int v1, int v2, std::int16_t kind) {
+  if (const auto shared = parent.edgeOf.find(edgeKey(v1, v2, kind));
+      shared != parent.edgeOf.end()) {
+    return shared->second;
   }
   net.edges.push_back(Edge{v1, v2, kind, 0});
   return static_cast<EdgeRef>(net.edges.size()) - 1;
@@ -115,13 +102,33 @@ EdgeRef netEdge(Solid& net, const Parent& parent, int v1, int v2, std::int16_t k
 
 }  // namespace
 
-void makeFacePolygon(Solid& section, NetCorners& corners, const Face& face,
-                     const NetSource& source) {
+NetTrace traceOnFaces(const Solid& cut, const Solid& solid, double tolerance) {
+  NetTrace trace;
+  trace.sidesOfFace.resize(solid.faces.size());
+  if (cut.vertices.empty() || cut.faces.empty()) return trace;
+  trace.corners = cut.vertices;
+  for (int i = 0; i < static_cast<int>(cut.vertices.size()); ++i) {
+    trace.onCorner.push_back(solidCornerOf(cut, i, solid, tolerance));
+  }
+  trace.sides = cut.edges;
+  const std::vector<SideFaces> faces = facesOfSides(cut, solid, tolerance);
+  for (std::size_t side = 0; side < faces.size(); ++side) {
+    for (const int face : {faces[side].first, faces[side].second}) {
+      if (face < 0) continue;
+      trace.sidesOfFace[static_cast<std::size_t>(face)].push_back(static_cast<int>(side));
+    }
+  }
+  return trace;
+}
+
+void makeFacePolygon(Solid& section, NetCorners& corners, int face, const NetSource& source) {
   section = Solid{};
   corners.clear();
-  section.faces.push_back(planeOnly(face));
-  addFaceEdges(section, corners, face, source);
-  if (!source.cutCorners.empty()) addTrace(section, corners, face, source);
+  const Face& plane = source.solid.faces[static_cast<std::size_t>(face)];
+  section.faces.push_back(planeOnly(plane));
+  PlacedCorners placed;
+  addFaceEdges(section, corners, placed, plane, source);
+  addTrace(section, corners, placed, face, source);
 }
 
 double signedEdgeAngle(const Solid& pSolid, const Edge& p, const Solid& qSolid, const Edge& q,
@@ -148,21 +155,64 @@ void scalePicture(Solid& solid, double factor) {
   }
 }
 
+NetFaceIndex indexNetFace(const Solid& net, const NetCorners& netCorners, int face) {
+  NetFaceIndex index;
+  if (face < 0) return index;
+  for (const EdgeRef e : net.faces[static_cast<std::size_t>(face)].ring) {
+    const Edge& edge = net.edges[static_cast<std::size_t>(e)];
+    for (const int end : {edge.v1, edge.v2}) {
+      index.vertexOf.emplace(netCorners[static_cast<std::size_t>(end)].source, end);
+    }
+    index.edgeOf.emplace(edgeKey(edge.v1, edge.v2, edge.kind), e);
+  }
+  return index;
+}
+
 void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const NetCorners& corners,
-              int parent) {
-  const Parent shared = parentOf(net, parent);
+              const NetFaceIndex& parent) {
   std::vector<int> placedAt;  // the net vertex of each vertex of the polygon
   for (std::size_t i = 0; i < section.vertices.size(); ++i) {
-    placedAt.push_back(netVertex(net, netCorners, shared, section.vertices[i], corners[i]));
+    placedAt.push_back(netVertex(net, netCorners, parent, section.vertices[i], corners[i]));
   }
   const Face& plane = section.faces.front();
   Face placed = planeOnly(plane);
   for (const Edge& edge : section.edges) {
     const int v1 = placedAt[static_cast<std::size_t>(edge.v1)];
     const int v2 = placedAt[static_cast<std::size_t>(edge.v2)];
-    placed.ring.push_back(netEdge(net, shared, v1, v2, edge.kind == 7 ? 7 : 2));
+    placed.ring.push_back(netEdge(net, parent, v1, v2, edge.kind == 7 ? 7 : 2));
   }
   net.faces.push_back(std::move(placed));
+}
+
+PictureFit centredFit(const Solid& solid, const PictureWindow& window, double margin) {
+  if (solid.vertices.empty()) return {};
+  const auto [left, right] = std::ranges::minmax(solid.vertices, {}, &Vertex::sx);
+  const auto [low, high] = std::ranges::minmax(solid.vertices, {}, &Vertex::sy);
+  const double room = 1 - 2 * margin;
+  const double width = right.sx - left.sx, height = high.sy - low.sy;
+  const double across = room * (window.xmax - window.xmin), up = room * (window.ymax - window.ymin);
+  double scale = 1;
+  if (width > 0 || height > 0) {
+    scale = width * up > height * across ? across / width : up / height;
+  }
+  return {scale, (window.xmin + window.xmax - scale * (left.sx + right.sx)) / 2,
+          (window.ymin + window.ymax - scale * (low.sy + high.sy)) / 2};
+}
+
+void applyFit(Solid& solid, const PictureFit& fit) {
+  for (Vertex& v : solid.vertices) {
+    v.sx = v.sx * fit.scale + fit.dx;
+    v.sy = v.sy * fit.scale + fit.dy;
+  }
+}
+
+void turnPicture(Solid& solid, double s, double c, double pictureShape) {
+  for (Vertex& v : solid.vertices) {
+    const double x = v.sx;
+    const double y = v.sy / pictureShape;
+    v.sx = x * c + y * s;
+    v.sy = pictureShape * (y * c - x * s);
+  }
 }
 
 bool netZoomAllowed(const Solid& net, double factor, double largest, double smallest) {

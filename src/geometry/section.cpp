@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "geometry/corner_order.h"
 #include "geometry/plane.h"
+#include "geometry/plane_crossings.h"
 
 const Face* planeOfFace(const Face& plane, const Solid& solid, double tolerance) {
   const double t = 0.1 * tolerance;
@@ -31,35 +33,32 @@ void addCorner(Solid& section, const Vertex& corner, EdgeRef edge, double tolera
   section.faces.front().ring.push_back(edge);
 }
 
-// Where the plane crosses the edge: an end point (within 0.1 * tolerance of the
-// edge's parameter), a point between them, or nothing. Edges parallel to the plane
-// (within the band of 0.5 * tolerance) are skipped; their ends are found through the
-// other edges meeting there.
-std::optional<Vertex> crossing(const Face& plane, const Vertex& a, const Vertex& b,
-                               double tolerance) {
-  const double h = plane.a * (b.x - a.x) + plane.b * (b.y - a.y) + plane.c * (b.z - a.z);
-  if (-0.5 * tolerance <= h && h <= 0.5 * tolerance) return std::nullopt;
-  const double m = (plane.d - (plane.a * a.x + plane.b * a.y + plane.c * a.z)) / h;
-  const double band = 0.1 * tolerance;
-  if (-band < m && m < band) return a;
-  if (1 - band < m && m < 1 + band) return b;
-  // Written so that an m that is not a number (coordinates too large to subtract) is no
-  // crossing.
-  if (!(0 < m && m < 1)) return std::nullopt;
-  Vertex corner;
-  corner.x = a.x + m * (b.x - a.x);
-  corner.y = a.y + m * (b.y - a.y);
-  corner.z = a.z + m * (b.z - a.z);
-  return corner;
-}
-
+// One corner for each point where the plane meets the solid's edges (plane_crossings.h), in
+// the order of the edges that find them: a crossing by its edge, a vertex on the plane by the
+// first of its edges that does not lie in the plane (both ends on it), or by its first edge
+// when all of them do.
 void collectCorners(Solid& section, const Solid& solid, double tolerance) {
-  const Face plane = section.faces.front();
-  for (EdgeRef e = 0; e < static_cast<EdgeRef>(solid.edges.size()); ++e) {
-    const Edge& edge = solid.edges[e];
-    const auto corner =
-        crossing(plane, solid.vertices[edge.v1], solid.vertices[edge.v2], tolerance);
-    if (corner) addCorner(section, *corner, e, tolerance);
+  const PlaneCrossings crossings = crossPlane(section.faces.front(), solid, tolerance);
+  std::vector<bool> taken(solid.vertices.size(), false);
+  const auto take = [&](int v, EdgeRef e) {
+    if (taken[static_cast<std::size_t>(v)]) return;
+    taken[static_cast<std::size_t>(v)] = true;
+    section.vertices.push_back(solid.vertices[static_cast<std::size_t>(v)]);
+    section.faces.front().ring.push_back(e);
+  };
+  for (const bool inPlane : {false, true}) {
+    for (EdgeRef e = 0; e < static_cast<EdgeRef>(solid.edges.size()); ++e) {
+      const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+      const bool on1 = crossings.onPlane[static_cast<std::size_t>(edge.v1)];
+      const bool on2 = crossings.onPlane[static_cast<std::size_t>(edge.v2)];
+      if ((on1 && on2) != inPlane) continue;
+      if (on1) take(edge.v1, e);
+      if (on2) take(edge.v2, e);
+      if (crossings.meetsAt[static_cast<std::size_t>(e)] == betweenEnds) {
+        section.vertices.push_back(meetingPoint(crossings, solid, e));
+        section.faces.front().ring.push_back(e);
+      }
+    }
   }
 }
 
@@ -133,4 +132,84 @@ void buildSectionSides(Solid& section) {
 
 bool cutExists(const Solid& section) {
   return !section.faces.empty() && section.vertices.size() >= 3;
+}
+
+namespace {
+
+// The edge of the solid that found a corner of the section (its ring entry), or -1.
+EdgeRef edgeOfCorner(const Solid& section, int corner, const Solid& solid) {
+  const std::vector<EdgeRef>& ring = section.faces.front().ring;
+  const auto entry = static_cast<std::size_t>(corner);
+  if (corner < 0 || entry >= ring.size()) return -1;
+  const EdgeRef edge = ring[entry];
+  return edge >= 0 && edge < static_cast<EdgeRef>(solid.edges.size()) ? edge : -1;
+}
+
+using FaceLists = std::vector<std::vector<int>>;
+
+// The faces at every edge and at every corner of the solid, in face-list order.
+struct FacesAround {
+  FaceLists ofEdge, ofCorner;
+};
+
+void addFace(std::vector<int>& faces, int face) {
+  if (faces.empty() || faces.back() != face) faces.push_back(face);
+}
+
+FacesAround facesAround(const Solid& solid) {
+  FacesAround around{FaceLists(solid.edges.size()), FaceLists(solid.vertices.size())};
+  for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+    const int face = static_cast<int>(f);
+    for (const EdgeRef e : solid.faces[f].ring) {
+      if (e < 0 || e >= static_cast<EdgeRef>(solid.edges.size())) continue;
+      const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+      addFace(around.ofEdge[static_cast<std::size_t>(e)], face);
+      addFace(around.ofCorner[static_cast<std::size_t>(edge.v1)], face);
+      addFace(around.ofCorner[static_cast<std::size_t>(edge.v2)], face);
+    }
+  }
+  return around;
+}
+
+// The faces a corner of the section lies in.
+const std::vector<int>& facesOfCorner(const Solid& section, int corner, const Solid& solid,
+                                      const FacesAround& around, double tolerance) {
+  static const std::vector<int> none;
+  const int at = solidCornerOf(section, corner, solid, tolerance);
+  if (at >= 0) return around.ofCorner[static_cast<std::size_t>(at)];
+  const EdgeRef edge = edgeOfCorner(section, corner, solid);
+  return edge >= 0 ? around.ofEdge[static_cast<std::size_t>(edge)] : none;
+}
+
+}  // namespace
+
+int solidCornerOf(const Solid& section, int corner, const Solid& solid, double tolerance) {
+  const EdgeRef found = edgeOfCorner(section, corner, solid);
+  if (found < 0) return -1;
+  const Edge& edge = solid.edges[static_cast<std::size_t>(found)];
+  for (const int end : {edge.v1, edge.v2}) {
+    if (pointsEqual(section.vertices[static_cast<std::size_t>(corner)],
+                    solid.vertices[static_cast<std::size_t>(end)], tolerance)) {
+      return end;
+    }
+  }
+  return -1;
+}
+
+std::vector<SideFaces> facesOfSides(const Solid& section, const Solid& solid, double tolerance) {
+  std::vector<SideFaces> sides(section.edges.size());
+  if (section.faces.empty()) return sides;
+  const FacesAround around = facesAround(solid);
+  for (std::size_t i = 0; i < section.edges.size(); ++i) {
+    const Edge& side = section.edges[i];
+    const std::vector<int>& from = facesOfCorner(section, side.v1, solid, around, tolerance);
+    const std::vector<int>& to = facesOfCorner(section, side.v2, solid, around, tolerance);
+    SideFaces& faces = sides[i];
+    for (const int face : from) {
+      if (std::find(to.begin(), to.end(), face) == to.end()) continue;
+      (faces.first < 0 ? faces.first : faces.second) = face;
+      if (faces.second >= 0) break;
+    }
+  }
+  return sides;
 }

@@ -54,21 +54,25 @@ int cornerAfter(const Solid& solid, const Face& face, std::size_t entry) {
 
 // A face whose corners all lie within the tolerance of its first edge's line (a side of a
 // prism of many sides, a small triangle of a finely divided sphere): Newell's normal of its corner
-// polygon, whose length is twice the area. A face whose area is under a thousandth of the square of
-// its longest edge has collinear corners up to the tolerance: none.
+// polygon, whose length is twice the area, summed from its first corner so that rounding stays at
+// the face's own size. A face however narrow has a true normal; one whose area is under a
+// billionth of the square of its longest edge has corners on one line up to rounding: none.
 std::optional<Vec3> newellNormal(const Solid& solid, const Face& face) {
-  constexpr double flatness = 1.0 / 1000;
+  constexpr double collinear = 1e-9;
+  const int first = cornerAfter(solid, face, 0);
+  if (first < 0) return std::nullopt;
+  const Vec3 origin = corner(solid, first);
   Vec3 normal;
   double longest = 0;
   for (std::size_t entry = 0; entry < face.ring.size(); ++entry) {
     const int from = cornerAfter(solid, face, entry);
     const int to = cornerAfter(solid, face, (entry + 1) % face.ring.size());
     if (from < 0 || to < 0) return std::nullopt;
-    const Vec3 p = corner(solid, from), q = corner(solid, to);
+    const Vec3 p = corner(solid, from) - origin, q = corner(solid, to) - origin;
     normal = normal + cross(p, q);
     longest = std::max(longest, length(q - p));
   }
-  if (!(length(normal) / 2 >= flatness * longest * longest) || length(normal) == 0) {
+  if (!(length(normal) / 2 >= collinear * longest * longest) || length(normal) == 0) {
     return std::nullopt;
   }
   return normal;

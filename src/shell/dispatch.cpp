@@ -3,22 +3,22 @@
 #include <array>
 #include <vector>
 
-#include "commands/cut_commands.h"
-#include "commands/execute_cut.h"
-#include "commands/extras_commands.h"
-#include "commands/family.h"
-#include "commands/form.h"
-#include "commands/move_cut.h"
-#include "commands/net_command.h"
-#include "commands/turn_view.h"
-#include "commands/undo_split.h"
-#include "commands/view_commands.h"
-#include "dialogs/print_screen.h"
+#include "commands/ansicht/net_command.h"
+#include "commands/ansicht/turn_view.h"
+#include "commands/ansicht/view_commands.h"
+#include "commands/common/print_screen.h"
+#include "commands/extras/extras_commands.h"
+#include "commands/extras/undo_split.h"
+#include "commands/info/info.h"
+#include "commands/koerper/load_command.h"
+#include "commands/koerper/quit_command.h"
+#include "commands/koerper/save_command.h"
+#include "commands/schnitt/cut_commands.h"
+#include "commands/schnitt/execute_cut.h"
+#include "commands/schnitt/family.h"
+#include "commands/schnitt/form.h"
+#include "commands/schnitt/move_cut.h"
 #include "program/program.h"
-#include "shell/info.h"
-#include "shell/load_command.h"
-#include "shell/quit_command.h"
-#include "shell/save_command.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "commands/common/user_files.h"
 #include "dialogs/menu_texts.h"
-#include "shell/user_files.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/command_keys.h"
-#include "commands/move_turn_prompt.h"
+#include "commands/common/command_keys.h"
+#include "commands/common/move_turn_prompt.h"
 #include "dialogs/keys.h"
 
 namespace {

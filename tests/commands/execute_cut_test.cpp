@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/execute_cut.h"
-#include "commands/undo_split.h"
+#include "commands/extras/undo_split.h"
+#include "commands/schnitt/execute_cut.h"
 #include "geometry/measures.h"
 #include "geometry/plane.h"
 #include "model/lists.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/family.h"
-#include "commands/family_base.h"
-#include "commands/family_members.h"
+#include "commands/schnitt/family.h"
+#include "commands/schnitt/family_base.h"
+#include "commands/schnitt/family_members.h"
 #include "geometry/plane.h"
 #include "section_views.h"
 #include "solid_setup.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/cut_commands.h"
-#include "commands/move_cut.h"
-#include "commands/plane_steps.h"
-#include "commands/turn_view.h"
-#include "commands/view_commands.h"
+#include "commands/ansicht/turn_view.h"
+#include "commands/ansicht/view_commands.h"
+#include "commands/schnitt/cut_commands.h"
+#include "commands/schnitt/move_cut.h"
+#include "commands/schnitt/plane_steps.h"
 #include "geometry/plane.h"
 #include "section_views.h"
 #include "solid_setup.h"

@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
 const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
-// Half an edge of the cube in the net: the cube's half edge 1 at viewScale 0.4, shrunk
-// by 0.42.
-constexpr double unit = 0.4 * 0.42;
 
 // A letter written on the screen: transformation, position and the letter.
 struct Letter {
@@ -136,11 +133,21 @@ const std::string net = "key a\nkey k\nkey Return\nwait 100000\nkey Return\n";
 // Time for the short afterKey after a key of the net view.
 const std::string afterKey = "wait 300\n";
 
-// The positions of the letters in units of half an edge of the cube in the net.
+// The positions of the letters of the cube's net in units of half an edge, from the centre
+// of the middle face: its corners are the first four letters, the first two at the ends of
+// an edge.
 std::set<std::pair<long, long>> gridOf(const std::vector<Letter>& letters) {
   std::set<std::pair<long, long>> grid;
+  if (letters.size() < 4) return grid;
+  double x = 0, y = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    x += letters[i].x / 4;
+    y += letters[i].y / pictureShape / 4;
+  }
+  const double unit =
+      std::hypot(letters[1].x - letters[0].x, (letters[1].y - letters[0].y) / pictureShape) / 2;
   for (const Letter& l : letters) {
-    grid.emplace(std::lround(l.x / unit), std::lround(l.y / pictureShape / unit));
+    grid.emplace(std::lround((l.x - x) / unit), std::lround((l.y / pictureShape - y) / unit));
   }
   return grid;
 }

@@ -15,13 +15,16 @@
 #include <string>
 
 #include "command_fixture.h"
-#include "commands/net_command.h"
-#include "commands/net_unfolding.h"
-#include "commands/net_view.h"
-#include "commands/point_picking.h"
+#include "commands/ansicht/net_command.h"
+#include "commands/ansicht/net_unfolding.h"
+#include "commands/ansicht/net_view.h"
+#include "commands/common/point_picking.h"
 #include "geometry/face_tree.h"
+#include "geometry/plane.h"
+#include "geometry/section.h"
 #include "model/fig_file.h"
 #include "model/vec3.h"
+#include "model/work_file.h"
 #include "platform/platform.h"
 #include "sample_files.h"
 #include "test_solids.h"
@@ -48,8 +51,8 @@ double cross(Point o, Point p, Point q) {
   return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
 }
 
-// The net as lengths: picture y divided by the picture shape, and one net unit is
-// viewScale * netShrink model units.
+// The net as lengths: picture y divided by the picture shape, and scale net units to the
+// model unit.
 struct NetPicture {
   const Solid& net;
   double shape;
@@ -122,6 +125,36 @@ bool overlap(const std::vector<Point>& p, const std::vector<Point>& q, double si
   return !separatedBySideOf(p, q, sign) && !separatedBySideOf(q, p, sign);
 }
 
+// The net's scale: net units (y divided by the picture shape) per model unit, measured on
+// the first edge of the middle face.
+double scaleOf(const Solid& solid, const Solid& net, double shape) {
+  const Edge& e = solid.edges[static_cast<std::size_t>(solid.faces[0].ring[0])];
+  const Edge& n = net.edges[static_cast<std::size_t>(net.faces[0].ring[0])];
+  const NetPicture unit{net, shape, 1};
+  return distance(unit.at(n.v1), unit.at(n.v2)) /
+         length(positionOfVertex(solid.vertices[static_cast<std::size_t>(e.v1)]) -
+                positionOfVertex(solid.vertices[static_cast<std::size_t>(e.v2)]));
+}
+
+// The net lies in the window of the transformation, its bounding box centred, with a
+// margin of netMargin (a twentieth) of the window's width and height on every side and
+// touching the margin on two opposite sides.
+void expectFitsIn(const Solid& net, int transformation) {
+  Glimit window, viewport;
+  ASSERT_EQ(ginqnormtran(transformation, &window, &viewport), 0);
+  ASSERT_FALSE(net.vertices.empty());
+  const auto [left, right] = std::ranges::minmax(net.vertices, {}, &Vertex::sx);
+  const auto [low, high] = std::ranges::minmax(net.vertices, {}, &Vertex::sy);
+  const double width = window.xmax - window.xmin, height = window.ymax - window.ymin;
+  EXPECT_NEAR(left.sx + right.sx, window.xmin + window.xmax, eps * width);
+  EXPECT_NEAR(low.sy + high.sy, window.ymin + window.ymax, eps * height);
+  const double across = (right.sx - left.sx) / width, up = (high.sy - low.sy) / height;
+  const double room = 1 - 2 * netMargin;
+  EXPECT_LE(across, room + eps);
+  EXPECT_LE(up, room + eps);
+  EXPECT_NEAR(std::max(across, up), room, eps);
+}
+
 struct NetCheck {
   bool overlaps = false;
 };
@@ -129,9 +162,9 @@ struct NetCheck {
 // Every invariant of the net of solid (unfolded around its first face).
 NetCheck expectNetOf(const Solid& solid, const Solid& net, double shape) {
   NetCheck check;
-  const NetPicture picture{net, shape, 0.4 * netShrink};
   EXPECT_EQ(net.faces.size(), solid.faces.size());
   if (net.faces.size() != solid.faces.size()) return check;
+  const NetPicture picture{net, shape, scaleOf(solid, net, shape)};
   const std::vector<FaceTreeEntry> tree = buildFaceTree(solid);
   double surface = 0, netArea = 0;
   std::vector<std::vector<Point>> polygons;
@@ -179,14 +212,13 @@ NetCheck expectNetOf(const Solid& solid, const Solid& net, double shape) {
 class NetTest : public CommandTest {
  protected:
   // The net of the solid around its face at index middle; the net slot holds it.
-  const Solid& unfold(const Solid& solid, std::size_t middle,
-                      const std::vector<Vertex>& cutCorners = {}) {
+  const Solid& unfold(const Solid& solid, std::size_t middle, const Solid& cut = {}) {
     SolidSlots& s = slots();
     s.workSolid = solid;
     std::rotate(s.workSolid.faces.begin(), s.workSolid.faces.begin() + static_cast<long>(middle),
                 s.workSolid.faces.begin() + static_cast<long>(middle) + 1);
     corners.clear();
-    unfoldNet(program(), cutCorners, corners, 19);
+    unfoldNet(program(), cut, corners, 19);
     EXPECT_TRUE(s.section.vertices.empty());
     return s.netSolid;
   }
@@ -203,7 +235,8 @@ Solid sample(const fs::path& file) {
 
 // Every sample solid (as shipped, upright and turned), the cube as built, nearly face-on
 // and turned, and a prism of 100 faces, around every middle face (a spread of them for the
-// large solids): the invariants hold, and none of these nets overlaps itself.
+// large solids): the invariants hold, none of these nets overlaps itself, and each fills
+// the right view, centred.
 TEST_F(NetTest, InvariantsOnEverySolidAndMiddleFace) {
   const std::vector<Point> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   ASSERT_TRUE(overlap(square, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}, 1));
@@ -234,6 +267,7 @@ TEST_F(NetTest, InvariantsOnEverySolidAndMiddleFace) {
       if (expectNetOf(slots().workSolid, net, program().view.pictureShape).overlaps) {
         overlapping.insert(row);
       }
+      expectFitsIn(net, 19);
     }
   }
   EXPECT_EQ(overlapping, std::set<std::string>{});
@@ -297,13 +331,18 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
     }
     ASSERT_EQ(along.size(), 3u);
     const double t[3] = {0.5, 0.8, 1.1};
-    std::vector<Vertex> cut;
+    std::vector<Vertex> ends;
     for (int i = 0; i < 3; ++i) {
       const Vec3 p{at.x + t[i] * along[i].x, at.y + t[i] * along[i].y, at.z + t[i] * along[i].z};
-      cut.push_back(point(p.x, p.y, p.z));
+      ends.push_back(point(p.x, p.y, p.z));
     }
+    Solid cut;
+    planeFromPoints(ends[0], ends[1], ends[2], true, cut);
+    ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
+    ASSERT_EQ(cut.vertices.size(), 3u);
     const Solid& net = unfold(solid, 0, cut);
-    const NetPicture picture{net, program().view.pictureShape, 0.4 * netShrink};
+    const double shape = program().view.pictureShape;
+    const NetPicture picture{net, shape, scaleOf(slots().workSolid, net, shape)};
     // The net vertex of the corner: the first end of the bottom's first edge.
     const Point centre = picture.at(net.edges[static_cast<std::size_t>(net.faces[0].ring[0])].v1);
     std::multiset<long> lengths;
@@ -314,7 +353,8 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
         const int label = corners[static_cast<std::size_t>(end)].label - (names ? 8 : 0);
         ASSERT_GE(label, 1);
         ASSERT_LE(label, 3);
-        EXPECT_NEAR(distance(picture.at(end), centre), t[label - 1], eps);
+        const Vec3 corner = positionOfVertex(cut.vertices[static_cast<std::size_t>(label - 1)]);
+        EXPECT_NEAR(distance(picture.at(end), centre), length(corner - at), eps);
       }
     }
     auto side = [&](int i, int j) { return std::lround(1e6 * std::hypot(t[i], t[j])); };
@@ -337,6 +377,109 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
                   0.005);
       }
     }
+  }
+}
+
+namespace {
+
+// Whether the side of the section runs along an edge of the solid, from corner to corner.
+bool alongAnEdge(const Solid& section, const Edge& side, const Solid& solid) {
+  const Vec3 p = positionOfVertex(section.vertices[static_cast<std::size_t>(side.v1)]);
+  const Vec3 q = positionOfVertex(section.vertices[static_cast<std::size_t>(side.v2)]);
+  auto at = [&](int v, Vec3 x) {
+    return length(positionOfVertex(solid.vertices[static_cast<std::size_t>(v)]) - x) < 1e-6;
+  };
+  return std::ranges::any_of(solid.edges, [&](const Edge& e) {
+    return (at(e.v1, p) && at(e.v2, q)) || (at(e.v1, q) && at(e.v2, p));
+  });
+}
+
+}  // namespace
+
+// The trace on the net is the section's sides, each on the face it lies in, however close
+// the cut passes to other faces: the lessons, among them the ellipse on the cone whose side
+// faces are narrower than the tolerance, and the cube of edge 2.5 cut at a corner through
+// its edges at 24 %, 36 % and 1 % of their length, the last corner 0.025 from the face
+// across. Every side shows once, as long as it is; one along an edge of the solid may show
+// on both faces of that edge. Around several middle faces.
+TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
+  start(pauses);
+  struct Row {
+    std::string name;
+    Solid solid, section;
+  };
+  std::vector<Row> rows;
+  for (const char* name : {"kellipse", "zellipse", "parabel", "hyperbel", "dreieck", "fuenfeck",
+                           "okta6eck", "quadrat", "rechteck", "sechseck", "trapez"}) {
+    Row lesson{name, {}, {}};
+    const fs::path file = fs::path(VISTRANO_FIGURES) / (std::string(name) + ".p");
+    ASSERT_EQ(readWorkFile(file, lesson.solid, lesson.section), 0);
+    rows.push_back(std::move(lesson));
+  }
+  {
+    Row corner{"cube cut at a corner", cube(), {}};
+    for (Vertex& v : corner.solid.vertices) v = point(1.25 * v.x, 1.25 * v.y, 1.25 * v.z);
+    for (Face& f : corner.solid.faces) f.d *= 1.25;
+    const double c = 1.25;
+    planeFromPoints(point(c - 0.6, c, c), point(c, c - 0.9, c), point(c, c, c - 0.025), true,
+                    corner.section);
+    rows.push_back(std::move(corner));
+  }
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(computeSection(row.section, row.solid, 0.05), 0);
+    std::multiset<long> sides;
+    std::size_t along = 0;
+    for (const Edge& e : row.section.edges) {
+      const Vec3 d = positionOfVertex(row.section.vertices[static_cast<std::size_t>(e.v1)]) -
+                     positionOfVertex(row.section.vertices[static_cast<std::size_t>(e.v2)]);
+      sides.insert(std::lround(1e6 * length(d)));
+      if (alongAnEdge(row.section, e, row.solid)) ++along;
+    }
+    const std::size_t faces = row.solid.faces.size();
+    for (std::size_t middle = 0; middle < faces; middle += faces <= 6 ? 1 : faces / 4) {
+      SCOPED_TRACE("middle face " + std::to_string(middle));
+      const Solid& net = unfold(row.solid, middle, row.section);
+      const double shape = program().view.pictureShape;
+      const NetPicture picture{net, shape, scaleOf(slots().workSolid, net, shape)};
+      std::multiset<long> trace;
+      for (const Edge& e : net.edges) {
+        if (e.kind == 7) {
+          trace.insert(std::lround(1e6 * distance(picture.at(e.v1), picture.at(e.v2))));
+        }
+      }
+      expectFitsIn(net, 19);
+      for (const long side : sides) EXPECT_GE(trace.count(side), sides.count(side)) << side;
+      EXPECT_LE(trace.size(), sides.size() + along);
+      EXPECT_EQ(std::set<long>(trace.begin(), trace.end()),
+                std::set<long>(sides.begin(), sides.end()));
+    }
+  }
+}
+
+// The finished net fills the picture area, centred, for every sample solid and lesson (with
+// its cut).
+TEST_F(NetTest, FinishedNetFillsThePicture) {
+  for (const char* name :
+       {"antipr3.fig", "cone.fig",    "cube.fig",   "cubocta.fig", "cuboid.fig",   "cylinder.fig",
+        "dodeca.fig",  "frustum.fig", "house.fig",  "icosa.fig",   "oblique.fig",  "octa.fig",
+        "prism3.fig",  "prism4.fig",  "prism5.fig", "prism6.fig",  "pyramid3.fig", "pyramid4.fig",
+        "sphere.fig",  "tetra.fig",   "dreieck.p",  "fuenfeck.p",  "hyperbel.p",   "kellipse.p",
+        "okta6eck.p",  "parabel.p",   "quadrat.p",  "rechteck.p",  "sechseck.p",   "trapez.p",
+        "zellipse.p"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = fs::path(VISTRANO_FIGURES) / name;
+    Solid solid, cut;
+    if (path.extension() == ".fig") {
+      solid = sample(path);
+    } else {
+      ASSERT_EQ(readWorkFile(path, solid, cut), 0);
+      ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
+    }
+    start("mouse off\nwait 4000000000\nkey Return\n");
+    unfold(solid, 0, cut);
+    netView(program(), corners);
+    expectFitsIn(slots().netSolid, 1);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "command_fixture.h"
-#include "commands/face_on.h"
-#include "commands/turning.h"
+#include "commands/common/face_on.h"
+#include "commands/common/turning.h"
 #include "geometry/rotation.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/view_commands.h"
+#include "commands/ansicht/view_commands.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "geometry/face_tree.h"
 #include "geometry/net_faces.h"
+#include "geometry/section.h"
 #include "test_solids.h"
 
 namespace {
@@ -132,35 +133,46 @@ TEST(SignedEdgeAngle, SignAndRange) {
   }
 }
 
+// The section of the solid by the plane a x + b y + c z = d.
+Solid cutOf(const Solid& solid, double a, double b, double c, double d) {
+  Solid section;
+  section.faces.push_back(Face{a, b, c, d, {}});
+  normalizePlane(section.faces.front());
+  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  return section;
+}
+
 // The top face of a cube under two cuts: its four sides of kind 2, then the cut's side in
 // the face as kind 7. With names the solid's corners carry their place in the solid (shown
 // here as 0) and the cut's corners count on after the 8 corners; without, only the cut's
 // corners are numbered, from 1. A cut corner on a solid corner is one vertex with the
-// larger label.
+// larger label; a side along the top's edge lies on the top too.
 TEST(FacePolygon, SidesTraceAndLabels) {
   const Solid solid = cube();
   const auto top = std::ranges::find_if(solid.faces, [](const Face& f) { return f.c > 0.5; });
   ASSERT_NE(top, solid.faces.end());
-  const std::vector<Vertex> cornerCut = {point(1, 1, 0.5), point(1, 0.5, 1), point(0.5, 1, 1)};
-  const std::vector<Vertex> diagonalCut = {point(-1, 1, 1), point(1, 1, 1), point(1, -1, -1),
-                                           point(-1, -1, -1)};
+  const int face = static_cast<int>(top - solid.faces.begin());
+  const Solid cornerCut = cutOf(solid, 1, 1, 1, 2.5);
+  const Solid diagonalCut = cutOf(solid, 0, 1, -1, 0);
   struct Row {
     const char* name;
-    const std::vector<Vertex>& cut;
+    const Solid& cut;
     bool names;
     std::vector<int> labels;  // sorted
   };
   const Row rows[] = {
-      {"corner cut, names off", cornerCut, false, {-1, -1, -1, -1, 2, 3}},
-      {"corner cut, names on", cornerCut, true, {0, 0, 0, 0, 10, 11}},
-      {"diagonal cut, names off", diagonalCut, false, {-1, -1, 1, 2}},
-      {"diagonal cut, names on", diagonalCut, true, {0, 0, 9, 10}},
+      {"corner cut, names off", cornerCut, false, {-1, -1, -1, -1, 1, 3}},
+      {"corner cut, names on", cornerCut, true, {0, 0, 0, 0, 9, 11}},
+      {"diagonal cut, names off", diagonalCut, false, {-1, -1, 3, 4}},
+      {"diagonal cut, names on", diagonalCut, true, {0, 0, 11, 12}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    ASSERT_EQ(row.cut.vertices.size(), row.cut.edges.size());
+    const NetTrace trace = traceOnFaces(row.cut, solid, tolerance);
     Solid section;
     NetCorners corners;
-    makeFacePolygon(section, corners, *top, NetSource{solid, row.cut, row.names, tolerance});
+    makeFacePolygon(section, corners, face, NetSource{solid, trace, row.names});
     ASSERT_EQ(section.faces.size(), 1u);
     EXPECT_TRUE(section.faces[0].ring.empty());
     EXPECT_EQ(section.faces[0].c, top->c);
@@ -186,11 +198,12 @@ TEST(AddToNet, TheFoldAndItsCornersAreOneRecord) {
   Solid net;
   NetCorners netCorners;
   addToNet(net, netCorners, placedPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2),
-           {{1, 0}, {2, 1}, {3, 2}, {4, 3}}, -1);
+           {{1, 0}, {2, 1}, {3, 2}, {4, 3}}, {});
   Solid right = placedPolygon({{1, 1}, {1, 0}, {2, 0}, {2, 1}}, 2);
   right.edges[0] = Edge{1, 0, 3, 0};  // the fold, dashed while building, other way round
   right.edges.push_back(Edge{1, 0, 7, 0});
-  addToNet(net, netCorners, right, {{7, 2}, {-1, 1}, {5, 4}, {6, 5}}, 0);
+  addToNet(net, netCorners, right, {{7, 2}, {-1, 1}, {5, 4}, {6, 5}},
+           indexNetFace(net, netCorners, 0));
   EXPECT_EQ(net.faces.size(), 2u);
   EXPECT_EQ(net.vertices.size(), 6u);
   EXPECT_EQ(net.edges.size(), 8u);  // 4 + 3 new sides + 1 trace
@@ -202,7 +215,7 @@ TEST(AddToNet, TheFoldAndItsCornersAreOneRecord) {
   for (const NetCorner& corner : netCorners) labels.push_back(corner.label);
   EXPECT_EQ(labels, (std::vector<int>{1, 2, 7, 4, 5, 6}));
   addToNet(net, netCorners, placedPolygon({{2, 0}, {3, 0}, {0.001, 0.001}}, 2),
-           {{-1, 4}, {-1, 9}, {-1, 0}}, 1);
+           {{-1, 4}, {-1, 9}, {-1, 0}}, indexNetFace(net, netCorners, 1));
   EXPECT_EQ(net.vertices.size(), 8u);
   EXPECT_EQ(net.faces[2].ring.size(), 3u);
 }

@@ -229,6 +229,31 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
   }
 }
 
+// A plane just beside a corner of the cube with corners +-1.25 crosses its three edges
+// there; closer than 0.2 * tolerance, the corner stands for all three crossings, farther,
+// none of them snaps to it.
+TEST(Section, ACornerNearThePlaneIsTheCornerOfAllItsEdges) {
+  Solid cube;
+  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, tolerance, {}),
+            0);
+  const V3 corner{1.25, 1.25, 1.25}, n{-0.727607, 0.485071, 0.485071};
+  for (const double apart : {0.008, -0.008, 0.012}) {
+    SCOPED_TRACE(apart);
+    Solid section;
+    section.faces.push_back(Face{n.x, n.y, n.z, dot(n, corner) - apart, {}});
+    ASSERT_EQ(computeSection(section, cube, tolerance), 0);
+    int atCorner = 0, near = 0;
+    for (const Vertex& v : section.vertices) {
+      const double distance = length(at(v) - corner);
+      if (distance == 0) ++atCorner;
+      if (distance > 0 && distance < 0.05) ++near;
+    }
+    const bool snapped = std::abs(apart) < 0.2 * tolerance;
+    EXPECT_EQ(atCorner, snapped ? 1 : 0);
+    EXPECT_EQ(near, snapped ? 0 : 2);
+  }
+}
+
 // A plane touching the cube at a corner or along an edge finds one or two corners: no
 // section, and the slot keeps only its plane.
 TEST(Section, APlaneThatOnlyTouchesLeavesThePlaneAlone) {

@@ -226,6 +226,15 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
   }
 }
 
+// A prism of 5,000 sides is as convex as one of 5: its side faces, 0.0016 wide and 1.875
+// high, are narrow, not collinear.
+TEST(Preparation, PrismOfFiveThousandSidesLoads) {
+  Solid solid;
+  ASSERT_EQ(readFigText(prismText(5000), solid, 0.05, nullptr), 0);
+  EXPECT_EQ(solid.faces.size(), 5002u);
+  expectPreparedFaces(solid, 1e-5);
+}
+
 TEST(Preparation, ScalesTheLargestExtentToExactlyTwoAndAHalf) {
   Solid box;
   ASSERT_EQ(readFigText(figText(boxCorners({-100, -30, 5}, {100, 70, 60}), cubeEdges), box, 0.05,
@@ -296,12 +305,21 @@ TEST(TracedFacePlane, TakesAnotherCornerWhenTheFirstThreeAreCollinear) {
   EXPECT_EQ(std::tie(face.a, face.b, face.c, face.d), std::make_tuple(0.0, 0.0, 1.0, 1.0));
 }
 
+// A face whose corners lie within the tolerance of one line has a plane when it has an
+// area, however narrow: a corner 0.01 off the line of the others gives the plane z = 1; one
+// 1e-13 off it lies on the line up to rounding and gives none.
 TEST(TracedFacePlane, FailsWhenAllCornersAreCollinearOrOneIsOffThePlane) {
-  FaceFixture collinear;
-  collinear.solid.vertices[3] = {3, 0.01, 1};
-  collinear.solid.vertices[4] = {4, 0, 1};
   Face face{0, 0, 0, 0, {0, 1, 2, 3, 4}};
-  EXPECT_FALSE(tracedFacePlane(collinear.solid, face, 0.05));
+  for (const double off : {0.01, 1e-13}) {
+    SCOPED_TRACE(off);
+    FaceFixture narrow;
+    narrow.solid.vertices[3] = {3, off, 1};
+    narrow.solid.vertices[4] = {4, 0, 1};
+    EXPECT_EQ(tracedFacePlane(narrow.solid, face, 0.05), off > 1e-6);
+    if (off > 1e-6) {
+      EXPECT_NEAR(std::abs(face.c), 1, 1e-12);
+    }
+  }
   FaceFixture warped;
   warped.solid.vertices[4].z = 1.05;
   EXPECT_FALSE(tracedFacePlane(warped.solid, face, 0.05));

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/common/print_screen.h"
+#include "commands/info/info.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
-#include "dialogs/print_screen.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "gks/gks.h"
@@ -24,7 +25,6 @@
 #include "platform/script_display.h"
 #include "program/program.h"
 #include "run_program.h"
-#include "shell/info.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 #include "snapshot.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/info_text.h"
+#include "commands/info/info_text.h"
 
 namespace {
 

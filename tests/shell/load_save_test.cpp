@@ -519,8 +519,8 @@ TEST(Loading, EveryWayOutLeavesThePromptAreaAsItWas) {
   }
 }
 
-// A stored cut is offered; "Ja" draws its section, "Nein" and a plane that misses the
-// solid leave the solid alone.
+// A stored cut is offered; "Ja" draws its section, "Nein" leaves the solid alone, and a
+// plane that misses the solid is not offered at all.
 TEST(Loading, StoredCutIsDrawnOnYes) {
   ScratchDir dir("cut");
   writeFile(dir.path / "a_cut.p", sampleWork("cube", 0.5));
@@ -535,10 +535,10 @@ TEST(Loading, StoredCutIsDrawnOnYes) {
     const ProgramRun& run = session.start(
         (byMouse ? mouseStart : keyboardStart) + open + (byMouse ? clickLine(1) : "key Return\n") +
         yes + session.snapshot(0) + open + (byMouse ? clickLine(1) : "key Return\n") + no +
-        session.snapshot(1) + open + (byMouse ? clickLine(2) : "key Down\nkey Return\n") + yes +
+        session.snapshot(1) + open + (byMouse ? clickLine(2) : "key Down\nkey Return\n") +
         session.snapshot(2) + open + (byMouse ? clickLine(3) : "key Down\nkey Down\nkey Return\n") +
         session.snapshot(3));
-    EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), 3);
+    EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), 2);
     const Picture plain = session.picture(3);
     EXPECT_FALSE(isEmpty(plain));
     EXPECT_FALSE(same(session.picture(0), plain));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/koerper/load_command.h"
 #include "gks/gks.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
@@ -16,7 +17,6 @@
 #include "program/program.h"
 #include "run_program.h"
 #include "shell/layout.h"
-#include "shell/load_command.h"
 #include "shell/menu.h"
 #include "test_solids.h"
 

@@ -1,5 +1,5 @@
 // Reading the files a user writes: their encodings, and only the start of a long one.
-#include "shell/user_files.h"
+#include "commands/common/user_files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "commands/info/info_text.h"
 #include "platform/cp437.h"
 #include "run_program.h"
-#include "shell/info_text.h"
 
 namespace {
 

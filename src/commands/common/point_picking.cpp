@@ -1,0 +1,136 @@
+#include "commands/common/point_picking.h"
+
+#include <array>
+#include <optional>
+
+#include "commands/common/division_bar.h"
+#include "commands/common/pick_on_solid.h"
+#include "dialogs/prompt.h"
+#include "platform/platform.h"
+#include "program/program.h"
+#include "program/side_views.h"
+#include "view/scene.h"
+
+namespace {
+
+void drawSegment(Gpoint from, Gpoint to, int colour) {
+  gselnormtran(1);
+  gsetlineindex(2);
+  gsetlinecolour(colour);
+  const std::array<Gpoint, 2> line{from, to};
+  gpolyline(line);
+}
+
+// The picked-position table of one pickPoints call, entry k for the k-th point.
+struct PickLoop {
+  Program& program;
+  std::vector<Vertex>& points;
+  std::array<Gpoint, 4> table{};  // the picture position of the k-th point
+  std::array<int, 4> bundles{};   // the marker bundle of the k-th point
+  int count = 0;
+
+  Gpoint last() const { return table[static_cast<std::size_t>(count)]; }
+
+  void takeBack() {
+    PickState& pick = program.pick;
+    const Gpoint gone = last();
+    drawPickMark({gone.x, gone.y}, 2, 0);
+    points.pop_back();
+    if (points.empty()) pick.echoType = 3;
+    if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
+    drawSolid(program, program.slots.workSolid, 1);
+    --count;
+    redrawPoints();
+    pick.initialPosition = count > 0 ? last() : gone;
+    program.platform.locator.keepCursorPosition = 1;
+  }
+
+  // The marks and the lines between them, drawn again after the solid was: erasing a
+  // mark or a line and redrawing the solid may have wiped part of them.
+  void redrawPoints() const {
+    for (int k = 1; k <= count; ++k) {
+      const Gpoint at = table[static_cast<std::size_t>(k)];
+      if (k > 1) drawSegment(table[static_cast<std::size_t>(k - 1)], at, program.layout.inkColour);
+      drawPickMark({at.x, at.y}, bundles[static_cast<std::size_t>(k)],
+                   program.layout.sectionFillColour);
+    }
+  }
+
+  void chosen(const Gpoint& clicked, const DivisionBar* bar, int n) {
+    PickState& pick = program.pick;
+    table[static_cast<std::size_t>(count + 1)] = clicked;
+    if (const int bundle = pickMarked(program, points, {clicked.x, clicked.y}); bundle != 0) {
+      const Gpoint snapped{points.back().sx, points.back().sy};
+      table[static_cast<std::size_t>(count + 1)] = snapped;
+      bundles[static_cast<std::size_t>(count + 1)] = bundle;
+      pick.initialPosition = snapped;
+      ++count;
+      pick.echoType = 4;
+      redrawPoints();
+      return;
+    }
+    if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
+    if (n > 1) program.platform.locator.keepCursorPosition = 1;
+    drawSolid(program, program.slots.workSolid, 1);
+    redrawPoints();
+    pick.initialPosition = count > 0 ? last() : clicked;
+  }
+
+  void elsewhere() {
+    PickState& pick = program.pick;
+    if (count > 0) {
+      pick.initialPosition = last();
+      return;
+    }
+    pick.initialPosition = {0, 0};
+    pick.echoType = 3;
+  }
+};
+
+void initLocator(const Program& program) {
+  ginitloc(program.layout.screenWorkstation, 1, {1, program.pick.initialPosition},
+           program.pick.echoType, program.layout.pictureEchoArea, Glocrec{});
+}
+
+// After a request: one press is one answer, and keys typed ahead are dropped.
+void settleInput(Program& program) {
+  if (program.prompt.mousePresent != 0) {
+    waitForButtonsReleased(program.platform);
+  } else {
+    flushKeys(program.platform);
+  }
+  program.platform.locator.keepCursorPosition = 0;
+}
+
+}  // namespace
+
+int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
+  program.pick.echoType = 3;
+  pickedPoints.clear();
+  gsetviewportpri(1, rightView, GHIGHER);
+  std::optional<DivisionBar> bar;
+  if (n == 3) bar = showDivisionBar(program);
+  PickLoop loop{program, pickedPoints};
+  initLocator(program);
+  for (;;) {
+    Gqloc answer;
+    greqloc(program.layout.screenWorkstation, 1, &answer);
+    settleInput(program);
+    if (answer.status == GNONE) {
+      if (loop.count == 0) return 1;
+      loop.takeBack();
+    } else if (answer.loc.transform == 1) {
+      loop.chosen(answer.loc.position, bar ? &*bar : nullptr, n);
+    } else {
+      loop.elsewhere();
+    }
+    if (loop.count == n) return 0;
+    initLocator(program);
+  }
+}
+
+int chooseFace(Program& program) {
+  std::vector<Vertex> picked;
+  if (pickPoints(program, picked, 1) != 0) return 0;
+  return program.pick.pickedFace + 1;
+}

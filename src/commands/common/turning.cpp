@@ -1,0 +1,95 @@
+#include "commands/common/turning.h"
+
+#include <cmath>
+
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
+#include "geometry/rotation.h"
+#include "program/program.h"
+#include "view/projection.h"
+#include "view/scene.h"
+#include "view/visibility.h"
+
+namespace {
+
+constexpr double smallStepLimit = 0.1;
+
+void turnBy(Program& program, const Rotation& rotation, int withSolid, int view, int redraw) {
+  program.turn.rotation = rotation;
+  applyTurn(program, withSolid, view, redraw);
+}
+
+bool smallSteps(const Program& program) {
+  return program.turn.turnStep <= smallStepLimit;
+}
+
+}  // namespace
+
+void turnAboutX(Program& program, double s, double c, int withSolid, int view, int redraw) {
+  turnBy(program, rotationAboutX(s, c), withSolid, view, redraw);
+}
+
+void turnAboutY(Program& program, double s, double c, int withSolid, int view, int redraw) {
+  turnBy(program, rotationAboutY(s, c), withSolid, view, redraw);
+}
+
+void turnAboutZ(Program& program, double s, double c, int withSolid, int view, int redraw) {
+  turnBy(program, rotationAboutZ(s, c), withSolid, view, redraw);
+}
+
+std::optional<KeyTurn> turnOfKey(int key) {
+  switch (key) {
+    case key::up:
+      return KeyTurn{turnAboutX, 1};
+    case key::down:
+      return KeyTurn{turnAboutX, -1};
+    case key::left:
+      return KeyTurn{turnAboutY, 1};
+    case key::right:
+      return KeyTurn{turnAboutY, -1};
+    case key::end:
+      return KeyTurn{turnAboutZ, -1};
+    case key::pageDown:
+      return KeyTurn{turnAboutZ, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+void applyTurn(Program& program, int withSolid, int view, int redraw) {
+  SolidSlots& slots = program.slots;
+  rotateSolid(slots.section, program.turn.rotation);
+  if (withSolid == 1) rotateSolid(slots.workSolid, program.turn.rotation);
+  if (redraw == 0) return;
+  if (view == 1 && withSolid == 1) {
+    eraseSolid(program, slots.workSolid, 1);
+    eraseSolid(program, slots.section, 1);
+    classifySolidEdges(slots.workSolid, program.view);
+    drawSolid(program, slots.workSolid, 1);
+  } else {
+    eraseSolid(program, slots.section, view);
+  }
+  if (view < 2) {
+    classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  } else {
+    projectVertices(slots.section.vertices, program.view);
+  }
+  drawSolid(program, slots.section, view);
+}
+
+std::string smallStepsText(const Program& program) {
+  std::string text = program.prompt.mousePresent != 0 ? "Schrittchen  o" : "S:schrittchen o";
+  text.back() = smallSteps(program) ? program.menu.onMark : program.menu.offMark;
+  return text;
+}
+
+void toggleSmallSteps(Program& program) {
+  TurnState& turn = program.turn;
+  turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
+  showPromptLine(program, 6, 1, smallStepsText(program));
+  if (program.prompt.mousePresent != 0) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
+  turn.turnSin = std::sin(turn.turnStep);
+  turn.turnCos = std::cos(turn.turnStep);
+  gselnormtran(1);
+  readKeyTimed(program);
+}

@@ -1,0 +1,10 @@
+#include "commands/koerper/quit_command.h"
+
+#include "dialogs/prompt_dialogs.h"
+#include "platform/platform.h"
+#include "program/program.h"
+
+void quitCommand(Program& program) {
+  ringBell(program.platform);
+  if (askYesNo(program, 6, "   Beenden?   ", 0) == 2) program.shell.quitRequested = 1;
+}

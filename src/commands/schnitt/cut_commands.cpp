@@ -1,0 +1,121 @@
+#include "commands/schnitt/cut_commands.h"
+
+#include "commands/common/point_picking.h"
+#include "dialogs/prompt.h"
+#include "dialogs/prompt_dialogs.h"
+#include "geometry/section.h"
+#include "model/lists.h"
+#include "platform/cp437.h"
+#include "program/program.h"
+#include "view/scene.h"
+#include "view/section_drawing.h"
+#include "view/section_update.h"
+#include "view/visibility.h"
+
+namespace {
+
+void showLines(Program& program, int first, std::initializer_list<const char*> texts) {
+  int line = first;
+  for (const char* text : texts) showPromptLine(program, line++, 1, cp437(text));
+}
+
+void showPickingPrompt(Program& program) {
+  showLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
+  if (program.prompt.mousePresent != 0) {
+    showLines(program, 7, {"Zurück:", "RechteMaustaste"});
+  } else {
+    showLines(program, 8, {"Esc: Undo"});
+  }
+}
+
+// The message for points that give no cut: 1 on one line, 2 too close, 3 no section.
+void showNoCut(Program& program, int result) {
+  showLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
+  if (result == 1) showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
+  if (result == 2) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
+}
+
+}  // namespace
+
+void deleteCut(Program& program) {
+  if (!cutExists(program.slots.section)) return;
+  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != 2) return;
+  clearPicture(program);
+  releaseSolid(program.slots.section);
+  releaseSolid(program.slots.sectionBackup);
+  drawSolid(program, program.slots.workSolid, 1);
+}
+
+void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
+  SolidSlots& slots = program.slots;
+  if (slots.workSolid.vertices.empty()) return;
+  const bool oldCut = cutExists(slots.section);
+  if (oldCut) saveSection(program);
+  releaseSolid(slots.section);
+  // A plane kept without section is no cut: it goes with its backup, so that both slots
+  // stay alike whatever the new cut's fate.
+  if (!oldCut) releaseSolid(slots.sectionBackup);
+  showPickingPrompt(program);
+  program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
+  const int result = pickPoints(program, pickedPoints, 3);
+  clearPromptArea(program, 0);
+  if (result == 0) {
+    if (oldCut) releaseSolid(slots.sectionBackup);
+    return;
+  }
+  releaseList(pickedPoints);
+  clearPicture(program);
+  program.settings.divisionCount = 0;
+  drawSolid(program, slots.workSolid, 1);
+  if (oldCut) {
+    restoreSection(program);
+    drawSolid(program, slots.section, 1);
+  }
+}
+
+int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
+  SolidSlots& slots = program.slots;
+  if (pickedPoints.empty()) return 1;
+  const int result = cutThroughPickedPoints(program, pickedPoints);
+  if (result != 0) {
+    showNoCut(program, result);
+    if (result == 3) releaseSolid(slots.section);
+    waitForOk(program, 7);
+    clearPicture(program);
+    releaseList(pickedPoints);
+    drawSolid(program, slots.workSolid, 1);
+    clearPromptArea(program, 0);
+    releaseSolid(slots.section);
+    return 0;
+  }
+  fillSection(program, slots.section, program.layout.sectionFillColour, true);
+  const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
+  clearPicture(program);
+  if (answer == 2) program.settings.divisionCount = 0;
+  drawSolid(program, slots.workSolid, 1);
+  if (answer == 2) {
+    drawSolid(program, slots.section, 1);
+    copySolid(slots.sectionBackup, slots.section, 0);
+    return 1;
+  }
+  releaseSolid(slots.section);
+  return 0;
+}
+
+void saveSection(Program& program) {
+  SolidSlots& slots = program.slots;
+  copyCoordinates(slots.section, slots.sectionBackup);
+  if (slots.section.faces.empty() || slots.sectionBackup.faces.empty()) return;
+  std::vector<EdgeRef>& ring = slots.sectionBackup.faces.front().ring;
+  releaseList(ring);
+  copyRing(ring, slots.section.faces.front().ring);
+}
+
+void restoreSection(Program& program) {
+  SolidSlots& slots = program.slots;
+  copySolid(slots.section, slots.sectionBackup, 0);
+  if (slots.section.faces.empty()) return;
+  copyRing(slots.section.faces.front().ring, slots.sectionBackup.faces.front().ring);
+  buildSectionSides(slots.section);
+  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+}

@@ -1,0 +1,89 @@
+#include "commands/schnitt/family_members.h"
+
+#include <cmath>
+
+#include "commands/common/point_picking.h"
+#include "commands/common/turning.h"
+#include "commands/schnitt/plane_steps.h"
+#include "geometry/plane.h"
+#include "geometry/rotation.h"
+#include "model/lists.h"
+#include "program/program.h"
+#include "view/scene.h"
+#include "view/section_update.h"
+
+namespace {
+
+// The next plane of a turned family: turned by one step about the axis's direction, then
+// moved to hold the axis.
+void turnToNextMember(Program& program, const FamilyAxis& axis) {
+  Face& plane = program.slots.section.faces.front();
+  plane.d = 0;
+  turnAboutAxis(program, axis, std::sin(familyTurnStep), std::cos(familyTurnStep), 0, 0);
+  plane.d = plane.a * axis.first.x + plane.b * axis.first.y + plane.c * axis.first.z;
+}
+
+// The shifting or turning of one family: where it stands and which way it goes.
+struct FamilyWalk {
+  double s = 0;  // the angle turned, or the plane's distance along its starting normal
+  int sign = 1;  // direction of the shift
+  bool firstPass = true;
+};
+
+}  // namespace
+
+void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c, int withSolid,
+                   int redraw) {
+  const std::optional<Rotation> rotation = rotationAboutAxis(axis.first, axis.second, s, c);
+  if (!rotation) return;
+  program.turn.rotation = *rotation;
+  applyTurn(program, withSolid, 1, redraw);
+}
+
+std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxis>& familyAxis) {
+  Solid& section = program.slots.section;
+  Face& plane = section.faces.front();
+  std::vector<Face> planes{planeOnly(plane)};
+  const double d0 = plane.d;
+  const double step = familyAxis ? familyTurnStep : shiftStepUnit;
+  FamilyWalk walk{familyAxis ? 0 : d0};
+  for (;;) {
+    walk.s += walk.sign * step;
+    // The family ends after its last angle, whether or not the planes still meet the
+    // solid: an axis off the cutting plane may leave every later plane missing it.
+    if (familyAxis && walk.s > lastFamilyAngle) break;
+    dropSectionPolygon(program, 1);
+    if (familyAxis) {
+      turnToNextMember(program, *familyAxis);
+    } else {
+      plane.d = walk.s;
+    }
+    // A shift through the centre flips the plane; it goes on the same way in space.
+    if (orientPlane(plane) && walk.sign == -1) {
+      walk.s = -walk.s;
+      walk.sign = 1;
+    }
+    if (recomputeSection(program) == 0) {
+      drawSolid(program, section, 1);
+      planes.push_back(planeOnly(plane));
+    } else if (!familyAxis) {
+      if (!walk.firstPass) break;
+      walk = FamilyWalk{d0, -1, false};
+    }
+  }
+  return planes;
+}
+
+int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) {
+  std::vector<Vertex> picked;
+  if (pickPoints(program, picked, 1) != 0) return 1;
+  for (const Face& plane : familyPlanes) {
+    if (pointInPlane(picked.front(), plane, program.shell.snapTolerance)) {
+      Solid& section = program.slots.section;
+      releaseSolid(section);
+      section.faces.push_back(planeOnly(plane));
+      break;
+    }
+  }
+  return 0;
+}

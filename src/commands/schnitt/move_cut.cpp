@@ -1,0 +1,112 @@
+#include "commands/schnitt/move_cut.h"
+
+#include "commands/common/command_keys.h"
+#include "commands/common/move_turn_prompt.h"
+#include "commands/common/turning.h"
+#include "commands/schnitt/cut_commands.h"
+#include "commands/schnitt/plane_steps.h"
+#include "dialogs/keys.h"
+#include "dialogs/prompt.h"
+#include "geometry/section.h"
+#include "model/lists.h"
+#include "program/program.h"
+#include "view/scene.h"
+
+namespace {
+
+// One Bewegen run: whether a cut existed at the start, and the trace switch. F sets the
+// countdown to 1; the end of F's own pass makes it 2, so the next key's step keeps the
+// old section drawn, and the end of that pass makes it 0 again.
+struct MoveRun {
+  bool hadCut = false;
+  int fixCountdown = 0;
+  bool fixUsed = false;
+};
+
+// The plane turned about a screen axis; the section goes and comes back with it.
+void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
+  dropSectionPolygon(program, run.fixCountdown);
+  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
+  rebuildAndDrawSection(program);
+}
+
+void actOnKey(Program& program, MoveRun& run, int key) {
+  if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
+    turnPlane(program, run, *turn);
+    return;
+  }
+  switch (key) {
+    case 'V':
+    case 'v':
+      stepCut(program, run.fixCountdown, 1);
+      break;
+    case 'R':
+    case 'r':
+      stepCut(program, run.fixCountdown, -1);
+      break;
+    case 'S':
+    case 's':
+      toggleSmallSteps(program);
+      break;
+    case 'F':
+    case 'f':
+      run.fixCountdown = 1;
+      run.fixUsed = true;
+      readKeyTimed(program);
+      break;
+    default:
+      break;
+  }
+}
+
+// Esc: the cut of the start comes back from its backup, exactly; without one, none stays.
+void undoMoves(Program& program, const MoveRun& run) {
+  SolidSlots& slots = program.slots;
+  if (!run.fixUsed) eraseSolid(program, slots.section, 1);
+  drawSolid(program, slots.workSolid, 1);
+  releaseSolid(slots.section);
+  if (!run.hadCut) return;
+  restoreSection(program);
+  drawSolid(program, slots.section, 1);
+}
+
+// Ok: the section is drawn again over the solid, as everywhere else, so that its sides
+// keep their colour where they meet the solid's edges.
+void keepMoves(Program& program) {
+  SolidSlots& slots = program.slots;
+  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.section, 1);
+  copySolid(slots.sectionBackup, slots.section, 0);
+}
+
+}  // namespace
+
+void moveCut(Program& program) {
+  SolidSlots& slots = program.slots;
+  if (slots.workSolid.vertices.empty()) return;
+  MoveRun run;
+  run.hadCut = cutExists(slots.section);
+  if (run.hadCut) {
+    saveSection(program);
+  } else {
+    // A plane kept without section by an earlier Ok is no cut: both slots start afresh.
+    releaseSolid(slots.sectionBackup);
+    defaultCutPlane(program, 0.05);
+  }
+  showMoveTurnPrompt(program, 1);
+  int key = key::none;
+  while (key != key::esc) {
+    key = readCommandKey(program);
+    if (key == key::enter) break;
+    actOnKey(program, run, key);
+    if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
+    drawSolid(program, slots.workSolid, 1);
+  }
+  clearPromptArea(program, 0);
+  if (run.fixUsed) clearPicture(program);
+  if (key == key::esc) {
+    undoMoves(program, run);
+  } else {
+    keepMoves(program);
+  }
+}
