@@ -14,8 +14,8 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./||')
 expected=(usr/bin/vistrano usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml usr/share/mime/packages/vistrano.xml
   usr/share/man/man1/vistrano.1.gz usr/share/doc/vistrano/copyright
-  usr/share/icons/hicolor/scalable/apps/vistrano.svg usr/share/vistrano/info.txt
-  usr/share/vistrano/README.md)
+  usr/share/doc/vistrano/handbuch.html usr/share/icons/hicolor/scalable/apps/vistrano.svg
+  usr/share/vistrano/info.txt usr/share/vistrano/README.md)
 for size in 16 22 24 32 48 64 128 192 256 512; do
   expected+=(usr/share/icons/hicolor/${size}x${size}/apps/vistrano.png)
 done
