@@ -77,7 +77,7 @@ void placeRun(Program& program, const RunFolders& folders) {
 // command line) and the main loop.
 void interact(Program& program, const RunFolders& folders, const std::filesystem::path& file) {
   showTitleScreen(program);
-  if (program.shell.quitRequested) {
+  if (program.shell.quitRequested != 0) {
     const LayoutState& layout = program.layout;
     calibrateScreen(
         program.platform,

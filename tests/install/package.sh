@@ -30,8 +30,8 @@ failed=0
 for file in "${expected[@]}"; do
   grep -qxF "$file" <<< "$contents" || { echo "missing in the package: $file"; failed=1; }
 done
-places='^usr/(bin/vistrano|share/(applications|doc/vistrano|icons/hicolor|man/man1|metainfo|mime/packages|vistrano)(/|$))'
-stray=$(grep -v '/$' <<< "$contents" | grep -Ev "$places" || true)
+places='^usr/(bin/vistrano|share/(applications|doc/vistrano|doc-base/vistrano\.[a-z-]*|icons/hicolor|man/man1|metainfo|mime/packages|vistrano)(/|$))'
+stray=$(grep -Ev -e '/$' -e '^$' <<< "$contents" | grep -Ev "$places" || true)
 [ -z "$stray" ] || { echo "outside the program's places: $stray"; failed=1; }
 [ "$failed" = 0 ] || exit 1
 echo "dpkg-deb --contents: the ${#expected[@]} expected files, nothing elsewhere"
