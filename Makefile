@@ -1,9 +1,10 @@
-# Three entry points: `make run` builds and starts the program on the sample solids,
-# `make test` builds with the sanitizers and runs every test (the browser tests too),
+# Entry points: `make run` builds and starts the program on the sample solids,
+# `make check` builds with the sanitizers and runs the native tests with the format and
+# clang-tidy checks, `make test` runs every test (the fuzzers and the browser tests too),
 # `make web` builds the web page into build-web/. Each installs what it needs.
 # `make install` (PREFIX, DESTDIR), `make uninstall` and `make deb` install the program
 # like any desktop program, or build its Debian package.
-.PHONY: run test web deps web-deps build install-build install uninstall deb
+.PHONY: run check test web deps web-deps build install-build install uninstall deb
 
 PREFIX ?= /usr/local
 
@@ -22,6 +23,9 @@ run: build
 
 web: web-deps
 	./scripts/build-web.sh
+
+check: deps
+	./scripts/check.sh
 
 test: web-deps
 	./scripts/test.sh

@@ -79,9 +79,8 @@ struct Trace {
 
 // The screen's locator: its state kept between requests.
 struct LocatorState {
-  int mouseResetPending = 1;
-  int mouseFound = 0;
-  int keepCursorPosition = 0;  // set by point picking: start where the last request ended
+  bool mouseResetPending = true;
+  bool mouseFound = false;
   int lastCursorX = 0;
   int lastCursorY = 0;
 };

@@ -7,8 +7,8 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "platform/screen_size_file.h"
 #include "program/program.h"
-#include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
 namespace {
@@ -78,7 +78,7 @@ void showMeasure(std::string_view label, const std::string& answer, double y) {
 
 std::optional<int> leadingInteger(std::string_view text) {
   std::size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
   if (at < text.size() && text[at] == '+') {
     ++at;
     if (at < text.size() && text[at] == '-') return std::nullopt;

@@ -1,11 +1,10 @@
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 #include <memory>
 
 #include "gks/workstation.h"
 #include "postscript/postscript.h"
 #include "raster/raster_workstation.h"
-#include "raster/screen_size_file.h"
 #include "raster/screen_types.h"
 
 namespace {
@@ -40,6 +39,7 @@ WorkstationTypes programWorkstationTypes(Platform& platform,
 
 }  // namespace
 
-void gopengks(std::FILE* errorFile, Platform& platform, WriteFailureHandler onPostScriptFailure) {
+void gopengks(std::FILE* errorFile, Platform& platform,
+              std::function<void(int error)> onPostScriptFailure) {
   gopengks(errorFile, programWorkstationTypes(platform, onPostScriptFailure));
 }
