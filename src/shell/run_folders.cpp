@@ -42,12 +42,13 @@ RunFolders chooseRunFolders(const Options& options, const fs::path& start) {
   const std::optional<UserFolders> user = data ? userFolders() : std::nullopt;
   if (!user) return folders;
   if (!findFileAnyCase(start, "scherm.afm")) folders.screenSize = user->config;
-  if (sameFolder(start, user->home)) folders.calibration = user->config;
+  // The installed files are never written: a run started among them writes elsewhere.
+  if (sameFolder(start, user->home) || sameFolder(start, *data)) folders.calibration = user->config;
   if (options.calibrate) {
     std::error_code error;
     fs::create_directories(folders.calibration, error);
-  } else if (options.file.empty() && !holdsSolids(start)) {
-    folders.driveC = filledUserFolder(*user, *data).value_or(start);
+  } else if ((options.file.empty() && !holdsSolids(start)) || sameFolder(folders.driveC, *data)) {
+    folders.driveC = filledUserFolder(*user, *data).value_or(folders.driveC);
   }
   return folders;
 }

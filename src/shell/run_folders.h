@@ -13,9 +13,11 @@ struct RunFolders {
 };
 
 // The folders of a run started in start. Drive C: is the folder of the file named on the
-// command line; else, for the installed program started where no .fig or .p file lies,
-// the user's folder Vistrano among the documents, made and filled with the samples and
-// lessons (a failure there is told on standard error, and C: stays start); else start.
-// The installed program reads scherm.afm from start when it is there, else from the
-// user's configuration folder, and /A writes it there when started in the home folder.
+// command line, else start. For the installed program it is instead the user's folder
+// Vistrano among the documents, made and filled with the samples and lessons, when it
+// starts with no file where no .fig or .p file lies, or when C: would be the folder of
+// the installed samples (a failure there is told on standard error, and C: stays). The
+// installed program reads scherm.afm from start when it is there, else from the user's
+// configuration folder, and /A writes it there when started in the home folder (or
+// among the installed samples).
 RunFolders chooseRunFolders(const Options& options, const std::filesystem::path& start);

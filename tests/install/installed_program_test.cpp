@@ -138,6 +138,23 @@ TEST_F(InstalledProgram, WhereSolidsLieDriveCStaysThere) {
   EXPECT_FALSE(fs::exists(home.path / "Vistrano"));
 }
 
+// Started among the installed samples, or on one of them, the program works in the user's
+// folder: what it writes lands there, never among the installed files.
+TEST_F(InstalledProgram, AmongTheInstalledSamplesDriveCIsTheUserFolder) {
+  const fs::path folder = home.path / "Vistrano";
+  const std::map<fs::path, std::string> installedFiles = filesUnder(installed / "share");
+  const std::string save = "key S\nkey n\ntype eigen\nkey Return\nkey j\n";
+  const ProgramRun inThere = run("key L\nkey Return\nkey j\n" + save, {}, installedData);
+  EXPECT_EQ(inThere.exitCode, 0) << inThere.err;
+  EXPECT_EQ(firstListPage(inThere), firstLessons);
+  EXPECT_TRUE(fs::exists(folder / "eigen.p"));
+  fs::remove(folder / "eigen.p");
+  const ProgramRun onOne = run(save, {(installedData / "sechseck.p").string()});
+  EXPECT_EQ(onOne.exitCode, 0) << onOne.err;
+  EXPECT_TRUE(fs::exists(folder / "eigen.p"));
+  EXPECT_EQ(filesUnder(installed / "share"), installedFiles);
+}
+
 // /A started in the home folder writes scherm.afm into the configuration folder; a start
 // elsewhere reads it there, unless the start folder has one of its own, and /A started
 // elsewhere writes it there as before.
