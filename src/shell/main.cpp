@@ -10,6 +10,7 @@
 #include "platform/trace.h"
 #include "program/program.h"
 #include "shell/batch_areas.h"
+#include "shell/start_file.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,16 @@ int main(int argc, char** argv) {
   if (options.help) {
     printHelp(stdout);
     return 0;
+  }
+  if (options.version) {
+    printVersion(stdout);
+    return 0;
+  }
+  // A file that cannot be opened ends the run before any window opens.
+  if (const std::string problem = options.file.empty() ? "" : startFileProblem(options.file);
+      !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
   }
   Platform platform;
   if (const std::string error = openTrace(platform.trace); !error.empty()) {
