@@ -22,6 +22,7 @@ WorkstationTypes programWorkstationTypes(Platform& platform,
                                          const WriteFailureHandler& onPostScriptFailure) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
+  sizes->folder = platform.screenSizeFolder;
   for (const ScreenType& screen : allScreenTypes()) {
     all.types.push_back(screenWorkstationType(platform, screen, sizes));
   }
