@@ -7,11 +7,11 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "platform/screen_size_file.h"
 #include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "program/workstations.h"
-#include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
 namespace {
@@ -91,7 +91,8 @@ std::optional<int> leadingInteger(std::string_view text) {
   return value;
 }
 
-bool calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
+bool calibrateScreen(Platform& platform, const CalibrationScreen& screen,
+                     const std::filesystem::path& folder) {
   // The whole screen, in the picture's transformation until the layout sets it.
   gsetwindow(pictureView, {0, 1, 0, 1});
   gsetviewport(pictureView, {0, 1, 0, screen.screenAspect});
@@ -117,7 +118,7 @@ bool calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
   // Saved before the confirmation is shown, so a file that cannot be written is reported
   // as a failure instead of being claimed as stored.
   const bool saved = *width != 0 && *height != 0 &&
-                     writeScreenSize(".", ScreenSize{*width * 0.001, *height * 0.001});
+                     writeScreenSize(folder, ScreenSize{*width * 0.001, *height * 0.001});
   if (!saved) {
     gtext({0, firstLine}, "Het is mis gegaan.");
     waitForKey(platform, failureKeyLine);

@@ -14,7 +14,7 @@
 #include "program/program.h"
 #include "program/transformations.h"
 #include "program/workstations.h"
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 namespace {
 
@@ -195,8 +195,9 @@ void setScreenLayout(Program& program) {
   }
   gsetviewportpri(leftView, unitTransformation, GHIGHER);
   gsetviewportpri(rightView, leftView, GHIGHER);
-  if (program.prompt.mousePresent)
+  if (program.prompt.mousePresent != 0) {
     gsetviewportpri(promptTransformation, unitTransformation, GHIGHER);
+  }
   setTextDefaults(program);
 }
 

@@ -12,7 +12,7 @@ constexpr double edgeOnTolerance = 0.5e-6;
 // Whether the face is turned towards the eye; a face within edgeOn of edge-on counts as
 // edge-on, in front in parallel projection and behind in central projection.
 bool frontWithin(const Face& face, const Solid& solid, const ViewState& view, double edgeOn) {
-  if (!view.centralView && !view.stereoView) return face.c >= -edgeOn;
+  if (view.centralView == 0 && view.stereoView == 0) return face.c >= -edgeOn;
   // A point of the face: the first end of its first ring edge, or for a face without
   // a ring (a read .p file may hold one) the foot of the normal from the origin.
   Vertex v;
