@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libqhull-dev
+  libcairo2-dev fonts-dejavu-core
   console-setup-linux ghostscript xvfb xauth xdotool x11-apps imagemagick cups-client locales
+  qpdf poppler-utils librsvg2-bin
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten node-acorn chromium nodejs)

@@ -1,8 +1,9 @@
 // The workstation types of the program, as the kernel is given them when it is opened:
-// the screen types of the raster driver and the PostScript file.
+// the screen types of the raster driver, the PostScript file, and the PDF and SVG pages.
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "gks/gks.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 // Opens the kernel with the program's workstation types. The screens show on the platform
 // and take their input from it, their texts go to its trace; scherm.afm is read afresh
 // for each opening. The first failed write of a PostScript file is told to
-// onPostScriptFailure.
+// onPostScriptFailure, a page that could not be written to onPageFailure.
 void gopengks(std::FILE* errorFile, Platform& platform,
-              WriteFailureHandler onPostScriptFailure = {});
+              WriteFailureHandler onPostScriptFailure = {},
+              std::function<void()> onPageFailure = {});
