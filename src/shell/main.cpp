@@ -9,6 +9,9 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "program/program.h"
+#ifndef __EMSCRIPTEN__
+#include "shell/batch_pages.h"
+#endif
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
   // which the program reports, instead of ending the program in the middle of it.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+#ifndef __EMSCRIPTEN__
+  if (isBatchPageRun(args)) return runBatchPage(args);
+#endif
   const Options options = parseOptions(args);
   if (options.help) {
     printHelp(stdout);

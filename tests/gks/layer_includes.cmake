@@ -2,14 +2,15 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a file of the kernel or of its drivers includes a header of a folder above
 # it: gks includes only gks, and files only files; platform also gks, files and text (the
 # files replaced whole or read in part, the numbers in the C locale, below every layer);
-# raster and postscript also platform.
+# raster, postscript and vector also platform.
 set(allowed_gks gks)
 set(allowed_files files)
 set(allowed_platform platform gks files text)
 set(allowed_postscript postscript platform gks files text)
 set(allowed_raster raster platform gks files text)
+set(allowed_vector vector platform gks files text)
 set(faults "")
-foreach(room gks files platform postscript raster)
+foreach(room gks files platform postscript raster vector)
   file(GLOB sources ${SOURCE_DIR}/src/${room}/*.h ${SOURCE_DIR}/src/${room}/*.cpp)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^#include \"[^\"]+/")

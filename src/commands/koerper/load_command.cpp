@@ -60,24 +60,35 @@ void drawLoadedSolid(Program& program) {
   copySolid(slots.undoSolid, slots.workSolid, 1);
 }
 
+// The file read into the work slots and drawn; false when it could not be read.
+bool takeFile(Program& program, const std::filesystem::path& fileName) {
+  Solid solid, section;
+  if (readChosenFile(program, fileName, solid, section) != 0) return false;
+  releaseWork(program);
+  program.slots.workSolid = std::move(solid);
+  program.slots.section = std::move(section);
+  drawLoadedSolid(program);
+  return true;
+}
+
 // true when the file of the chosen line was read and has become the work.
 bool loadLine(Program& program, int line) {
   promptButton(program, line, 0, 1, lineBlanks, 1, 0);
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
-  Solid solid, section;
-  if (readChosenFile(program, entry.fileName, solid, section) != 0) {
+  if (!takeFile(program, entry.fileName)) {
     // The failure stands alone: the list and any progress word of the reader go first.
     clearPromptArea(program, 0);
     reportFailure(program, 7, 8);
     return false;
   }
-  releaseWork(program);
-  program.slots.workSolid = std::move(solid);
-  program.slots.section = std::move(section);
-  drawLoadedSolid(program);
   return true;
+}
+
+void drawStoredCut(Program& program) {
+  drawSolid(program, program.slots.section, 1);
+  copySolid(program.slots.sectionBackup, program.slots.section, 0);
 }
 
 // A stored cut is offered only when its plane still cuts the solid, and drawn only when
@@ -89,8 +100,7 @@ void offerStoredCut(Program& program) {
     releaseSolid(slots.section);
     return;
   }
-  drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  drawStoredCut(program);
 }
 
 }  // namespace
@@ -110,4 +120,18 @@ void loadCommand(Program& program) {
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
   gselnormtran(1);
+}
+
+bool loadFile(Program& program, const std::filesystem::path& fileName) {
+  if (!takeFile(program, fileName)) return false;
+  SolidSlots& slots = program.slots;
+  if (!slots.section.faces.empty()) {
+    if (recomputeSection(program) == 0) {
+      drawStoredCut(program);
+    } else {
+      releaseSolid(slots.section);
+    }
+  }
+  gselnormtran(1);
+  return true;
 }
