@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "platform/png_snapshot.h"
 #include "platform/window_display.h"
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 namespace {
 

@@ -186,8 +186,13 @@ void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const Ne
 
 PictureFit centredFit(const Solid& solid, const PictureWindow& window, double margin) {
   if (solid.vertices.empty()) return {};
-  const auto [left, right] = std::ranges::minmax(solid.vertices, {}, &Vertex::sx);
-  const auto [low, high] = std::ranges::minmax(solid.vertices, {}, &Vertex::sy);
+  const auto bySx = [](const Vertex& a, const Vertex& b) { return a.sx < b.sx; };
+  const auto bySy = [](const Vertex& a, const Vertex& b) { return a.sy < b.sy; };
+  const auto [leftAt, rightAt] =
+      std::minmax_element(solid.vertices.begin(), solid.vertices.end(), bySx);
+  const auto [lowAt, highAt] =
+      std::minmax_element(solid.vertices.begin(), solid.vertices.end(), bySy);
+  const Vertex &left = *leftAt, &right = *rightAt, &low = *lowAt, &high = *highAt;
   const double room = 1 - 2 * margin;
   const double width = right.sx - left.sx, height = high.sy - low.sy;
   const double across = room * (window.xmax - window.xmin), up = room * (window.ymax - window.ymin);

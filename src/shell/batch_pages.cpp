@@ -28,11 +28,20 @@ std::string whyNotWritten(PageResult result, const std::filesystem::path& output
   return output.string() + ": Schreiben mißlungen";
 }
 
-// The program on a screen that nobody sees, the file loaded as Laden leaves it.
+// A Return for the Ok after "mißlungen...", where the file cannot be read.
+Script acknowledgement() {
+  Script script;
+  ScriptEvent ok;
+  ok.key = KeyPress{13, 0};
+  script.events.push_back(ok);
+  return script;
+}
+
+// The program on a screen that nobody sees.
 class HeadlessRun {
  public:
   HeadlessRun() : program_(platform_) {
-    platform_.display = std::make_unique<ScriptDisplay>(Script{});
+    platform_.display = std::make_unique<ScriptDisplay>(acknowledgement());
     errorFile_ = openKernel(program_);
     opened_ = openScreen(program_, false);
     if (opened_) setScreenLayout(program_);
@@ -87,7 +96,9 @@ int writePage(const BatchRequest& request) {
   if (pageTypeOf(request.output).empty()) {
     return fail(whyNotWritten(PageResult::unknownFormat, request.output));
   }
+  // As Laden leaves the file, with its cut.
   if (!loadFile(program, request.input)) return fail(request.input.string() + ": nicht lesbar");
+  if (!program.slots.section.faces.empty()) takeStoredCut(program, false);
   std::string error;
   const PageResult result = request.page == BatchPage::picture
                                 ? writePicturePage(program, request.output, request.widthCm)

@@ -257,6 +257,19 @@ TEST(Erzeugen, ThePointsByKeyboardCursor) {
   EXPECT_TRUE(sectionIsFace(run, face));
 }
 
+// Return off the solid picks nothing, and the cursor goes on from there, not from the
+// point picked before.
+TEST(Erzeugen, TheKeyboardCursorGoesOnFromAMiss) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  const Vertex miss = point(-0.9 / viewScale, 0.9 / (viewScale * pictureShape), 0);
+  Session session(0);
+  const ProgramRun& run = session.start(
+      false, "key E\n" + cursorMoves(point(0, 0, 0), face[0]) + cursorMoves(face[0], miss) +
+                 cursorMoves(miss, face[1]) + cursorMoves(face[1], face[2]) + "key j\n");
+  EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
+  EXPECT_TRUE(sectionIsFace(run, face));
+}
+
 TEST(Erzeugen, PointsOnOneLineAreRefusedAndTheChoiceStartsAgain) {
   const std::vector<Vertex> face = turnedCube().frontFace();
   Session session(0);

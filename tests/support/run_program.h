@@ -17,6 +17,7 @@ struct ProgramRun {
 };
 
 struct ProgramSetup {
+  std::filesystem::path program;           // the program run; the one of this build when empty
   std::string script;                      // the script text (VISTRANO_SCRIPT)
   std::vector<std::string> args;           // command-line words
   std::map<std::string, std::string> env;  // further environment variables

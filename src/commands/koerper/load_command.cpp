@@ -60,10 +60,25 @@ void drawLoadedSolid(Program& program) {
   copySolid(slots.undoSolid, slots.workSolid, 1);
 }
 
-// The file read into the work slots and drawn; false when it could not be read.
-bool takeFile(Program& program, const std::filesystem::path& fileName) {
+// true when the file of the chosen line was read and has become the work.
+bool loadLine(Program& program, int line) {
+  promptButton(program, line, 0, 1, lineBlanks, 1, 0);
+  const FileDialogState& dialog = program.fileDialog;
+  const FileEntry& entry =
+      dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
+  return loadFile(program, entry.fileName);
+}
+
+}  // namespace
+
+bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
-  if (readChosenFile(program, fileName, solid, section) != 0) return false;
+  if (readChosenFile(program, file, solid, section) != 0) {
+    // The failure stands alone: the list and any progress word of the reader go first.
+    clearPromptArea(program, 0);
+    reportFailure(program, 7, 8);
+    return false;
+  }
   releaseWork(program);
   program.slots.workSolid = std::move(solid);
   program.slots.section = std::move(section);
@@ -71,39 +86,17 @@ bool takeFile(Program& program, const std::filesystem::path& fileName) {
   return true;
 }
 
-// true when the file of the chosen line was read and has become the work.
-bool loadLine(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 1, 0);
-  const FileDialogState& dialog = program.fileDialog;
-  const FileEntry& entry =
-      dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
-  if (!takeFile(program, entry.fileName)) {
-    // The failure stands alone: the list and any progress word of the reader go first.
-    clearPromptArea(program, 0);
-    reportFailure(program, 7, 8);
-    return false;
-  }
-  return true;
-}
-
-void drawStoredCut(Program& program) {
-  drawSolid(program, program.slots.section, 1);
-  copySolid(program.slots.sectionBackup, program.slots.section, 0);
-}
-
-// A stored cut is offered only when its plane still cuts the solid, and drawn only when
-// the user wants it. Its backup keeps the corners and the plane only, as for every
-// accepted cut.
-void offerStoredCut(Program& program) {
+// A stored cut is offered only when its plane still cuts the solid. Its backup keeps the
+// corners and the plane only, as for every accepted cut.
+void takeStoredCut(Program& program, bool ask) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != 2) {
+  if (recomputeSection(program) != 0 || (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != 2)) {
     releaseSolid(slots.section);
     return;
   }
-  drawStoredCut(program);
+  drawSolid(program, slots.section, 1);
+  copySolid(slots.sectionBackup, slots.section, 0);
 }
-
-}  // namespace
 
 void loadCommand(Program& program) {
   showDriveLetters(program);
@@ -118,20 +111,6 @@ void loadCommand(Program& program) {
   // that pixel back.
   clearPromptArea(program, 1);
   clearDriveBox(program);
-  if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
+  if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
   gselnormtran(1);
-}
-
-bool loadFile(Program& program, const std::filesystem::path& fileName) {
-  if (!takeFile(program, fileName)) return false;
-  SolidSlots& slots = program.slots;
-  if (!slots.section.faces.empty()) {
-    if (recomputeSection(program) == 0) {
-      drawStoredCut(program);
-    } else {
-      releaseSolid(slots.section);
-    }
-  }
-  gselnormtran(1);
-  return true;
 }

@@ -1,11 +1,10 @@
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 #include <memory>
 
 #include "gks/workstation.h"
 #include "postscript/postscript.h"
 #include "raster/raster_workstation.h"
-#include "raster/screen_size_file.h"
 #include "raster/screen_types.h"
 #ifdef VISTRANO_VECTOR_PAGES
 #include "vector/vector_workstation.h"
@@ -37,6 +36,7 @@ WorkstationTypes programWorkstationTypes(
     [[maybe_unused]] const std::function<void()>& onPageFailure) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
+  sizes->folder = platform.screenSizeFolder;
   for (const ScreenType& screen : allScreenTypes()) {
     all.types.push_back(screenWorkstationType(platform, screen, sizes));
   }
@@ -58,7 +58,8 @@ WorkstationTypes programWorkstationTypes(
 
 }  // namespace
 
-void gopengks(std::FILE* errorFile, Platform& platform, WriteFailureHandler onPostScriptFailure,
+void gopengks(std::FILE* errorFile, Platform& platform,
+              std::function<void(int error)> onPostScriptFailure,
               std::function<void()> onPageFailure) {
   gopengks(errorFile, programWorkstationTypes(platform, onPostScriptFailure, onPageFailure));
 }

@@ -7,12 +7,12 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
-#include "postscript/postscript_file.h"
 
 // Opens the kernel with the program's workstation types. The screens show on the platform
 // and take their input from it, their texts go to its trace; scherm.afm is read afresh
-// for each opening. The first failed write of a PostScript file is told to
-// onPostScriptFailure, a page that could not be written to onPageFailure.
+// for each opening, from the platform's screenSizeFolder. The first failed write of a
+// PostScript file is told to onPostScriptFailure, with its error number (errno); a page
+// that could not be written to onPageFailure.
 void gopengks(std::FILE* errorFile, Platform& platform,
-              WriteFailureHandler onPostScriptFailure = {},
+              std::function<void(int error)> onPostScriptFailure = {},
               std::function<void()> onPageFailure = {});
