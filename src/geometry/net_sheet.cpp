@@ -128,10 +128,10 @@ std::vector<double> anglesToTry(const std::vector<SheetPolygon>& faces) {
       }
     }
   }
-  std::ranges::sort(angles);
-  const auto [first, last] =
-      std::ranges::unique(angles, [](double a, double b) { return b - a < 1e-6; });
-  angles.erase(first, last);
+  std::sort(angles.begin(), angles.end());
+  angles.erase(
+      std::unique(angles.begin(), angles.end(), [](double a, double b) { return b - a < 1e-6; }),
+      angles.end());
   return angles;
 }
 

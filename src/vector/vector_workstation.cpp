@@ -163,7 +163,7 @@ class VectorWorkstation final : public Workstation {
     setFont(cr, style);
     cairo_move_to(cr, placed.start.x, placed.start.y);
     {
-      const LibraryAllocations fontconfig;
+      [[maybe_unused]] const LibraryAllocations fontconfig;
       cairo_show_text(cr, utf8.c_str());
     }
     endDrawing();
@@ -287,7 +287,7 @@ class VectorWorkstation final : public Workstation {
 
   // Fontconfig, which cairo finds the font through, keeps its configuration to the end.
   void setFont(cairo_t* cr, const TextStyle& style) const {
-    const LibraryAllocations fontconfig;
+    [[maybe_unused]] const LibraryAllocations fontconfig;
     cairo_select_font_face(cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     const double size =
         style.height * keepProportions(window_, viewport_).scale * pointsPerMetre / capHeight;
@@ -303,7 +303,7 @@ class VectorWorkstation final : public Workstation {
     cairo_text_extents_t text;
     cairo_font_extents_t font;
     {
-      const LibraryAllocations fontconfig;
+      [[maybe_unused]] const LibraryAllocations fontconfig;
       cairo_text_extents(cr, utf8.c_str(), &text);
       cairo_font_extents(cr, &font);
     }
