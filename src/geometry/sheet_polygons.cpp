@@ -21,8 +21,9 @@ bool sideSeparates(const SheetPolygon& p, const SheetPolygon& q, double toleranc
     const SheetPoint a = p[i], b = p[(i + 1) % p.size()];
     const double length = distance(a, b);
     if (length == 0) continue;
-    const bool outside = std::ranges::all_of(
-        q, [&](SheetPoint x) { return turn * cross(a, b, x) / length <= tolerance; });
+    const bool outside = std::all_of(q.begin(), q.end(), [&](SheetPoint x) {
+      return turn * cross(a, b, x) / length <= tolerance;
+    });
     if (outside) return true;
   }
   return false;
@@ -59,8 +60,8 @@ bool boxesMeet(const SheetBox& a, const SheetBox& b, double tolerance) {
 }
 
 SheetPolygon convexHull(SheetPolygon points) {
-  std::ranges::sort(
-      points, [](SheetPoint a, SheetPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(points.begin(), points.end(),
+            [](SheetPoint a, SheetPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   if (points.size() < 3) return points;
   SheetPolygon hull(2 * points.size());
   std::size_t k = 0;

@@ -13,15 +13,15 @@ namespace {
 bool isOpen(int ws) {
   std::vector<int> open;
   ginqopenws(&open);
-  return std::ranges::find(open, ws) != open.end();
+  return std::find(open.begin(), open.end(), ws) != open.end();
 }
 
 }  // namespace
 
 std::string_view pageTypeOf(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
-  std::ranges::transform(ext, ext.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ext == ".pdf") return "pdf";
   if (ext == ".svg") return "svg";
   return {};
