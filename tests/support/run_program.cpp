@@ -186,3 +186,7 @@ std::vector<std::string> traceWith(const ProgramRun& run, const std::string& tex
   }
   return lines;
 }
+
+int countWith(const ProgramRun& run, const std::string& text) {
+  return static_cast<int>(traceWith(run, text).size());
+}

@@ -41,5 +41,6 @@ struct ScratchDir {
 
 ProgramRun runProgram(const ProgramSetup& setup);
 
-// Trace lines that contain the given text.
+// Trace lines that contain the given text, and how many there are.
 std::vector<std::string> traceWith(const ProgramRun& run, const std::string& text);
+int countWith(const ProgramRun& run, const std::string& text);
