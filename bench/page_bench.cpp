@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 // The program with the file loaded as Laden leaves it, its cut taken.
 class Loaded {
  public:
-  explicit Loaded(const char* name) {
-    setScreenLayout(headless_.program);
-    loadFile(headless_.program, fs::path(VISTRANO_FIGURES) / name);
-    if (!headless_.program.slots.section.faces.empty()) takeStoredCut(headless_.program, false);
+  explicit Loaded(const char* name) : headless_("") {
+    setScreenLayout(program());
+    loadFile(program(), fs::path(VISTRANO_FIGURES) / name);
+    if (!program().slots.section.faces.empty()) takeStoredCut(program(), false);
   }
-  Program& program() { return headless_.program; }
+  Program& program() { return *headless_.program; }
 
  private:
   HeadlessProgram headless_;
