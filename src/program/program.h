@@ -17,16 +17,17 @@
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
-  int quitRequested = 0;         // non-zero ends the main loop; set by /A and by Beenden
-  int psWorkstation = 0;         // 2 while the PostScript workstation is open
-  int psActive = 0;              // 1 while drawings also go to the PostScript file
-  bool psWriteFailed = false;    // a write to the PostScript file failed; nothing more goes there
-  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
-  double snapTolerance = 0.05;   // 0.01 with /G
+  int quitRequested = 0;        // non-zero ends the main loop; set by /A and by Beenden
+  int psWorkstation = 0;        // 2 while the PostScript workstation is open
+  int psActive = 0;             // 1 while drawings also go to the PostScript file
+  bool psWriteFailed = false;   // a write to the PostScript file failed; nothing more goes there
+  double snapTolerance = 0.05;  // 0.01 with /G
   int currentMenu = 1;
   int currentEntry = 1;
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
   int currentDrive = 3;
+
+  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
 };
 
 // The identifier of the screen workstation.
