@@ -58,7 +58,8 @@ inline constexpr int rubberBox = 5;
 // fill interior style, fill style index, fill colour.
 using Gasfs = std::array<Gasf, 13>;
 
-// Text fonts of the screen: 1 its hardware font, 2 a narrower face of it for long lines.
+// Text fonts of the screen: 1 its hardware font, 2 a narrower face of it for long lines;
+// 3 the pages' font, whose texts are UTF-8 (a screen shows them in font 1).
 struct Gtxfp {
   int font = 1;
   int prec = 0;  // 0 string precision, the only one the workstations offer

@@ -1,7 +1,8 @@
 // The polyline and polymarker bundles the program draws with, under the kernel's numbers.
-// The layout sets up line bundles 2 to 7 and marker bundles 2 and 3 on each workstation;
-// the others are the kernel's own. An edge is drawn with the line bundle of its kind's
-// number (model/solid.h): seen thin, hidden dashed, notDrawn blank, sectionSide dotted.
+// The representations (view/representations.cpp) set up line bundles 2 to 7 and marker
+// bundles 2 and 3 on each workstation; the others are the kernel's own. An edge is drawn
+// with the line bundle of its kind's number (model/solid.h): seen thin, hidden dashed,
+// notDrawn blank, sectionSide dotted.
 #pragma once
 
 namespace lineBundle {

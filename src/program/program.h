@@ -28,6 +28,8 @@ struct ShellState {
   int currentEntry = 1;
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
   int currentDrive = 3;
+
+  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
 };
 
 // Workstation choice and screen layout.

@@ -18,6 +18,9 @@ constexpr int entryTransformation(int entry) {
 // Entry box 6, where the load and save dialogs show the drive letters.
 inline constexpr int driveBoxTransformation = entryTransformation(6);
 
+// A page of the cut-out sheet, in centimetres on the page.
+inline constexpr int sheetTransformation = 17;
+
 // The two views side by side in the picture area: the parts of a split, Form's solid and
 // its section, the unfolding's solid and its net.
 inline constexpr int leftView = 18;

@@ -10,10 +10,10 @@
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
-#include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "program/workstations.h"
+#include "view/representations.h"
 #include "workstations/workstation_types.h"
 
 namespace {
@@ -23,36 +23,6 @@ constexpr double menuBand = 0.055;
 void setTransformation(int tnr, const TransformationLayout& layout) {
   gsetwindow(tnr, layout.window);
   gsetviewport(tnr, layout.viewport);
-}
-
-struct ColourRep {
-  int index;
-  Gcobundl colour;
-};
-
-// White background, blue ink and text, orange frames, light blue, green for the second
-// stereo image, black. The PostScript file prints ink and text black and index 4 grey.
-constexpr std::array<ColourRep, 7> screenColours = {{{0, {1, 1, 1}},
-                                                     {1, {0, 0, 1}},
-                                                     {2, {0, 0, 1}},
-                                                     {3, {1, 0.4, 0}},
-                                                     {4, {0.3, 0.6, 1}},
-                                                     {5, {0, 1, 0}},
-                                                     {15, {0, 0, 0}}}};
-constexpr std::array<ColourRep, 4> postScriptColours = {
-    {{1, {0, 0, 0}}, {2, {0, 0, 0}}, {3, {1, 0.4, 0}}, {4, {0.8, 0.8, 0.8}}}};
-
-void setColourReps(int ws, std::span<const ColourRep> reps) {
-  for (const ColourRep& rep : reps) gsetcolourrep(ws, rep.index, rep.colour);
-}
-
-void setLineReps(int ws) {
-  gsetlinerep(ws, lineBundle::thin, {1, 1.0, 1});
-  gsetlinerep(ws, lineBundle::dashed, {2, 1.0, 2});
-  gsetlinerep(ws, lineBundle::thick, {1, 2.5, 1});
-  gsetlinerep(ws, lineBundle::thickDashed, {2, 2.5, 1});
-  gsetlinerep(ws, lineBundle::blank, {1, 1.0, 0});
-  gsetlinerep(ws, lineBundle::dotted, {3, 1.0, 2});
 }
 
 bool isOpen(int ws) {
@@ -68,10 +38,13 @@ bool isOpen(int ws) {
 
 FilePtr openKernel(Program& program) {
   FilePtr errorFile(std::fopen("/dev/null", "w"));
-  gopengks(errorFile.get(), program.platform, [&shell = program.shell](int error) {
-    std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
-    shell.psWriteFailed = true;
-  });
+  gopengks(
+      errorFile.get(), program.platform,
+      [&shell = program.shell](int error) {
+        std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
+        shell.psWriteFailed = true;
+      },
+      [&shell = program.shell] { shell.pageWriteFailed = true; });
   return errorFile;
 }
 
@@ -139,14 +112,8 @@ int openPostScript() {
 void setRepresentations(const Program& program) {
   gsetasf({GBUNDLED, GBUNDLED, GINDIVIDUAL, GBUNDLED, GBUNDLED, GINDIVIDUAL, GINDIVIDUAL,
            GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL});
-  setColourReps(screenWs, screenColours);
-  setLineReps(screenWs);
-  if (program.shell.psWorkstation != 0) {
-    setColourReps(psWs, postScriptColours);
-    setLineReps(psWs);
-  }
-  gsetmarkerrep(screenWs, markerBundle::frontPoint, {5, 3.0, 1});
-  gsetmarkerrep(screenWs, markerBundle::backPoint, {5, 2.0, 1});
+  setScreenRepresentations(screenWs);
+  if (program.shell.psWorkstation != 0) setPostScriptRepresentations(psWs);
 }
 
 // The locator's default echo area, the whole screen for menu requests and the picture
