@@ -88,7 +88,7 @@ TEST(Preparation, TetrahedronGivesFourTriangles) {
             0);
   ASSERT_EQ(tetra.faces.size(), 4u);
   for (const Face& face : tetra.faces) EXPECT_EQ(face.ring.size(), 3u);
-  EXPECT_EQ(eulerCharacteristic(tetra), 2);
+  expectClosed(tetra);
   expectPreparedFaces(tetra, 1e-9);
 }
 
@@ -206,7 +206,7 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
       Solid solid;
       ASSERT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
       EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(faces));
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectClosed(solid);
       expectPreparedFaces(solid, 1e-5);
     }
   }
@@ -219,7 +219,7 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
         copySolid(solid, hull.figure, 1);
         ASSERT_EQ(prepareFigSolid(solid, tolerance, nullptr), 0) << "tolerance " << tolerance;
         EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(hull.facets));
-        EXPECT_EQ(eulerCharacteristic(solid), 2);
+        expectClosed(solid);
         expectPreparedFaces(solid, 1e-9);
       }
     }

@@ -78,7 +78,7 @@ TEST(SampleSolids, LoadAsClosedSolidsWithOutwardCounterClockwiseFaces) {
       SCOPED_TRACE(file.filename().string() + " tolerance " + std::to_string(tolerance));
       Solid solid;
       ASSERT_EQ(readFigFile(file, solid, tolerance, nullptr), 0);
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectClosed(solid);
       expectPreparedFaces(solid, 1e-5);
     }
   }
