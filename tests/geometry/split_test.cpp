@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/face_cycle.h"
 #include "geometry/measures.h"
 #include "geometry/part_check.h"
 #include "geometry/section.h"
@@ -58,55 +57,20 @@ Solid sectionOf(const Solid& solid, Vec3 normal, double d) {
   return section;
 }
 
-std::vector<Vertex> cornersOf(const Solid& part, const Face& face) {
-  FaceCycle cycle;
-  EXPECT_TRUE(faceCycle(part, face, cycle));
-  std::vector<Vertex> corners;
-  for (const int v : cycle.corners) corners.push_back(part.vertices[static_cast<std::size_t>(v)]);
-  return corners;
-}
-
-// Flat and convex within slack (no corner farther off the plane, or inside the line between
-// its neighbours), counter-clockwise seen from outside, every vertex of the part on its
-// inner side.
-void expectSoundFace(const Solid& part, const Face& face, double slack) {
-  const Vec3 n{face.a, face.b, face.c};
-  const std::vector<Vertex> corners = cornersOf(part, face);
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec3 p = at(corners[i]), q = at(corners[(i + 1) % corners.size()]);
-    const Vec3 r = at(corners[(i + 2) % corners.size()]);
-    EXPECT_NEAR(dot(n, p), face.d, slack);
-    EXPECT_GT(dot(cross(q - p, r - p), n) / length(r - p), -slack)
-        << "not convex at corner " << i + 1;
-  }
-  EXPECT_GT(dot(newellNormal(corners), n), 0) << "ring turns clockwise";
-  double highest = -slack;
-  for (const Vertex& v : part.vertices) highest = std::max(highest, dot(n, at(v)) - face.d);
-  EXPECT_LT(highest, slack) << "a corner outside the face";
-}
-
 bool isVertexOf(const Solid& solid, const Vertex& p) {
   return std::ranges::any_of(
       solid.vertices, [&](const Vertex& v) { return v.x == p.x && v.y == p.y && v.z == p.z; });
 }
 
-// Every edge on two faces, V - E + F = 2, and no two vertices at one point. Where the plane
-// crosses many edges meeting at a small angle, their corners may lie close together; but no
-// corner lies within 0.2 * tolerance of a vertex of the solid, which the section then takes
-// in its place.
-void expectClosed(const Solid& part, const Solid& solid) {
-  std::vector<int> uses(part.edges.size(), 0);
-  for (const Face& face : part.faces) {
-    for (const EdgeRef e : face.ring) ++uses[static_cast<std::size_t>(e)];
-  }
-  EXPECT_TRUE(std::ranges::all_of(uses, [](int n) { return n == 2; }));
-  EXPECT_EQ(part.vertices.size() - part.edges.size() + part.faces.size(), 2u);
+// Where the plane crosses many edges meeting at a small angle, the corners of the section
+// may lie close together; but none lies within 0.2 * tolerance of a vertex of the solid,
+// which the section then takes in its place.
+void expectNoCornerBesideAVertex(const Solid& part, const Solid& solid) {
   std::vector<bool> ofSolid;
   for (const Vertex& v : part.vertices) ofSolid.push_back(isVertexOf(solid, v));
   for (std::size_t p = 0; p < part.vertices.size(); ++p) {
     for (std::size_t q = p + 1; q < part.vertices.size(); ++q) {
       const double apart = length(at(part.vertices[p]) - at(part.vertices[q]));
-      if (apart < 1e-9) ADD_FAILURE() << "doubled corner " << p << ", " << q;
       if ((ofSolid[p] || ofSolid[q]) && apart < 0.2 * tolerance) {
         ADD_FAILURE() << "corner " << p << " beside corner " << q << ", " << apart << " apart";
       }
@@ -144,7 +108,8 @@ void checkPartOfSplit(const Solid& part, const Solid& solid, const Solid& sectio
                       const std::optional<Counts>& counts) {
   SCOPED_TRACE(behind ? "behind" : "front");
   expectCounts(part, counts);
-  expectClosed(part, solid);
+  expectClosed(part);
+  expectNoCornerBesideAVertex(part, solid);
   for (std::size_t f = 0; f + 1 < part.faces.size(); ++f) {
     SCOPED_TRACE("face " + std::to_string(f + 1));
     expectSoundFace(part, part.faces[f], eps);

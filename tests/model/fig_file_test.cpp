@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/work_file.h"
-#include "solid_checks.h"
 #include "temp_dir.h"
 
 namespace {

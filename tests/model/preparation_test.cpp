@@ -87,7 +87,7 @@ TEST(Preparation, TetrahedronGivesFourTriangles) {
                           tetra, 0.05, nullptr));
   ASSERT_EQ(tetra.faces.size(), 4u);
   for (const Face& face : tetra.faces) EXPECT_EQ(face.ring.size(), 3u);
-  EXPECT_EQ(eulerCharacteristic(tetra), 2);
+  expectClosed(tetra);
   expectPreparedFaces(tetra, 1e-9);
 }
 
@@ -206,7 +206,7 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
       Solid solid;
       ASSERT_TRUE(readFigText(text, solid, 0.05, nullptr));
       EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(faces));
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectClosed(solid);
       expectPreparedFaces(solid, 1e-5);
     }
   }
@@ -219,7 +219,7 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
         copySolid(solid, hull.figure, 1);
         ASSERT_TRUE(prepareFigSolid(solid, tolerance, nullptr)) << "tolerance " << tolerance;
         EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(hull.facets));
-        EXPECT_EQ(eulerCharacteristic(solid), 2);
+        expectClosed(solid);
         expectPreparedFaces(solid, 1e-9);
       }
     }

@@ -24,7 +24,7 @@ TEST(Regressions, FigInputsFailCleanlyOrGiveClosedSolids) {
   forEachInput("fig_file", [](const std::string& text) {
     Solid solid;
     if (readFigText(text, solid, 0.05, nullptr)) {
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectClosed(solid);
     } else {
       EXPECT_TRUE(solid.vertices.empty());
     }

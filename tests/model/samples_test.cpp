@@ -78,7 +78,7 @@ TEST(SampleSolids, LoadAsClosedSolidsWithOutwardCounterClockwiseFaces) {
       SCOPED_TRACE(file.filename().string() + " tolerance " + std::to_string(tolerance));
       Solid solid;
       ASSERT_TRUE(readFigFile(file, solid, tolerance, nullptr));
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectClosed(solid);
       expectPreparedFaces(solid, 1e-5);
     }
   }
