@@ -14,7 +14,8 @@ namespace {
 Face outlineRing(const Solid& net, const Face& face) {
   Face outline = planeOnly(face);
   for (const EdgeRef e : face.ring) {
-    if (net.edges[static_cast<std::size_t>(e)].kind != 7) outline.ring.push_back(e);
+    if (net.edges[static_cast<std::size_t>(e)].kind != EdgeKind::sectionSide)
+      outline.ring.push_back(e);
   }
   return outline;
 }
@@ -31,7 +32,7 @@ UnitNet unitNet(const Solid& net, double pictureShape) {
   for (const Vertex& v : net.vertices) unit.at.push_back({v.sx, v.sy / pictureShape});
   double longest = 0;
   for (const Edge& e : net.edges) {
-    if (e.kind == 7) continue;
+    if (e.kind == EdgeKind::sectionSide) continue;
     longest = std::max(longest, distance(unit.at[static_cast<std::size_t>(e.v1)],
                                          unit.at[static_cast<std::size_t>(e.v2)]));
   }
@@ -54,7 +55,7 @@ std::vector<std::vector<int>> holdersOf(const Solid& net) {
   std::vector<std::vector<int>> holders(net.edges.size());
   for (std::size_t f = 0; f < net.faces.size(); ++f) {
     for (const EdgeRef e : net.faces[f].ring) {
-      if (net.edges[static_cast<std::size_t>(e)].kind != 7) {
+      if (net.edges[static_cast<std::size_t>(e)].kind != EdgeKind::sectionSide) {
         holders[static_cast<std::size_t>(e)].push_back(static_cast<int>(f));
       }
     }
@@ -210,7 +211,7 @@ void addLines(NetSheet& sheet, const Solid& net, const std::vector<SheetPoint>& 
     const Edge& edge = net.edges[e];
     const SheetPoint from = at[static_cast<std::size_t>(edge.v1)];
     const SheetPoint to = at[static_cast<std::size_t>(edge.v2)];
-    if (edge.kind == 7 || holders[e].empty()) continue;
+    if (edge.kind == EdgeKind::sectionSide || holders[e].empty()) continue;
     if (const GlueTab* tab = tabOf[e]; tab != nullptr) {
       addTabLines(sheet, {from, to, holders[e].front(), static_cast<int>(e)}, *tab);
       continue;
@@ -221,7 +222,7 @@ void addLines(NetSheet& sheet, const Solid& net, const std::vector<SheetPoint>& 
   for (std::size_t f = 0; f < net.faces.size(); ++f) {
     for (const EdgeRef e : net.faces[f].ring) {
       const Edge& edge = net.edges[static_cast<std::size_t>(e)];
-      if (edge.kind != 7) continue;
+      if (edge.kind != EdgeKind::sectionSide) continue;
       sheet.trace.push_back({at[static_cast<std::size_t>(edge.v1)],
                              at[static_cast<std::size_t>(edge.v2)], static_cast<int>(f)});
     }

@@ -45,6 +45,14 @@ enum Gtxver {
 enum Gvpri { GHIGHER = 0, GLOWER = 1 };
 enum Gistat { GOK = 0, GNONE = 1 };  // request status: point/text given, or cancelled
 
+// Prompt and echo types of the locator, by the standard's numbers; 1 is a device's default.
+namespace locatorEcho {
+inline constexpr int crosshair = 2;
+inline constexpr int trackingCross = 3;
+inline constexpr int rubberLine = 4;
+inline constexpr int rubberBox = 5;
+}  // namespace locatorEcho
+
 // Standard order: line type, line width, line colour, marker type, marker size, marker
 // colour, text font and precision, character expansion, character spacing, text colour,
 // fill interior style, fill style index, fill colour.

@@ -14,6 +14,8 @@
 #include "platform/platform.h"
 #include "program/prompt_button.h"
 #include "program/screen_letters.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
@@ -29,9 +31,6 @@ struct ShellState {
 
   bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
 };
-
-// The identifier of the screen workstation.
-inline constexpr int screenWs = 1;
 
 // Workstation choice and screen layout.
 struct LayoutState {
@@ -53,7 +52,7 @@ struct LayoutState {
 };
 
 // The hiddenEdgeKind of Massiv: hidden edges are not drawn.
-inline constexpr int massiveKind = 6;
+inline constexpr EdgeKind massiveKind = EdgeKind::notDrawn;
 
 // Camera and projection.
 struct ViewState {
@@ -63,7 +62,7 @@ struct ViewState {
   float eyeOffset = 0.2f;
   int centralView = 0;
   int stereoView = 0;
-  int hiddenEdgeKind = 3;  // massiveKind with Massiv on
+  EdgeKind hiddenEdgeKind = EdgeKind::hidden;  // massiveKind with Massiv on
 };
 
 // The Extras switches and the edge divisions of point picking.
@@ -78,7 +77,8 @@ struct Settings {
 
 // Point picking: where the next locator request on the solid starts.
 struct PickState {
-  int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
+  // The echo: the tracking cross before the first point, the rubber line after it.
+  int echoType = locatorEcho::trackingCross;
   Gpoint initialPosition{0, 0};  // picture position the next request starts from
   int pickedFace = -1;           // index of the face the last accepted point was chosen on
 };
@@ -95,7 +95,7 @@ struct TurnState {
 struct PromptState {
   int mousePresent = 0;  // 1 when a mouse driver answered the reset at the title screen
   int pickStatus = 0;    // last locator result in the prompt area
-  int pickTransform = 20;
+  int pickTransform = promptTransformation;
   Gpoint pickPoint{0, 4};
   Glimit echoArea;  // the prompt echo area (device coordinates)
 };
@@ -113,7 +113,7 @@ struct MenuState {
   std::array<std::array<MenuText, 7>, 5> menuTexts{};
   char onMark = static_cast<char>(237);
   char offMark = 'o';
-  Gloc pickPosition{1, {0, 0}};  // initial position of the next menu request
+  Gloc pickPosition{pictureView, {0, 0}};  // initial position of the next menu request
 };
 
 // The solids the program holds.

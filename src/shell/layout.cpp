@@ -7,15 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 #include "view/representations.h"
 #include "workstations/workstation_types.h"
 
 namespace {
 
-constexpr int psWs = 2;
 constexpr double menuBand = 0.055;
 
 void setTransformation(int tnr, const TransformationLayout& layout) {
@@ -72,24 +74,24 @@ bool chooseWorkstation(Program& program) {
 TransformationLayout layoutOf(int tnr, double h, double px, double py) {
   const Glimit boxWindow{-1, 1, -0.22, 0.275};
   const Glimit sideWindow{-0.9, 0.9, -1.8, 1.8};
-  if (tnr == 1) return {{-1, 1, -1, 1}, {0.2 + px, 1 - px, py, h - menuBand - py}};
-  if (tnr >= 2 && tnr <= 6) {
-    const double i = tnr - 1;
+  if (tnr == pictureView) return {{-1, 1, -1, 1}, {0.2 + px, 1 - px, py, h - menuBand - py}};
+  if (tnr >= titleTransformation(1) && tnr <= titleTransformation(menuCount)) {
+    const double i = tnr - titleTransformation(0);
     return {boxWindow, {(i - 1) / 5, i / 5, h - menuBand + 0.005 * h, h}};
   }
-  if (tnr >= 7 && tnr <= 12) {
-    const double k = tnr - 6;
+  if (tnr >= entryTransformation(1) && tnr <= entryTransformation(entryCount)) {
+    const double k = tnr - entryTransformation(0);
     return {boxWindow, {0, 0.2, h - menuBand * (k + 1), h - menuBand * k}};
   }
-  if (tnr == 18) return {sideWindow, {0.21, 0.59, 0.02, 0.98 * (h - menuBand)}};
-  if (tnr == 19) return {sideWindow, {0.61, 0.99, 0.02, 0.98 * (h - menuBand)}};
+  if (tnr == leftView) return {sideWindow, {0.21, 0.59, 0.02, 0.98 * (h - menuBand)}};
+  if (tnr == rightView) return {sideWindow, {0.61, 0.99, 0.02, 0.98 * (h - menuBand)}};
   return {{-2, 2, 0, 8}, {0, 0.2, 0, h - 0.385}};
 }
 
 void setPictureTransformations(Program& program) {
   const double h = program.layout.screenAspect;
-  setTransformation(1, {{-1, 1, -1, 1}, {0.2, 1, 0, h - menuBand}});
-  for (const int tnr : {18, 19}) setTransformation(tnr, layoutOf(tnr, h, 0, 0));
+  setTransformation(pictureView, {{-1, 1, -1, 1}, {0.2, 1, 0, h - menuBand}});
+  for (const int tnr : {leftView, rightView}) setTransformation(tnr, layoutOf(tnr, h, 0, 0));
 }
 
 namespace {
@@ -118,7 +120,7 @@ void setRepresentations(const Program& program) {
 // area for requests on the solid.
 void keepEchoAreas(LayoutState& layout) {
   Gdefloc defaults;
-  ginqdefloc(layout.workstationType, 1, &defaults);
+  ginqdefloc(layout.workstationType, locatorDevice, &defaults);
   layout.defaultEchoArea = defaults.echoArea;
   layout.menuEchoArea = defaults.echoArea;
   layout.menuEchoArea.xmax = layout.displaySizeX;
@@ -137,7 +139,7 @@ void openWorkstations(Program& program, bool psRequested) {
   gsetwswindow(screenWs, {0, 1, 0, layout.screenAspect});
   gactivatews(screenWs);
   setRepresentations(program);
-  gsetviewportpri(1, 0, GHIGHER);
+  gsetviewportpri(pictureView, unitTransformation, GHIGHER);
   keepEchoAreas(layout);
 }
 
@@ -151,14 +153,18 @@ bool openScreen(Program& program, bool psRequested) {
 void setScreenLayout(Program& program) {
   const LayoutState& layout = program.layout;
   const double h = layout.screenAspect;
-  for (int tnr = 1; tnr <= 12; ++tnr) {
+  for (int tnr = pictureView; tnr <= entryTransformation(entryCount); ++tnr) {
     setTransformation(tnr, layoutOf(tnr, h, layout.pixelWidth, layout.pixelHeight));
   }
-  setTransformation(20, layoutOf(20, h, 0, 0));
-  for (int tnr = 2; tnr <= 12; ++tnr) gsetviewportpri(tnr, 0, GHIGHER);
-  gsetviewportpri(18, 0, GHIGHER);
-  gsetviewportpri(19, 18, GHIGHER);
-  if (program.prompt.mousePresent != 0) gsetviewportpri(20, 0, GHIGHER);
+  setTransformation(promptTransformation, layoutOf(promptTransformation, h, 0, 0));
+  for (int tnr = titleTransformation(1); tnr <= entryTransformation(entryCount); ++tnr) {
+    gsetviewportpri(tnr, unitTransformation, GHIGHER);
+  }
+  gsetviewportpri(leftView, unitTransformation, GHIGHER);
+  gsetviewportpri(rightView, leftView, GHIGHER);
+  if (program.prompt.mousePresent != 0) {
+    gsetviewportpri(promptTransformation, unitTransformation, GHIGHER);
+  }
   setTextDefaults(program);
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "gks/gks.h"
+#include "program/bundles.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ void setColourReps(int ws, std::span<const ColourRep> reps) {
 }
 
 void setLineReps(int ws) {
-  gsetlinerep(ws, 2, {1, 1.0, 1});
-  gsetlinerep(ws, 3, {2, 1.0, 2});
-  gsetlinerep(ws, 4, {1, 2.5, 1});
-  gsetlinerep(ws, 5, {2, 2.5, 1});
-  gsetlinerep(ws, 6, {1, 1.0, 0});
-  gsetlinerep(ws, 7, {3, 1.0, 2});
+  gsetlinerep(ws, lineBundle::thin, {1, 1.0, 1});
+  gsetlinerep(ws, lineBundle::dashed, {2, 1.0, 2});
+  gsetlinerep(ws, lineBundle::thick, {1, 2.5, 1});
+  gsetlinerep(ws, lineBundle::thickDashed, {2, 2.5, 1});
+  gsetlinerep(ws, lineBundle::blank, {1, 1.0, 0});
+  gsetlinerep(ws, lineBundle::dotted, {3, 1.0, 2});
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ void setLineReps(int ws) {
 void setScreenRepresentations(int ws) {
   setColourReps(ws, screenColours);
   setLineReps(ws);
-  gsetmarkerrep(ws, 2, {5, 3.0, 1});
-  gsetmarkerrep(ws, 3, {5, 2.0, 1});
+  gsetmarkerrep(ws, markerBundle::frontPoint, {5, 3.0, 1});
+  gsetmarkerrep(ws, markerBundle::backPoint, {5, 2.0, 1});
 }
 
 void setPostScriptRepresentations(int ws) {

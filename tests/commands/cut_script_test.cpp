@@ -39,7 +39,7 @@ struct TurnedCube {
   Solid solid;
   TurnedCube() {
     Solid read;
-    EXPECT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}), 0);
+    EXPECT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}));
     solid = turned(read, 0.5, 0.7);
   }
   // In parallel projection, or in central projection from the eye at z = 16.
@@ -424,7 +424,7 @@ TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheLaterFaceFirst) {
   // at the centre of the picture, inner corners of the three front and the three back
   // faces.
   Solid read;
-  ASSERT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}), 0);
+  ASSERT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}));
   const Solid cube = turned(read, std::acos(-1.0) / 4, -std::atan(1 / std::sqrt(2.0)));
   const Vertex nearest =
       *std::max_element(cube.vertices.begin(), cube.vertices.end(),

@@ -40,13 +40,13 @@ std::vector<Sample> everySample() {
   std::vector<Sample> samples;
   for (const fs::path& file : sampleSolidFiles(VISTRANO_FIGURES)) {
     Sample sample{file.stem().string(), {}, {}};
-    EXPECT_EQ(readFigFile(file, sample.solid, tolerance, {}), 0) << file;
+    EXPECT_TRUE(readFigFile(file, sample.solid, tolerance, {})) << file;
     samples.push_back(std::move(sample));
   }
   for (const fs::path& file : lessonFiles(VISTRANO_FIGURES)) {
     Sample sample{file.stem().string(), {}, {}};
-    EXPECT_EQ(readWorkFile(file, sample.solid, sample.cut), 0) << file;
-    EXPECT_EQ(computeSection(sample.cut, sample.solid, tolerance), 0) << file;
+    EXPECT_TRUE(readWorkFile(file, sample.solid, sample.cut)) << file;
+    EXPECT_TRUE(computeSection(sample.cut, sample.solid, tolerance)) << file;
     samples.push_back(std::move(sample));
   }
   return samples;

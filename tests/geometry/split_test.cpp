@@ -53,7 +53,7 @@ Solid sectionOf(const Solid& solid, Vec3 normal, double d) {
   if (plane.d < 0) plane = Face{-plane.a, -plane.b, -plane.c, -plane.d, {}};
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  EXPECT_TRUE(computeSection(section, solid, tolerance));
   return section;
 }
 
@@ -136,10 +136,10 @@ void checkSplit(const SplitRow& row) {
   const Solid section = sectionOf(row.solid, row.normal, row.d);
   const SplitParts parts = splitSolid(row.solid, section, tolerance);
   if (onOneSide(row.solid, section.faces.front())) {
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     return;
   }
-  ASSERT_EQ(parts.result, split::done);
+  ASSERT_EQ(parts.result, SplitResult::done);
   checkPartOfSplit(parts.behind, row.solid, section, true, row.behind);
   checkPartOfSplit(parts.front, row.solid, section, false, row.front);
   const double whole = measureVolume(row.solid).volume;
@@ -204,13 +204,13 @@ TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
     const std::string name = file.stem().string();
     SCOPED_TRACE(file.filename().string());
     Solid solid;
-    ASSERT_EQ(readFigFile(file, solid, tolerance, {}), 0);
+    ASSERT_TRUE(readFigFile(file, solid, tolerance, {}));
     for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
   }
   for (const std::filesystem::path& file : lessonFiles(VISTRANO_FIGURES)) {
     SCOPED_TRACE(file.filename().string());
     Solid solid, saved;
-    ASSERT_EQ(readWorkFile(file, solid, saved), 0);
+    ASSERT_TRUE(readWorkFile(file, solid, saved));
     ASSERT_FALSE(saved.faces.empty());
     const Face& cut = saved.faces.front();
     checkSplit({file.stem().string() + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
@@ -228,7 +228,7 @@ TEST(Split, APlaneThatDividesNothingIsRefused) {
     SCOPED_TRACE(row.name);
     const SplitParts parts =
         splitSolid(row.solid, sectionOf(row.solid, row.normal, row.d), tolerance);
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     EXPECT_TRUE(parts.behind.vertices.empty());
     EXPECT_TRUE(parts.front.vertices.empty());
   }
@@ -238,9 +238,9 @@ TEST(Split, ASectionThatDoesNotFitTheSolidIsRefused) {
   const Solid cube = ::cube();
   Solid section = sectionOf(cube, {0, 0, 1}, 0);
   section.faces.front().ring.back() = static_cast<EdgeRef>(cube.edges.size());
-  EXPECT_EQ(splitSolid(cube, section, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, section, tolerance).result, SplitResult::failed);
   Solid noCut;
-  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, SplitResult::failed);
 }
 
 namespace {
@@ -255,7 +255,7 @@ Solid cubeWithCloseCorners() {
   copy.x += 1e-4;
   solid.vertices.push_back(copy);
   first.v1 = static_cast<int>(solid.vertices.size()) - 1;
-  solid.edges.push_back(Edge{corner, first.v1, 0, 0});
+  solid.edges.push_back(Edge{corner, first.v1, EdgeKind::unclassified, 0});
   for (Face& face : solid.faces) {
     if (std::ranges::find(face.ring, 0) != face.ring.end()) {
       face.ring.push_back(static_cast<EdgeRef>(solid.edges.size()) - 1);
@@ -277,7 +277,8 @@ TEST(CheckPart, KeepsCloseCornersAndRefusesWhatIsNotClosed) {
   // A square as two faces back to back: V - E + F = 2, but it bounds nothing.
   Solid flat;
   flat.vertices = {point(0, 0, 0), point(1, 0, 0), point(1, 1, 0), point(0, 1, 0)};
-  flat.edges = {Edge{0, 1, 0, 1}, Edge{1, 2, 0, 1}, Edge{2, 3, 0, 1}, Edge{3, 0, 0, 1}};
+  flat.edges = {Edge{0, 1, EdgeKind::unclassified, 1}, Edge{1, 2, EdgeKind::unclassified, 1},
+                Edge{2, 3, EdgeKind::unclassified, 1}, Edge{3, 0, EdgeKind::unclassified, 1}};
   flat.faces = {Face{0, 0, 1, 0, {0, 1, 2, 3}}, Face{0, 0, -1, 0, {3, 2, 1, 0}}};
   EXPECT_FALSE(checkPart(flat));
 
@@ -290,7 +291,7 @@ namespace {
 
 Solid readSolid(const std::filesystem::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(file, solid, tolerance, {}), 0) << file;
+  EXPECT_TRUE(readFigFile(file, solid, tolerance, {})) << file;
   return solid;
 }
 
@@ -314,7 +315,7 @@ class Draws {
 bool hasSection(const Solid& solid, Vec3 normal, double d) {
   Solid section;
   section.faces.push_back(Face{normal.x, normal.y, normal.z, d, {}});
-  return computeSection(section, solid, tolerance) == 0;
+  return computeSection(section, solid, tolerance);
 }
 
 // Every plane of the list that makes a section is split, with its invariants.
@@ -389,7 +390,7 @@ TEST(Split, SucceedsForRandomCutsOfTheRoundSamples) {
 // one edge, some whose faces the snapping leaves no room on one side.
 TEST(Split, SucceedsForPlanesJustBesideTheVerticesOfAHull) {
   Solid hull = convexHull(randomSpherePoints(200, 11)).figure;
-  ASSERT_EQ(prepareFigSolid(hull, tolerance, nullptr), 0);
+  ASSERT_TRUE(prepareFigSolid(hull, tolerance, nullptr));
   Draws draws;
   std::vector<SplitRow> rows;
   for (int k = 0; k < 200; ++k) {

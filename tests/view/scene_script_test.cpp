@@ -41,7 +41,7 @@ std::string menuFile(int central, int stereo, int hatch, int massiv, int names) 
 // The sample cube, turned so that three faces look away, with a cut through it.
 void writeCutCube(ProgramSession& session, const std::string& fileName) {
   Solid cube;
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
+  ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}));
   Face cut{0.3, 0.2, 0.9, 0.3, {}};
   normalizePlane(cut);
   session.writeWork(fileName, turned(cube, 0.5, 0.7), cut);

@@ -8,14 +8,14 @@
 #include "geometry/face_cycle.h"
 #include "geometry/face_tree.h"
 #include "model/vec3.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "text/decimal_text.h"
 #include "view/corner_names.h"
 
 namespace {
 
-// The page's transformation: centimetres on the page.
-constexpr int sheetTransformation = 17;
 constexpr double letterHeightCm = 0.3;
 constexpr double titleHeightCm = 0.4;
 // The pages' font, whose texts are UTF-8.
@@ -36,13 +36,13 @@ void line(SheetPoint from, SheetPoint to) {
 void drawLines(const Program& program, const NetSheet& sheet) {
   gsetlinecolour(program.layout.inkColour);
   for (const SheetLine& l : sheet.lines) {
-    gsetlineindex(l.kind == SheetLineKind::cut ? 2 : 3);
+    gsetlineindex(l.kind == SheetLineKind::cut ? lineBundle::thin : lineBundle::dashed);
     line(l.from, l.to);
   }
-  gsetlineindex(4);
+  gsetlineindex(lineBundle::thick);
   gsetlinecolour(program.layout.sectionFillColour);
   for (const TraceSegment& t : sheet.trace) line(t.from, t.to);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(program.layout.inkColour);
 }
 
@@ -110,6 +110,6 @@ PageResult writeSheetPage(Program& program, const std::filesystem::path& file,
   gselnormtran(sheetTransformation);
   drawLines(program, sheet);
   drawTexts(program, sheet, title);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return closePage(program);
 }

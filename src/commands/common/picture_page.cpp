@@ -3,6 +3,7 @@
 #include "commands/common/scene_redraw.h"
 #include "commands/common/scoped_value.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 PageResult writePicturePage(Program& program, const std::filesystem::path& file, double widthCm) {
   Glimit window, area;
@@ -14,6 +15,6 @@ PageResult writePicturePage(Program& program, const std::filesystem::path& file,
     const ScopedValue notWriting(program.shell.psActive, 0);
     drawScene(program);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return closePage(program);
 }

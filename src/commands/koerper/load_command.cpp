@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "model/work_file.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -41,9 +43,9 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// 0 when the file was read into solid (and its stored cut into section).
-int readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
-                   Solid& section) {
+// Whether the file was read into solid (and its stored cut into section).
+bool readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
+                    Solid& section) {
   if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     showPromptLine(program, line, show ? 1 : 0, cp437(text));
@@ -53,9 +55,9 @@ int readChosenFile(Program& program, const std::filesystem::path& fileName, Soli
 
 void drawLoadedSolid(Program& program) {
   SolidSlots& slots = program.slots;
-  gselnormtran(1);
+  gselnormtran(pictureView);
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
   copySolid(slots.solidBackup, slots.workSolid, 1);
   copySolid(slots.undoSolid, slots.workSolid, 1);
 }
@@ -73,7 +75,7 @@ bool loadLine(Program& program, int line) {
 
 bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
-  if (readChosenFile(program, file, solid, section) != 0) {
+  if (!readChosenFile(program, file, solid, section)) {
     // The failure stands alone: the list and any progress word of the reader go first.
     clearPromptArea(program, 0);
     reportFailure(program, 7, 8);
@@ -90,11 +92,12 @@ bool loadFile(Program& program, const std::filesystem::path& file) {
 // corners and the plane only, as for every accepted cut.
 void takeStoredCut(Program& program, bool ask) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != 2)) {
+  if (!recomputeSection(program) ||
+      (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != Answer::yes)) {
     releaseSolid(slots.section);
     return;
   }
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
 
@@ -103,8 +106,8 @@ void loadCommand(Program& program) {
   readFileList(program);
   showFileList(program);
   if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
-  const int line = chooseFile(program);
-  const bool loaded = line != 0 && loadLine(program, line);
+  const std::optional<int> line = chooseFile(program);
+  const bool loaded = line && loadLine(program, *line);
   program.fileDialog.fileList.clear();
   // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
   // where lines are thicker than one pixel; the box's right edge, drawn after it, puts
@@ -112,5 +115,5 @@ void loadCommand(Program& program) {
   clearPromptArea(program, 1);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
