@@ -63,6 +63,8 @@ void saveCommand(Program& program) {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
     clearPromptArea(program, 0);
+  } else {
+    program.fileDialog.workStem = std::filesystem::path(fileName).stem().string();
   }
   gselnormtran(pictureView);
 }

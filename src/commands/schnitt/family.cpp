@@ -1,10 +1,13 @@
 #include "commands/schnitt/family.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "commands/common/command_keys.h"
+#include "commands/common/pick_on_solid.h"
 #include "commands/schnitt/family_base.h"
+#include "commands/schnitt/family_graph.h"
 #include "commands/schnitt/family_members.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
@@ -13,6 +16,7 @@
 #include "platform/cp437.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -85,11 +89,59 @@ void showBasePrompt(Program& program, FamilyKind kind, bool hadCut) {
   }
 }
 
+constexpr int graphKey = 'F';
+
 void showMemberPrompt(Program& program) {
   showLine(program, 2, "Wähle einen");
   showLine(program, 3, "der Schnitte.");
   showLine(program, 7, "Zurück:");
-  showLine(program, 8, program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  if (program.prompt.mousePresent != 0) {
+    showLine(program, 8, "RechteMaustaste");
+    showLine(program, 5, "Fläche");
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 5}, "Fläche", graphKey);
+    clearPromptButtons(program, 1, promptButtonCount - 1);
+  } else {
+    showLine(program, 8, "<Esc>-Taste");
+    showLine(program, 5, "F: Fläche");
+  }
+}
+
+enum class MemberAnswer { picked, graph, cancelled };
+
+Glimit spanning(const Glimit& p, const Glimit& q) {
+  return {std::min(p.xmin, q.xmin), std::max(p.xmax, q.xmax), std::min(p.ymin, q.ymin),
+          std::max(p.ymax, q.ymax)};
+}
+
+// With a mouse: a click on a member's outline picks it, one on the button asks for the
+// graph.
+MemberAnswer askMemberByMouse(Program& program, const std::vector<Face>& planes) {
+  gsetviewportpri(pictureView, rightView, GHIGHER);
+  ginitloc(program.layout.screenWorkstation, locatorDevice, {pictureView, {0, 0}},
+           locatorEcho::trackingCross,
+           spanning(program.layout.pictureEchoArea, program.prompt.echoArea), Glocrec{});
+  Gqloc answer;
+  greqloc(program.layout.screenWorkstation, locatorDevice, &answer);
+  waitForButtonsReleased(program.platform);
+  if (answer.status == GNONE) return MemberAnswer::cancelled;
+  if (answer.loc.transform == promptTransformation &&
+      pointInButton(answer.loc.position, program.commands.promptButtons.front()) != 0) {
+    return MemberAnswer::graph;
+  }
+  std::vector<Vertex> picked;
+  if (answer.loc.transform == pictureView &&
+      pickMarked(program, picked, {answer.loc.position.x, answer.loc.position.y})) {
+    takeMemberHolding(program, picked.front(), planes);
+  }
+  return MemberAnswer::picked;
+}
+
+// With keys: F asks for the graph, Esc cancels, any other key starts the pointing.
+MemberAnswer askMemberByKeys(Program& program, const std::vector<Face>& planes) {
+  const int key = flushAndReadKey(program);
+  if (key == graphKey || key == 'f') return MemberAnswer::graph;
+  if (key == key::esc) return MemberAnswer::cancelled;
+  return chooseFamilyMember(program, planes) ? MemberAnswer::picked : MemberAnswer::cancelled;
 }
 
 // The start of the family chosen; false when the user cancelled.
@@ -103,16 +155,30 @@ bool chooseBase(Program& program, FamilyKind kind, bool hadCut, std::optional<Fa
   return chosen;
 }
 
-// Whether a member was chosen; it is then the section's cutting plane.
-bool chooseMember(Program& program, const std::vector<Face>& planes) {
+// Whether a member was chosen, in the family or on its graph; it is then the section's
+// cutting plane.
+bool chooseMember(Program& program, const PlaneFamily& family, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
   program.view.hiddenEdgeKind = massiveKind;
   program.settings.pointsOnEdges = 0;
   while (program.slots.section.faces.empty()) {
-    if (!chooseFamilyMember(program, planes)) return false;
+    const MemberAnswer answer = program.prompt.mousePresent != 0 ? askMemberByMouse(program, planes)
+                                                                 : askMemberByKeys(program, planes);
+    if (answer == MemberAnswer::cancelled) return false;
+    if (answer == MemberAnswer::graph) {
+      if (chooseOnAreaGraph(program, family, planes)) return true;
+      drawFamily(program, planes);
+      showMemberPrompt(program);
+    }
   }
   return true;
+}
+
+PlaneFamily familyOf(const std::vector<Face>& planes, const std::optional<FamilyAxis>& axis) {
+  PlaneFamily family{planes.front(), std::nullopt};
+  if (axis) family.axis = TurnAxis{axis->first, axis->second};
+  return family;
 }
 
 // The chosen member as the new cut, its backup renewed.
@@ -169,7 +235,7 @@ void showFamily(Program& program) {
   program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
   const std::vector<Face> planes = generateFamily(program, axis);
   releaseSolid(slots.section);
-  const bool chosen = chooseMember(program, planes);
+  const bool chosen = chooseMember(program, familyOf(planes, axis), planes);
   clearPromptArea(program, 0);
   program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
   settleCut(program, chosen, hadCut, ring);
