@@ -6,6 +6,7 @@
 
 #include "commands/common/command_keys.h"
 #include "commands/common/pick_on_solid.h"
+#include "commands/common/scoped_value.h"
 #include "commands/schnitt/family_base.h"
 #include "commands/schnitt/family_graph.h"
 #include "commands/schnitt/family_members.h"
@@ -160,6 +161,9 @@ bool chooseBase(Program& program, FamilyKind kind, bool hadCut, std::optional<Fa
 bool chooseMember(Program& program, const PlaneFamily& family, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
+  // The members are drawn with hidden sides as the family was; points are picked on
+  // faces seen from the front.
+  const EdgeKind drawnKind = program.view.hiddenEdgeKind;
   program.view.hiddenEdgeKind = massiveKind;
   program.settings.pointsOnEdges = 0;
   while (program.slots.section.faces.empty()) {
@@ -167,6 +171,7 @@ bool chooseMember(Program& program, const PlaneFamily& family, const std::vector
                                                                  : askMemberByKeys(program, planes);
     if (answer == MemberAnswer::cancelled) return false;
     if (answer == MemberAnswer::graph) {
+      const ScopedValue asDrawn(program.view.hiddenEdgeKind, drawnKind);
       if (chooseOnAreaGraph(program, family, planes)) return true;
       drawFamily(program, planes);
       showMemberPrompt(program);
