@@ -102,6 +102,15 @@ void drawCaption(const Program& program, const AreaGraph& graph) {
 
 }  // namespace
 
+AreaGraph makeAreaGraph(const Solid& solid, const PlaneFamily& family, int sampleCount) {
+  AreaGraph graph{areaCurve(solid, family, sampleCount), {}, family.axis.has_value(), {}, {}};
+  if (!family.axis) {
+    graph.sliceSum = exactAreaIntegral(solid, family.start);
+    graph.volume = measureVolume(solid).volume;
+  }
+  return graph;
+}
+
 Gpoint graphPoint(const AreaGraph& graph, double parameter, double area) {
   const double u = (parameter - graph.curve.first) / parameterSpan(graph);
   const double v = area / highestArea(graph);

@@ -20,6 +20,10 @@ struct AreaGraph {
   std::optional<double> sliceSum, volume;
 };
 
+// The graph of the family on the solid: sampleCount samples and every breakpoint, for a
+// shift the sum of the slices and the volume; no members yet.
+AreaGraph makeAreaGraph(const Solid& solid, const PlaneFamily& family, int sampleCount);
+
 // The graph's window position of a parameter and an area (model units).
 Gpoint graphPoint(const AreaGraph& graph, double parameter, double area);
 

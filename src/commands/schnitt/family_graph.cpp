@@ -88,16 +88,6 @@ void collectMembers(GraphSession& session, const PlaneFamily& family,
   }
 }
 
-AreaGraph graphOf(const Program& program, const PlaneFamily& family) {
-  const Solid& solid = program.slots.workSolid;
-  AreaGraph graph{areaCurve(solid, family, sampleCount), {}, family.axis.has_value(), {}, {}};
-  if (!family.axis) {
-    graph.sliceSum = exactAreaIntegral(solid, family.start);
-    graph.volume = measureVolume(solid).volume;
-  }
-  return graph;
-}
-
 void showLine(Program& program, int line, const std::string& utf8) {
   showPromptLine(program, line, 1, cp437(utf8));
 }
@@ -240,7 +230,7 @@ double memberParameter(const PlaneFamily& family, const Face& plane) {
 
 bool chooseOnAreaGraph(Program& program, const PlaneFamily& family,
                        const std::vector<Face>& planes) {
-  GraphSession session{program, graphOf(program, family), {}, 0};
+  GraphSession session{program, makeAreaGraph(program.slots.workSolid, family, sampleCount), {}, 0};
   collectMembers(session, family, planes);
   if (session.graph.members.empty()) return false;
   clearPromptArea(program, 0);
