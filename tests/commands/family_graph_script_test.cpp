@@ -141,3 +141,17 @@ TEST(FamilyGraphScript, ByKeysTheHighlightedMemberBecomesTheCut) {
       holds(textsIn(session, 19),
             "Summe der Schnitte: " + fixedDecimals(measureVolume(sessionCube()).volume, 1)));
 }
+
+// With PostScript writing on, the graph joins the page of the family's left view in re.va:
+// its labels and caption are there.
+TEST(FamilyGraphScript, TheGraphReachesThePostScriptFile) {
+  ProgramSession program;
+  program.writeWork("cube.p", sessionCube(), sessionCut());
+  program.setup.args = {"/P"};
+  program.start(loadFirstFile(false, true) + "key Alt-P\nwait 300\n" +
+                "key Right\nkey s\nkey v\nwait 200\nkey f\nkey Esc\nkey Esc\n");
+  const std::string text = program.textOf("re.va");
+  for (const char* label : {"(Abstand)", "(Summe der Schnitte: "}) {
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+  }
+}
