@@ -240,6 +240,8 @@ bool chooseOnAreaGraph(Program& program, const PlaneFamily& family,
   while (step == GraphStep::stay) step = nextStep(session);
   clearPromptArea(program, 0);
   clearPicture(program);
+  // Points on the picture come before the right view again, as the picking wants.
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   if (step == GraphStep::back) return false;
   setSectionPlane(program, session.members.planes[static_cast<std::size_t>(session.current)]);
   return true;
