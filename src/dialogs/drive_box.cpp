@@ -39,7 +39,7 @@ void writeLetter(const Program& program, int drive) {
 
 bool availableDrive(const Program& program, int drive) {
   return drive >= 1 && drive <= 3 &&
-         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)] == 1;
+         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)];
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void showDriveLetters(Program& program) {
   const int recorded = dialog.drives.current;
   for (int drive = 1; drive <= 3; ++drive) {
     const bool available = makeDriveCurrent(dialog.drives, drive);
-    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available ? 1 : 0;
+    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available;
     if (available) writeLetter(program, drive);
   }
   // A recorded drive that has gone away leaves the last one that answered current.

@@ -276,7 +276,7 @@ int lineAt(const Program& program, const std::array<PromptButton, visibleLines>&
            const Gpoint& p) {
   const int shown = std::min(visibleLines, fileCount(program));
   for (int line = 1; line <= shown; ++line) {
-    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)]) != 0) return line;
+    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)])) return line;
   }
   return 0;
 }
@@ -338,5 +338,5 @@ void drawKeyboardDecorations(Program& program) {
 }
 
 int chooseFile(Program& program) {
-  return program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
+  return program.prompt.mousePresent ? chooseByMouse(program) : chooseByKeys(program);
 }

@@ -80,8 +80,8 @@ int readKeyTimed(Program& program, std::uint32_t ms) {
 
 void togglePostScript(Program& program) {
   if (program.shell.psWorkstation == 0) return;
-  program.shell.psActive = 1 - program.shell.psActive;
-  if (program.shell.psActive == 1) ringBell(program.platform);
+  program.shell.psActive = !program.shell.psActive;
+  if (program.shell.psActive) ringBell(program.platform);
   readKeyTimed(program);
   ringBell(program.platform);
 }

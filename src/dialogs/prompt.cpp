@@ -137,13 +137,11 @@ PromptButton promptButton(Program&, int line, double column, int colour, std::st
   return button;
 }
 
-int pointInButton(const Gpoint& point, const PromptButton& button) {
+bool pointInButton(const Gpoint& point, const PromptButton& button) {
   const Gpoint& lowerLeft = button.corners[0];
   const Gpoint& upperRight = button.corners[2];
   return lowerLeft.x <= point.x && point.x <= upperRight.x && lowerLeft.y <= point.y &&
-                 point.y <= upperRight.y
-             ? 1
-             : 0;
+         point.y <= upperRight.y;
 }
 
 void requestPromptPoint(Program& program, int mode) {
@@ -158,9 +156,9 @@ void requestPromptPoint(Program& program, int mode) {
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (mode != 2 && prompt.mousePresent) waitForButtonsReleased(program.platform);
     // Keys typed while the mouse was asked for are not for the inputs that follow.
-    if (prompt.mousePresent != 0) flushKeys(program.platform);
+    if (prompt.mousePresent) flushKeys(program.platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};
@@ -171,7 +169,7 @@ void requestPromptPoint(Program& program, int mode) {
       return;
     // A point elsewhere is asked for again: a button still down (mode 2) would answer at
     // once, again and again, until released.
-    if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (mode == 2 && prompt.mousePresent) waitForButtonsReleased(program.platform);
   }
 }
 

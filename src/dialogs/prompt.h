@@ -46,7 +46,7 @@ PromptButton promptButton(Program& program, int line, double column, int colour,
                           std::string_view text, int hatched, double value);
 // The corners of that rectangle, nothing drawn. Leaves transformation 20.
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
-int pointInButton(const Gpoint& point, const PromptButton& button);
+bool pointInButton(const Gpoint& point, const PromptButton& button);
 
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of
 // the area only, mode 2 without resetting the mouse or waiting for its buttons. With a

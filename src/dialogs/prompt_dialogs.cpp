@@ -62,7 +62,7 @@ int answerByMouse(Program& program, const YesNoButtons& buttons) {
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
     for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
-      if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
+      if (pointInButton(prompt.pickPoint, *button)) return static_cast<int>(button->value);
     }
   }
 }
@@ -89,8 +89,8 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
   showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
   const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
   bool hinted = false;
-  const int answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
-                                                      : answerByKeys(program, line, hinted);
+  const int answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
+                                                 : answerByKeys(program, line, hinted);
 
   drawAnswerButtons(program, line, withUndo, 0);
   drawQuestionBox(line, 0);
@@ -102,7 +102,7 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
 }
 
 void waitForOk(Program& program, int line) {
-  if (program.prompt.mousePresent == 0) {
+  if (!program.prompt.mousePresent) {
     showPromptLine(program, line, 1, leaveText);
     blinkKey(program, line, 10);
     showPromptLine(program, line, 0, leaveText);
@@ -114,7 +114,7 @@ void waitForOk(Program& program, int line) {
   do {
     requestPromptPoint(program, 0);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
-           pointInButton(prompt.pickPoint, ok) == 0);
+           !pointInButton(prompt.pickPoint, ok));
   promptButton(program, line, 2, 0, okText, 0, 0);
   showPromptLine(program, line, 0, okText);
 }

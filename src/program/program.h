@@ -17,9 +17,9 @@
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
-  int quitRequested = 0;        // non-zero ends the main loop; set by /A and by Beenden
+  bool quitRequested = false;   // ends the main loop; set by /A and by Beenden
   int psWorkstation = 0;        // 2 while the PostScript workstation is open
-  int psActive = 0;             // 1 while drawings also go to the PostScript file
+  bool psActive = false;        // drawings also go to the PostScript file
   bool psWriteFailed = false;   // a write to the PostScript file failed; nothing more goes there
   double snapTolerance = 0.05;  // 0.01 with /G
   int currentMenu = 1;
@@ -50,26 +50,23 @@ struct LayoutState {
   Glimit pictureEchoArea;  // the picture area, echo area of requests on the solid (device)
 };
 
-// The hiddenEdgeKind of Massiv: hidden edges are not drawn.
-inline constexpr int massiveKind = 6;
-
 // Camera and projection.
 struct ViewState {
   double viewScale = 0.4;
   double pictureShape = 1.0;  // 0.8 / (screenAspect - 0.055)
   float eyeDistance = 16.0f;
   float eyeOffset = 0.2f;
-  int centralView = 0;
-  int stereoView = 0;
-  int hiddenEdgeKind = 3;  // massiveKind with Massiv on
+  bool centralView = false;
+  bool stereoView = false;
+  bool massive = false;  // Massiv: hidden edges are not drawn
 };
 
 // The Extras switches and the edge divisions of point picking.
 struct Settings {
-  int hatchSection = 0;
-  int pointsOnEdges = 1;
-  int cutHorizontal = 1;
-  int showNames = 0;
+  bool hatchSection = false;
+  bool pointsOnEdges = true;
+  bool cutHorizontal = true;
+  bool showNames = false;
   int divisionCount = 0;
   std::string divisionDigits;
 };
@@ -91,8 +88,8 @@ struct TurnState {
 
 // The prompt area: mouse or keyboard form of every dialog, and the last prompt pick.
 struct PromptState {
-  int mousePresent = 0;  // 1 when a mouse driver answered the reset at the title screen
-  int pickStatus = 0;    // last locator result in the prompt area
+  bool mousePresent = false;  // a mouse driver answered the reset at the title screen
+  int pickStatus = 0;         // last locator result in the prompt area
   int pickTransform = 20;
   Gpoint pickPoint{0, 4};
   Glimit echoArea;  // the prompt echo area (device coordinates)
@@ -133,9 +130,9 @@ struct FileEntry {
 // The drives and the file list of the load and save dialogs.
 struct FileDialogState {
   Drives drives = startDrives();
-  std::array<int, 3> driveAvailable{};  // per drive, 1 when it could be made current
-  std::vector<FileEntry> fileList;      // the .p files, then the .fig files
-  int firstVisible = 1;                 // 1-based index of the name on prompt line 1
+  std::array<bool, 3> driveAvailable{};  // per drive, whether it could be made current
+  std::vector<FileEntry> fileList;       // the .p files, then the .fig files
+  int firstVisible = 1;                  // 1-based index of the name on prompt line 1
 };
 
 struct Program {

@@ -213,5 +213,5 @@ void endFailedPostScript(Program& program) {
   clearPromptArea(program, 0);
   gclosews(psWs);
   shell.psWorkstation = 0;
-  shell.psActive = 0;
+  shell.psActive = false;
 }

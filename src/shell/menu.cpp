@@ -206,7 +206,7 @@ void buildMenu(Program& program) {
 
 void chooseMenuEntry(Program& program) {
   drawEntryNormal(program, program.shell.currentEntry);
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     while (!mouseStep(program)) {
     }
   } else {

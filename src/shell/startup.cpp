@@ -54,7 +54,7 @@ void interact(Program& program) {
     return;
   }
   buildMenu(program);
-  while (program.shell.quitRequested == 0) {
+  while (!program.shell.quitRequested) {
     chooseMenuEntry(program);
     dispatchMenuCommand(program);
     endFailedPostScript(program);
@@ -81,7 +81,7 @@ void printHelp(std::FILE* out) {
 }
 
 int runProgram(Program& program, const Options& options) {
-  if (options.calibrate) program.shell.quitRequested = 1;
+  if (options.calibrate) program.shell.quitRequested = true;
   if (options.fineSnap) program.shell.snapTolerance = 0.01;
   const FilePtr errorFile = openKernel(program);
   if (!openScreen(program, options.psRequested)) {

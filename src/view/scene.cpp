@@ -70,7 +70,7 @@ int firstImageColour(const Program& program, const Edge& edge, int colour) {
 void drawSolid(Program& program, Solid& solid, int view) {
   if (solid.faces.empty()) return;
   const LayoutState& layout = program.layout;
-  const bool writing = program.shell.psActive != 0 && program.shell.psWorkstation != 0;
+  const bool writing = program.shell.psActive && program.shell.psWorkstation != 0;
   gselnormtran(view);
   // The letters these displace are wiped before the lines are drawn, so that the blanks
   // take none of them away, and before PostScript writing begins, which wants no blanks.
@@ -105,7 +105,7 @@ void eraseSolid(Program& program, Solid& solid, int view) {
 }
 
 void drawEdges(const Program& program, const Solid& solid, int colour) {
-  const bool stereo = program.view.stereoView != 0;
+  const bool stereo = program.view.stereoView;
   for (const Edge& edge : solid.edges) {
     if (edge.kind == 6) continue;
     const Vertex& p = solid.vertices[edge.v1];

@@ -29,8 +29,12 @@ bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
   return frontWithin(face, solid, view, 0);
 }
 
+int hiddenEdgeKind(const ViewState& view) {
+  return view.massive ? 6 : 3;
+}
+
 void classifySolidEdges(Solid& solid, const ViewState& view) {
-  for (Edge& edge : solid.edges) edge.kind = static_cast<std::int16_t>(view.hiddenEdgeKind);
+  for (Edge& edge : solid.edges) edge.kind = static_cast<std::int16_t>(hiddenEdgeKind(view));
   projectVertices(solid.vertices, view);
   for (const Face& face : solid.faces) {
     if (!isFrontFace(face, solid, view)) continue;
@@ -40,7 +44,7 @@ void classifySolidEdges(Solid& solid, const ViewState& view) {
 
 void classifySectionSides(Solid& section, const Solid& solid, const ViewState& view,
                           double tolerance) {
-  const std::int16_t hidden = view.hiddenEdgeKind == 3 ? 7 : 6;
+  const std::int16_t hidden = view.massive ? 6 : 7;
   for (Edge& side : section.edges) side.kind = hidden;
   projectVertices(section.vertices, view);
   for (Edge& side : section.edges) {
@@ -48,7 +52,7 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
     // Decided with a tolerance, so that a side in a face seen edge-on, which lies on the
     // outline, keeps its kind when the work is saved and loaded again.
-    if (face && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
+    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
   }
 }
 

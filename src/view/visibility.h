@@ -10,6 +10,9 @@
 // central eye: the eye lies on the outer side of the face's plane (edge-on is behind).
 bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view);
 
+// The kind of a hidden edge of a solid: 6 (not drawn) with Massiv on, else 3 (dashed).
+int hiddenEdgeKind(const ViewState& view);
+
 // Every edge hidden (kind hiddenEdgeKind) unless one of its faces is in front (kind 2).
 void classifySolidEdges(Solid& solid, const ViewState& view);
 

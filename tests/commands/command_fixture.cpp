@@ -27,7 +27,7 @@ void CommandTest::start(const std::string& scriptText) {
   ASSERT_TRUE(chooseWorkstation(*program_));
   setPictureTransformations(*program_);
   openWorkstations(*program_, false);
-  program_->prompt.mousePresent = mouse ? 1 : 0;
+  program_->prompt.mousePresent = mouse;
   buildMenu(*program_);
 }
 

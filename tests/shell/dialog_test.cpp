@@ -45,7 +45,7 @@ class Dialogs : public ::testing::Test {
     ASSERT_TRUE(chooseWorkstation(*program));
     setPictureTransformations(*program);
     openWorkstations(*program, false);
-    program->prompt.mousePresent = mouse ? 1 : 0;
+    program->prompt.mousePresent = mouse;
     buildMenu(*program);
   }
   void TearDown() override { gemergencyclosegks(); }
@@ -231,14 +231,14 @@ TEST_F(Dialogs, TextInput) {
 TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
   start("mouse off\n");
   const auto& zentral = program->menu.menuTexts[2][4];
-  setEntryMark(*program, 3, 4, 1, 1);  // Ansicht is not shown: the text changes quietly
+  showEntryMark(*program, 3, 4, true);  // Ansicht is not shown: the text changes quietly
   EXPECT_EQ(zentral[9], static_cast<char>(237));
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
   program->shell.currentMenu = 3;
-  setEntryMark(*program, 3, 4, 0, 0);
+  setEntryMark(*program, 3, 4, false);
   EXPECT_EQ(zentral[9], 'o');
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
-  setEntryMark(*program, 3, 4, 1, 1);
+  showEntryMark(*program, 3, 4, true);
   EXPECT_NE(trace().find("text 10 -0.7 0 2 \"Zentral  φ\""), std::string::npos);
 }
 
@@ -395,10 +395,10 @@ TEST(PromptButtons, LimitsBelongToTheButton) {
   const PromptButton button{1, {{{-1, 2}, {0.5, 2}, {0.5, 2.6}, {-1, 2.6}}}};
   struct Row {
     Gpoint point;
-    int inside;
+    bool inside;
   };
-  const Row rows[] = {{{-1, 2}, 1},      {{0.5, 2.6}, 1}, {{0, 2.3}, 1},
-                      {{-1.01, 2.3}, 0}, {{0, 2.61}, 0},  {{0.51, 2}, 0}};
+  const Row rows[] = {{{-1, 2}, true},       {{0.5, 2.6}, true}, {{0, 2.3}, true},
+                      {{-1.01, 2.3}, false}, {{0, 2.61}, false}, {{0.51, 2}, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.point.x << " " << row.point.y);
     EXPECT_EQ(pointInButton(row.point, button), row.inside);

@@ -145,7 +145,7 @@ TEST_F(SceneTest, CrowdedLettersAreLeftOutAndWipedExactly) {
 }
 
 TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   classify();
   drawSolid(program, program.slots.section, 1);
   eraseSolid(program, program.slots.section, 1);
@@ -159,9 +159,9 @@ TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
 }
 
 TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
-  program.view.centralView = 1;
-  program.view.stereoView = 1;
-  program.settings.showNames = 1;
+  program.view.centralView = true;
+  program.view.stereoView = true;
+  program.settings.showNames = true;
   classify();
   drawSolid(program, program.slots.workSolid, 1);
   eraseSolid(program, program.slots.workSolid, 1);

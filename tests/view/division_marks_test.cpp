@@ -25,7 +25,7 @@ TEST_F(SceneTest, DivisionMarksSitAtTheFractionsOfEachDigit) {
     const auto [cx, cy] = pixelOf(-0.6 + 1.2 * t, 0);
     int count = 0;
     for (int x = cx - 5; x <= cx + 5; ++x)
-      for (int y = cy - 5; y <= cy + 5; ++y) count += pixel(x, y) == 1;
+      for (int y = cy - 5; y <= cy + 5; ++y) count += pixel(x, y) == 1 ? 1 : 0;
     return count;
   };
   for (const Row& row : rows) {
@@ -51,7 +51,7 @@ TEST_F(SceneTest, DivisionMarksSkipUnmarkedEdgesUnlessNewestOnly) {
   EXPECT_TRUE(std::all_of(solid.edges.begin(), solid.edges.end(),
                           [](const Edge& e) { return e.marked == 0; }));
 
-  program.view.hiddenEdgeKind = 6;
+  program.view.massive = true;
   classify();
   drawDivisionMarks(program, solid, 1, true);
   EXPECT_NE(platform.screen.pixels, before);

@@ -25,7 +25,7 @@ namespace {
 
 // The 1-based position of the face the user chose, or 0.
 int chooseMiddleFace(Program& program) {
-  const ScopedValue anywhere(program.settings.pointsOnEdges, 0);
+  const ScopedValue anywhere(program.settings.pointsOnEdges, false);
   showPromptLine(program, 2, 1, cp437("Welche Fläche"));
   showPromptLine(program, 3, 1, "in der Mitte?");
   const int face = chooseFace(program);
@@ -50,8 +50,8 @@ class NetScope {
         stereo_(program.view.stereoView),
         cut_(std::move(program.slots.section)) {
     program.slots.section = Solid{};
-    program.view.centralView = 0;
-    program.view.stereoView = 0;
+    program.view.centralView = false;
+    program.view.stereoView = false;
   }
   ~NetScope() {
     program_.view.centralView = central_;
@@ -70,17 +70,17 @@ class NetScope {
   // Central (and stereo) projection back for the work solid; the net itself is shown flat.
   void projectWorkSolidAsBefore() {
     ViewState& view = program_.view;
-    if (central_ == 0) return;
+    if (!central_) return;
     view.centralView = central_;
     view.stereoView = stereo_;
     projectVertices(program_.slots.workSolid.vertices, view);
-    view.stereoView = 0;
+    view.stereoView = false;
   }
 
  private:
   Program& program_;
-  int central_;
-  int stereo_;
+  bool central_;
+  bool stereo_;
   Solid cut_;
 };
 
@@ -96,7 +96,7 @@ void showNet(Program& program) {
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);
   drawSolid(program, slots.section, leftView);
-  if (program.settings.showNames == 0) labelCorners(program, slots.section, 1, false, true);
+  if (!program.settings.showNames) labelCorners(program, slots.section, 1, false, true);
   frameView(program, rightView);
   buildNet(program, rightView);
   clearPromptArea(program, 0);

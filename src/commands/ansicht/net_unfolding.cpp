@@ -57,7 +57,7 @@ void unfoldNet(Program& program, const Solid& cut, NetCorners& corners, int view
   SolidSlots& slots = program.slots;
   const std::vector<FaceTreeEntry> tree = buildFaceTree(slots.workSolid);
   const NetTrace trace = traceOnFaces(cut, slots.workSolid, program.shell.snapTolerance);
-  const NetSource source{slots.workSolid, trace, program.settings.showNames != 0};
+  const NetSource source{slots.workSolid, trace, program.settings.showNames};
   NetLayout layout = layOutNet(tree, source, program.view);
   const PictureFit fit = fitInto(layout.net, view);
   applyFit(layout.net, fit);
@@ -71,7 +71,7 @@ void unfoldNet(Program& program, const Solid& cut, NetCorners& corners, int view
     Solid& polygon = layout.polygons[q];
     applyFit(polygon, fit);
     {
-      const ScopedValue lettersOff(program.settings.showNames, 0);
+      const ScopedValue lettersOff(program.settings.showNames, false);
       drawSolid(program, polygon, view);
     }
     countPlaced(program, static_cast<int>(q) + 1);

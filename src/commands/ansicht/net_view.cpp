@@ -21,7 +21,7 @@ constexpr double smallerStep = 0.95;
 
 // Lines 5 to 8: the turns, small steps, Drucken and Ok, with their buttons for the mouse.
 void showTurnPrintOk(Program& program) {
-  if (program.prompt.mousePresent == 0) {
+  if (!program.prompt.mousePresent) {
     showPromptLine(program, 5, 1, "<End> o. <PgDn>");
     showPromptLine(program, 6, 1, smallStepsText(program));
     showPromptLine(program, 7, 1, "D: Drucken");
@@ -87,8 +87,8 @@ void netView(Program& program, const NetCorners& corners) {
   clearPromptArea(program, 0);
   clearPicture(program);
   fitNet(program, 1);
-  const bool letters = program.settings.showNames != 0;
-  const ScopedValue lettersOff(program.settings.showNames, 0);
+  const bool letters = program.settings.showNames;
+  const ScopedValue lettersOff(program.settings.showNames, false);
   drawSolid(program, program.slots.netSolid, 1);
   if (letters) letterNet(program, corners, true);
   showNetPrompt(program);

@@ -26,7 +26,7 @@ bool solidLoaded(const Program& program) {
 
 // The Ok and Undo lines at the foot of the prompt area (buttons 2 and 3 with a mouse).
 void showOkUndo(Program& program) {
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     showPromptLine(program, 8, 1, "Ok      Undo");
     setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
     setPromptButtons(program, 3, 3, 8, 7, 1, "       Herstel", key::esc);
@@ -90,11 +90,11 @@ void redrawRestored(Program& program) {
 // chosen entry shows its mark when the menu puts it back to normal.
 void moveProjectionMark(Program& program, int offset) {
   const ShellState& shell = program.shell;
-  setEntryMark(program, shell.currentMenu, shell.currentEntry + offset, 0, 1);
+  showEntryMark(program, shell.currentMenu, shell.currentEntry + offset, false);
 }
 
 void markChosenEntry(Program& program) {
-  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, 1, 0);
+  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, true);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void markChosenEntry(Program& program) {
 void showSizePrompt(Program& program, int line) {
   showPromptLine(program, line, 1, cp437("    Größer"));
   showPromptLine(program, line + 1, 1, "    Kleiner");
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     setPromptButtons(program, 0, 0, line, 4, 1, cp437("    Größer"), key::up);
     setPromptButtons(program, 2, promptButtonCount - 1, line + 1, 0, 0, "   ", key::down);
     setPromptButtons(program, 1, 1, line + 1, 4, 1, "    Kleiner", key::down);
@@ -142,9 +142,9 @@ void resizeView(Program& program) {
 }
 
 void setParallel(Program& program) {
-  moveProjectionMark(program, program.view.stereoView != 0 ? 2 : 1);
-  program.view.centralView = 0;
-  program.view.stereoView = 0;
+  moveProjectionMark(program, program.view.stereoView ? 2 : 1);
+  program.view.centralView = false;
+  program.view.stereoView = false;
   clearPicture(program);
   projectScene(program);
   drawSolid(program, program.slots.section, 1);
@@ -153,20 +153,20 @@ void setParallel(Program& program) {
 }
 
 void setCentral(Program& program) {
-  moveProjectionMark(program, program.view.stereoView != 0 ? 1 : -1);
-  program.view.stereoView = 0;
+  moveProjectionMark(program, program.view.stereoView ? 1 : -1);
+  program.view.stereoView = false;
   clearPicture(program);
-  program.view.centralView = 1;
+  program.view.centralView = true;
   projectScene(program);
   drawScene(program);
   markChosenEntry(program);
 }
 
 void setStereo(Program& program) {
-  moveProjectionMark(program, program.view.centralView != 0 ? -1 : -2);
+  moveProjectionMark(program, program.view.centralView ? -1 : -2);
   clearPicture(program);
-  program.view.centralView = 1;
-  program.view.stereoView = 1;
+  program.view.centralView = true;
+  program.view.stereoView = true;
   projectScene(program);
   drawScene(program);
   markChosenEntry(program);
@@ -178,7 +178,7 @@ void adjustEyeDistance(Program& program) {
   showArrow(program, arrow::up, 4, 1, "");
   showPromptLine(program, 5, 1, "    Weiter weg");
   showArrow(program, arrow::down, 5, 1, "");
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     setPromptButtons(program, 0, 0, 4, 0, 1, "   ", key::up);
     setPromptButtons(program, 1, 1, 5, 0, 1, "   ", key::down);
     setPromptButtons(program, 4, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);

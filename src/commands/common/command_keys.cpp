@@ -25,7 +25,7 @@ int keyOfClick(const Program& program) {
   // Points of the entry box above the prompt area are in that box's coordinates.
   if (prompt.pickTransform != promptTransformation) return key::none;
   for (const PromptButton& button : program.commands.promptButtons) {
-    if (pointInButton(prompt.pickPoint, button) != 0) return static_cast<int>(button.value);
+    if (pointInButton(prompt.pickPoint, button)) return static_cast<int>(button.value);
   }
   return key::none;
 }
@@ -33,7 +33,7 @@ int keyOfClick(const Program& program) {
 }  // namespace
 
 int readCommandKey(Program& program) {
-  if (program.prompt.mousePresent == 0) return flushAndReadKey(program);
+  if (!program.prompt.mousePresent) return flushAndReadKey(program);
   Platform& platform = program.platform;
   for (;;) {
     requestPromptPoint(program, 2);

@@ -97,7 +97,7 @@ DivisionBar showDivisionBar(Program& program) {
 
 void chooseDivisionDigit(Program& program, const DivisionBar& bar, const Gpoint& position) {
   for (const PromptButton& box : bar.digits) {
-    if (pointInButton(position, box) == 0) continue;
+    if (!pointInButton(position, box)) continue;
     const int k = static_cast<int>(box.value);
     if (k == 0) {
       switchDivisionsOff(program, bar);

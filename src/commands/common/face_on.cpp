@@ -24,7 +24,7 @@ int stepCount(double angle, int animate) {
 }
 
 void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
-  if (labels == 1 && program.settings.showNames == 0) labelCorners(program, solid, 1, false, draw);
+  if (labels == 1 && !program.settings.showNames) labelCorners(program, solid, 1, false, draw);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int v
     const double y = vertex.sy / shape;
     vertex.sx = x * c + y * s;
     vertex.sy = shape * (y * c - x * s);
-    if (program.view.stereoView != 0) vertex.sx2 = vertex.sx2 * c + y * s;
+    if (program.view.stereoView) vertex.sx2 = vertex.sx2 * c + y * s;
   }
   if (view != 0) drawSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, true);

@@ -87,7 +87,7 @@ void showStepsOkUndo(Program& program, bool mouse) {
 }  // namespace
 
 void showMoveTurnPrompt(Program& program, int moveMode) {
-  const bool mouse = program.prompt.mousePresent != 0;
+  const bool mouse = program.prompt.mousePresent;
   showTurningKeys(program, mouse);
   showLine(program, 1, "Waagr:");
   showLine(program, 2, "Senkr:");

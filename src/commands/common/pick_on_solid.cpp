@@ -71,7 +71,7 @@ struct Images {
 
 Images imagesOf(const Program& program) {
   Images images{program.slots.workSolid, {}};
-  if (program.view.stereoView == 0) return images;
+  if (!program.view.stereoView) return images;
   images.second = program.slots.workSolid;
   for (Vertex& v : images.second.vertices) v.sx = v.sx2;
   return images;
@@ -86,8 +86,8 @@ bool touches(const Solid& solid, const Face& face, const FaceHit& hit) {
 }
 
 PickProjection cameraOf(const ViewState& view, int image) {
-  const bool central = view.centralView != 0 || view.stereoView != 0;
-  const double eyeX = view.stereoView == 0 ? 0.0 : image == 2 ? -view.eyeOffset : view.eyeOffset;
+  const bool central = view.centralView || view.stereoView;
+  const double eyeX = !view.stereoView ? 0.0 : (image == 2 ? -view.eyeOffset : view.eyeOffset);
   return {view.viewScale, view.pictureShape, central, view.eyeDistance, eyeX};
 }
 
@@ -184,7 +184,7 @@ ImageView viewOf(const Program& program, const Solid& image, int number) {
 // infinity otherwise. With Massiv on, corners seen only on faces from the back are not.
 double nearestCorner(const Program& program, const ImageView& image, Vec2 position) {
   const Solid& solid = image.solid;
-  const bool massive = program.view.hiddenEdgeKind == massiveKind;
+  const bool massive = program.view.massive;
   std::vector<bool> pickable(solid.vertices.size(), !massive);
   for (std::size_t f = 0; massive && f < solid.faces.size(); ++f) {
     if (!image.front[f]) continue;
@@ -220,13 +220,13 @@ struct Scan {
 void scanImage(const Program& program, const ImageView& image, Vec2 position, double corner,
                Scan& scan) {
   constexpr double samePoint = 1e-9;
-  const bool massive = program.view.hiddenEdgeKind == massiveKind;
+  const bool massive = program.view.massive;
   const Solid& solid = image.solid;
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =
         classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
     const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
-    if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges != 0) ||
+    if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges) ||
         (massive && !image.front[f] && !outlineHit)) {
       continue;
     }
@@ -250,7 +250,7 @@ void scanImage(const Program& program, const ImageView& image, Vec2 position, do
 Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
   std::vector<ImageView> views;
   views.push_back(viewOf(program, images.first, 1));
-  if (program.view.stereoView != 0) views.push_back(viewOf(program, images.second, 2));
+  if (program.view.stereoView) views.push_back(viewOf(program, images.second, 2));
   double corner = std::numeric_limits<double>::infinity();
   for (const ImageView& view : views)
     corner = std::min(corner, nearestCorner(program, view, position));

@@ -94,7 +94,7 @@ void initLocator(const Program& program) {
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
 void settleInput(Program& program) {
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     waitForButtonsReleased(program.platform);
   } else {
     flushKeys(program.platform);

@@ -78,7 +78,7 @@ void applyTurn(Program& program, int withSolid, int view, int redraw) {
 }
 
 std::string smallStepsText(const Program& program) {
-  std::string text = program.prompt.mousePresent != 0 ? "Schrittchen  o" : "S:schrittchen o";
+  std::string text = program.prompt.mousePresent ? "Schrittchen  o" : "S:schrittchen o";
   text.back() = smallSteps(program) ? program.menu.onMark : program.menu.offMark;
   return text;
 }
@@ -87,7 +87,7 @@ void toggleSmallSteps(Program& program) {
   TurnState& turn = program.turn;
   turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
   showPromptLine(program, 6, 1, smallStepsText(program));
-  if (program.prompt.mousePresent != 0) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
+  if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
   turn.turnSin = std::sin(turn.turnStep);
   turn.turnCos = std::cos(turn.turnStep);
   gselnormtran(1);

@@ -22,8 +22,13 @@ void showLines(Program& program, int first, std::initializer_list<std::string_vi
   for (const std::string_view text : texts) showPromptLine(program, line++, 1, cp437(text));
 }
 
-void markChosenEntry(Program& program, int on, int redraw) {
-  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, on, redraw);
+void markChosenEntry(Program& program, bool on) {
+  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, on);
+}
+
+// The same, the entry redrawn at once.
+void showChosenEntryMark(Program& program, bool on) {
+  showEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, on);
 }
 
 // The notice stays until the user confirms it.
@@ -36,15 +41,15 @@ void acknowledge(Program& program) {
 }  // namespace
 
 void toggleHatching(Program& program) {
-  int& hatch = program.settings.hatchSection;
-  if (program.view.hiddenEdgeKind == massiveKind) {
+  bool& hatch = program.settings.hatchSection;
+  if (program.view.massive) {
     showLines(program, 2, {"nur bei", "transparentem", "Körper!"});
   } else {
     eraseSolid(program, program.slots.section, 1);
-    hatch = 1 - hatch;
-    markChosenEntry(program, hatch, 0);
+    hatch = !hatch;
+    markChosenEntry(program, hatch);
     showLines(program, 1, {"Der Schnitt", "wird"});
-    if (hatch != 0) {
+    if (hatch) {
       showLines(program, 3, {"schraffiert."});
     } else {
       showLines(program, 3, {"nicht mehr", "schraffiert."});
@@ -56,55 +61,61 @@ void toggleHatching(Program& program) {
 }
 
 void togglePointsOnEdges(Program& program) {
-  int& onEdges = program.settings.pointsOnEdges;
-  onEdges = 1 - onEdges;
+  bool& onEdges = program.settings.pointsOnEdges;
+  onEdges = !onEdges;
   showLines(program, 1, {"Die Punkte"});
-  if (onEdges != 0) {
+  if (onEdges) {
     showLines(program, 2, {"können nur", "auf Kanten"});
   } else {
     showLines(program, 2, {"können auf den", "Seitenflächen"});
   }
   showLines(program, 4, {"gewählt", "werden."});
-  markChosenEntry(program, onEdges, 0);
+  markChosenEntry(program, onEdges);
   acknowledge(program);
 }
 
 void toggleCutOrientation(Program& program) {
-  int& horizontal = program.settings.cutHorizontal;
-  horizontal = 1 - horizontal;
+  bool& horizontal = program.settings.cutHorizontal;
+  horizontal = !horizontal;
   showLines(program, 1,
             {"In Option", "'Bewegen'", "liegt Schnitt",
-             horizontal != 0 ? "nun waagrecht." : "nun senkrecht."});
-  markChosenEntry(program, 1 - horizontal, 0);
+             horizontal ? "nun waagrecht." : "nun senkrecht."});
+  markChosenEntry(program, !horizontal);
   acknowledge(program);
 }
 
-void setSolidMode(Program& program, int newKind) {
+void setSolidMode(Program& program, bool massive) {
   SolidSlots& slots = program.slots;
-  int& hiddenKind = program.view.hiddenEdgeKind;
+  ViewState& view = program.view;
   clearPicture(program);
+  const int oldKind = hiddenEdgeKind(view);
+  view.massive = massive;
+  const int newKind = hiddenEdgeKind(view);
   for (Edge& edge : slots.workSolid.edges) {
-    if (edge.kind == hiddenKind) edge.kind = static_cast<std::int16_t>(newKind);
+    if (edge.kind == oldKind) edge.kind = static_cast<std::int16_t>(newKind);
   }
-  if (hiddenKind == massiveKind) {
-    markChosenEntry(program, 0, 1);
+  if (massive) {
+    markChosenEntry(program, true);
   } else {
-    markChosenEntry(program, 1, 0);
+    showChosenEntryMark(program, false);
   }
-  hiddenKind = newKind;
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, view, program.shell.snapTolerance);
   // Hatching needs a transparent solid; its mark goes off with it.
-  if (hiddenKind == massiveKind && program.settings.hatchSection != 0) {
-    program.settings.hatchSection = 0;
-    setEntryMark(program, program.shell.currentMenu, hatchingEntry, 0, 1);
+  if (massive && program.settings.hatchSection) {
+    program.settings.hatchSection = false;
+    showEntryMark(program, program.shell.currentMenu, hatchingEntry, false);
   }
   drawScene(program);
 }
 
 void toggleNames(Program& program) {
-  int& names = program.settings.showNames;
-  names = 1 - names;
+  bool& names = program.settings.showNames;
+  names = !names;
   clearPicture(program);
   drawScene(program);
-  markChosenEntry(program, names, names == 0 ? 1 : 0);
+  if (names) {
+    markChosenEntry(program, true);
+  } else {
+    showChosenEntryMark(program, false);
+  }
 }

@@ -10,8 +10,7 @@ void toggleHatching(Program& program);
 void togglePointsOnEdges(Program& program);
 // Senkrecht: the default cut of Bewegen horizontal or vertical.
 void toggleCutOrientation(Program& program);
-// Massiv: hidden edges get newKind (6 not drawn, 3 dashed); a massive solid is never
-// hatched.
-void setSolidMode(Program& program, int newKind);
+// Massiv: hidden edges not drawn (massive) or dashed; a massive solid is never hatched.
+void setSolidMode(Program& program, bool massive);
 // Namen: letters at the corners of solid and section.
 void toggleNames(Program& program);

@@ -99,7 +99,7 @@ void loadCommand(Program& program) {
   showDriveLetters(program);
   readFileList(program);
   showFileList(program);
-  if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
+  if (!program.prompt.mousePresent) drawKeyboardDecorations(program);
   const int line = chooseFile(program);
   const bool loaded = line != 0 && loadLine(program, line);
   program.fileDialog.fileList.clear();

@@ -21,7 +21,7 @@ void showLines(Program& program, int first, std::initializer_list<const char*> t
 
 void showPickingPrompt(Program& program) {
   showLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     showLines(program, 7, {"Zurück:", "RechteMaustaste"});
   } else {
     showLines(program, 8, {"Esc: Undo"});

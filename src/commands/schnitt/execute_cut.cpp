@@ -31,7 +31,7 @@ void drawPart(Program& program, Solid& part, int view) {
 // writing is on, both go to a new page of the file.
 void showParts(Program& program, SplitParts& parts) {
   const int ps = program.shell.psWorkstation;
-  const bool writing = program.shell.psActive != 0 && ps != 0;
+  const bool writing = program.shell.psActive && ps != 0;
   if (writing) {
     gactivatews(ps);
     gclearws(ps, GCONDITIONALLY);

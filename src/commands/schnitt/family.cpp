@@ -22,15 +22,15 @@ constexpr int cancelled = -1;
 
 // The settings the command changes while it runs.
 struct SavedSettings {
-  int pointsOnEdges = 0;
-  int hatchSection = 0;
-  int hiddenEdgeKind = 0;
+  bool pointsOnEdges = false;
+  bool hatchSection = false;
+  bool massive = false;
 };
 
 void restoreSettings(Program& program, const SavedSettings& saved) {
   program.settings.pointsOnEdges = saved.pointsOnEdges;
   program.settings.hatchSection = saved.hatchSection;
-  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+  program.view.massive = saved.massive;
 }
 
 void showLine(Program& program, int line, const char* utf8) {
@@ -40,7 +40,7 @@ void showLine(Program& program, int line, const char* utf8) {
 // 1 for Drehen, 0 for Verschieben, cancelled for Esc.
 int askFamilyKind(Program& program) {
   showLine(program, 3, "Schar mittels:");
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     showLine(program, 4, "Drehen");
     showLine(program, 5, "Verschieben");
     setPromptButtons(program, 0, 0, 4, 0, 1, " Drehen", 'D');
@@ -70,8 +70,8 @@ int askFamilyKind(Program& program) {
 void showBasePrompt(Program& program, int kind, bool hadCut) {
   if (hadCut) {
     showLine(program, 2, "Wähle für eine");
-    program.view.hiddenEdgeKind = massiveKind;
-    program.settings.pointsOnEdges = 0;
+    program.view.massive = true;
+    program.settings.pointsOnEdges = false;
     showLine(program, 3, "Achse");
     showLine(program, 4, "2 Punkte");
     showLine(program, 5, "des Schnitts.");
@@ -79,7 +79,7 @@ void showBasePrompt(Program& program, int kind, bool hadCut) {
     showLine(program, 2, "Welche Kante?");
   } else {
     showLine(program, 2, "Welche Fläche");
-    program.settings.pointsOnEdges = 0;
+    program.settings.pointsOnEdges = false;
     showLine(program, 3, "des Körpers?");
   }
 }
@@ -88,7 +88,7 @@ void showMemberPrompt(Program& program) {
   showLine(program, 2, "Wähle einen");
   showLine(program, 3, "der Schnitte.");
   showLine(program, 7, "Zurück:");
-  showLine(program, 8, program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  showLine(program, 8, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
 // The start of the family chosen: 0, or 1 when the user cancelled.
@@ -106,8 +106,8 @@ int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis
 bool chooseMember(Program& program, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
-  program.view.hiddenEdgeKind = massiveKind;
-  program.settings.pointsOnEdges = 0;
+  program.view.massive = true;
+  program.settings.pointsOnEdges = false;
   while (program.slots.section.faces.empty()) {
     if (chooseFamilyMember(program, planes) != 0) return false;
   }
@@ -150,9 +150,8 @@ void showFamily(Program& program) {
   const int kind = askFamilyKind(program);
   clearPromptArea(program, 0);
   Settings& settings = program.settings;
-  const SavedSettings saved{settings.pointsOnEdges, settings.hatchSection,
-                            program.view.hiddenEdgeKind};
-  settings.hatchSection = 0;
+  const SavedSettings saved{settings.pointsOnEdges, settings.hatchSection, program.view.massive};
+  settings.hatchSection = false;
   const bool hadCut = cutExists(slots.section);
   std::vector<EdgeRef> ring;
   if (hadCut && kind != cancelled) {
@@ -165,12 +164,12 @@ void showFamily(Program& program) {
     gselnormtran(1);
     return;
   }
-  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+  program.view.massive = saved.massive;
   const std::vector<Face> planes = generateFamily(program, axis);
   releaseSolid(slots.section);
   const bool chosen = chooseMember(program, planes);
   clearPromptArea(program, 0);
-  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
+  program.view.massive = saved.massive;
   settleCut(program, chosen, hadCut, ring);
   restoreSettings(program, saved);
   clearPicture(program);

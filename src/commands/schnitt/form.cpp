@@ -33,7 +33,7 @@ void showSolidMeasures(Program& program) {
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);
   drawSolid(program, slots.section, leftView);
-  if (program.settings.showNames == 0) labelCorners(program, slots.section, 1, false, true);
+  if (!program.settings.showNames) labelCorners(program, slots.section, 1, false, true);
   const SolidMeasures measures = measureVolume(slots.workSolid);
   showMeasure(program, 2, "RI: ", measures.volume);
   drawKeyCap(program, 2, 10, 1);
@@ -48,13 +48,13 @@ void showSolidMeasures(Program& program) {
 void showSectionFaceOn(Program& program) {
   Solid& section = program.slots.section;
   showAllSectionSides(section);
-  const int hadNames = program.settings.showNames;
+  const bool hadNames = program.settings.showNames;
   {
-    const ScopedValue notWriting(program.shell.psActive, 0);
-    const ScopedValue namesOff(program.settings.showNames, 0);
+    const ScopedValue notWriting(program.shell.psActive, false);
+    const ScopedValue namesOff(program.settings.showNames, false);
     drawSolid(program, section, rightView);
     turnCutFaceOn(program, 0, rightView, 1);
-    if (hadNames == 0) {
+    if (!hadNames) {
       eraseSolid(program, section, rightView);
       labelCorners(program, section, 1, true, true);
     }
@@ -64,7 +64,7 @@ void showSectionFaceOn(Program& program) {
 
 void showTurnPrompt(Program& program) {
   showPromptLine(program, 6, 1, cp437("Fläche drehen:"));
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     showPromptLine(program, 7, 1, "Links   Rechts");
     showPromptLine(program, 8, 1, "Ok");
     setPromptButtons(program, 0, 0, 7, 0, 1, " Links", key::end);
@@ -90,7 +90,7 @@ void turnFaceInView(Program& program) {
   const double c = coarse ? std::cos(turn.turnStep / 10) : turn.turnCos;
   for (int key = readCommandKey(program); key != key::enter; key = readCommandKey(program)) {
     if (key == key::pageDown || key == key::end) {
-      if (program.shell.psActive != 0) drawSolid(program, program.slots.workSolid, leftView);
+      if (program.shell.psActive) drawSolid(program, program.slots.workSolid, leftView);
       turnInScreenPlane(program, program.slots.section, key == key::pageDown ? s : -s, c, rightView,
                         1);
     }
@@ -110,7 +110,7 @@ void showForm(Program& program) {
   } else {
     // The face-on turn works on the section itself; it is put back afterwards.
     const Solid before = slots.section;
-    const ScopedValue unhatched(program.settings.hatchSection, 0);
+    const ScopedValue unhatched(program.settings.hatchSection, false);
     showSectionFaceOn(program);
     showMeasure(program, 5, "SF: ", measureSectionArea(slots.section));
     drawKeyFrame(program, 5, 10, 1);

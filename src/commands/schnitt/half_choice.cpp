@@ -15,10 +15,9 @@ void showChoicePrompt(Program& program) {
   showPromptLine(program, 2, 1, cp437("Wähle einen der"));
   showPromptLine(program, 3, 1, cp437("Körper zum"));
   showPromptLine(program, 4, 1, "Weiterarbeiten.");
-  if (program.prompt.mousePresent == 0) showPromptLine(program, 5, 1, cp437("←/→ und Return"));
+  if (!program.prompt.mousePresent) showPromptLine(program, 5, 1, cp437("←/→ und Return"));
   showPromptLine(program, 6, 1, cp437("Zurück:"));
-  showPromptLine(program, 7, 1,
-                 program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  showPromptLine(program, 7, 1, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
 // The view of a click, or 0 for a break: asks again until the click is in a view.
@@ -76,8 +75,7 @@ int chooseByKeys(Program& program) {
 
 int chooseHalf(Program& program) {
   showChoicePrompt(program);
-  const int choice =
-      program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
+  const int choice = program.prompt.mousePresent ? chooseByMouse(program) : chooseByKeys(program);
   gselnormtran(1);
   return choice;
 }

@@ -19,7 +19,7 @@ void dropSectionPolygon(Program& program, int keepDrawing) {
 void defaultCutPlane(Program& program, double d) {
   Solid& section = program.slots.section;
   releaseSolid(section);
-  if (program.settings.cutHorizontal == 1) {
+  if (program.settings.cutHorizontal) {
     section.faces.push_back(Face{0, 0.939693, 0.34202, d, {}});
   } else {
     section.faces.push_back(Face{0, 0, 1, d, {}});
