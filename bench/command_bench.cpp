@@ -2,6 +2,7 @@
 // Bewegen step, one Drehen step, one Größe step, a turned family of 16 members.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -62,7 +63,7 @@ void BM_DrehenStep(benchmark::State& state) {
   Scene scene(figures[state.range(0)]);
   Program& program = scene.program();
   for (auto _ : state) {
-    turnAboutX(program, program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    turnAboutX(program, std::sin(program.turn.turnStep), std::cos(program.turn.turnStep), 1, 1, 1);
   }
 }
 BENCHMARK(BM_DrehenStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -54,26 +54,24 @@ void showDriveLetters(Program& program) {
   }
   // A recorded drive that has gone away leaves the last one that answered current.
   makeDriveCurrent(dialog.drives, recorded);
-  program.shell.currentDrive = dialog.drives.current;
-  drawMarker(program.shell.currentDrive, program.layout.inkColour);
+  drawMarker(dialog.drives.current, program.layout.inkColour);
 }
 
 std::filesystem::path currentDriveDirectory(const Program& program) {
-  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
+  return driveDirectory(program.fileDialog.drives, program.fileDialog.drives.current);
 }
 
 int selectDrive(Program& program, int drive, int refresh) {
-  ShellState& shell = program.shell;
-  const int old = shell.currentDrive;
+  Drives& drives = program.fileDialog.drives;
+  const int old = drives.current;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
   const bool ready = drive != old && availableDrive(program, drive) &&
-                     driveNotReady(driveDirectory(program.fileDialog.drives, drive)) == 0 &&
-                     makeDriveCurrent(program.fileDialog.drives, drive);
+                     driveNotReady(driveDirectory(drives, drive)) == 0 &&
+                     makeDriveCurrent(drives, drive);
   if (!ready) {
     drawMarker(old, program.layout.inkColour);
     return 1;
   }
-  shell.currentDrive = drive;
   drawMarker(drive, program.layout.inkColour);
   if (refresh != 0) {
     readFileList(program);

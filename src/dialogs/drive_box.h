@@ -10,11 +10,10 @@ struct Program;
 
 inline constexpr int driveBoxTransformation = 12;
 
-// Records the drive that is current now as currentDrive, writes the letters of the
-// drives that can be made current and frames the current one.
+// Writes the letters of the drives that can be made current and frames the current one.
 void showDriveLetters(Program& program);
 
-// The directory of the current drive (currentDrive); empty when it has none.
+// The directory of the current drive; empty when it has none.
 std::filesystem::path currentDriveDirectory(const Program& program);
 
 // Makes drive (1 to 3) current. With refresh != 0 the file list is read and shown again.

@@ -25,7 +25,6 @@ struct ShellState {
   int currentMenu = 1;
   int currentEntry = 1;
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
-  int currentDrive = 3;
 };
 
 // The identifier of the screen workstation.
@@ -34,7 +33,6 @@ inline constexpr int screenWs = 1;
 // Workstation choice and screen layout.
 struct LayoutState {
   std::string workstationType;
-  int screenWorkstation = screenWs;
   double displaySizeX = 0;
   double displaySizeY = 0;
   double screenAspect = 0.75;  // displaySizeY / displaySizeX
@@ -81,8 +79,6 @@ struct PickState {
 // Turning steps of the move and view commands.
 struct TurnState {
   double turnStep = std::acos(-1.0) / 18;
-  double turnSin = std::sin(std::acos(-1.0) / 18);
-  double turnCos = std::cos(std::acos(-1.0) / 18);
   std::array<double, 9> rotation{};
 };
 

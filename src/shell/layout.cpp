@@ -91,7 +91,6 @@ bool chooseWorkstation(Program& program) {
   layout.screenAspect = size.deviceY / size.deviceX;
   program.view.pictureShape = 0.8 / (layout.screenAspect - menuBand);
   program.shell.startDrive = 3;
-  program.shell.currentDrive = 3;
   return true;
 }
 

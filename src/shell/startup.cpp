@@ -41,7 +41,6 @@ void restoreStartDrive(Program& program) {
   Drives& drives = program.fileDialog.drives;
   if (drives.current != program.shell.startDrive)
     makeDriveCurrent(drives, program.shell.startDrive);
-  program.shell.currentDrive = program.shell.startDrive;
 }
 
 // Title screen, then either the calibration or the menu and the main loop.

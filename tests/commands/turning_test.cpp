@@ -108,7 +108,6 @@ TEST_F(CommandTest, SmallStepsSwitchBetweenTenAndOneDegree) {
   start(pauses);
   toggleSmallSteps(program());
   EXPECT_NEAR(program().turn.turnStep, std::numbers::pi / 180, 1e-15);
-  EXPECT_EQ(program().turn.turnSin, std::sin(program().turn.turnStep));
   EXPECT_EQ(smallStepsText(program()).back(), program().menu.onMark);
   toggleSmallSteps(program());
   EXPECT_NEAR(program().turn.turnStep, std::numbers::pi / 18, 1e-15);

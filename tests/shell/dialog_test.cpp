@@ -262,12 +262,11 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
     Drives& drives = program->fileDialog.drives;
     drives.directories = {root / "a", "", root / "c"};
     ASSERT_TRUE(makeDriveCurrent(drives, 1));
-    program->shell.currentDrive = 1;
     if (row.removeA) drives.directories[0] = root / "missing";
     EXPECT_EQ(showInfoText(*program), 1);
     EXPECT_NE(trace().find("\"Laufwerk c\""), std::string::npos);
     EXPECT_EQ(trace().find("\"Laufwerk a\""), std::string::npos);
-    EXPECT_EQ(program->shell.currentDrive, row.driveAfter);
+    EXPECT_EQ(drives.current, row.driveAfter);
     EXPECT_EQ(fs::current_path(), root / (row.driveAfter == 1 ? "a" : "c"));
     gemergencyclosegks();
   }

@@ -1,5 +1,7 @@
 #include "commands/ansicht/net_view.h"
 
+#include <cmath>
+
 #include "commands/ansicht/net_unfolding.h"
 #include "commands/ansicht/view_commands.h"
 #include "commands/common/command_keys.h"
@@ -53,11 +55,11 @@ void letterNet(Program& program, const NetCorners& corners, bool draw) {
 // What one key does to the net.
 void actOn(Program& program, int key) {
   Solid& net = program.slots.netSolid;
-  const TurnState& turn = program.turn;
+  const double s = std::sin(program.turn.turnStep), c = std::cos(program.turn.turnStep);
   if (key == key::up) zoomNet(program, largerStep);
   if (key == key::down) zoomNet(program, smallerStep);
-  if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, 1, 0);
-  if (key == key::pageDown) turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, 1, 0);
+  if (key == key::end) turnInScreenPlane(program, net, -s, c, 1, 0);
+  if (key == key::pageDown) turnInScreenPlane(program, net, s, c, 1, 0);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
   if (key == 'D' || key == 'd') {
     printScreen(program);

@@ -1,5 +1,7 @@
 #include "commands/ansicht/turn_view.h"
 
+#include <cmath>
+
 #include "commands/common/command_keys.h"
 #include "commands/common/face_on.h"
 #include "commands/common/move_turn_prompt.h"
@@ -16,7 +18,8 @@ namespace {
 // One key of the dialog; every turn takes the solid along and redraws at once.
 void turnScene(Program& program, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
-    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    const double step = program.turn.turnStep;
+    turn->about(program, turn->sign * std::sin(step), std::cos(step), 1, 1, 1);
     return;
   }
   switch (key) {

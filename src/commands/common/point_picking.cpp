@@ -88,8 +88,8 @@ struct PickLoop {
 };
 
 void initLocator(const Program& program) {
-  ginitloc(program.layout.screenWorkstation, 1, {1, program.pick.initialPosition},
-           program.pick.echoType, program.layout.pictureEchoArea, Glocrec{});
+  ginitloc(screenWs, 1, {1, program.pick.initialPosition}, program.pick.echoType,
+           program.layout.pictureEchoArea, Glocrec{});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
@@ -114,7 +114,7 @@ int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   initLocator(program);
   for (;;) {
     Gqloc answer;
-    greqloc(program.layout.screenWorkstation, 1, &answer);
+    greqloc(screenWs, 1, &answer);
     settleInput(program);
     if (answer.status == GNONE) {
       if (loop.count == 0) return 1;

@@ -88,8 +88,6 @@ void toggleSmallSteps(Program& program) {
   turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
   showPromptLine(program, 6, 1, smallStepsText(program));
   if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
-  turn.turnSin = std::sin(turn.turnStep);
-  turn.turnCos = std::cos(turn.turnStep);
   gselnormtran(1);
   readKeyTimed(program);
 }

@@ -91,15 +91,10 @@ void copyNoticeCommand(Program& program) {
 }
 
 int toStartDrive(Program& program, int& savedDrive) {
-  ShellState& shell = program.shell;
-  savedDrive = shell.currentDrive;
-  shell.currentDrive = shell.startDrive;
-  return makeCurrentIfItAnswers(program, shell.startDrive) ? 0 : -1;
+  savedDrive = program.fileDialog.drives.current;
+  return makeCurrentIfItAnswers(program, program.shell.startDrive) ? 0 : -1;
 }
 
 void backFromStartDrive(Program& program, int savedDrive) {
-  ShellState& shell = program.shell;
-  if (savedDrive != shell.startDrive && makeCurrentIfItAnswers(program, savedDrive)) {
-    shell.currentDrive = savedDrive;
-  }
+  if (savedDrive != program.shell.startDrive) makeCurrentIfItAnswers(program, savedDrive);
 }

@@ -30,7 +30,7 @@ void chooseSaveDrive(Program& program) {
 
 // 0 for Undo, 1 to keep the drive, 2 to choose another.
 int askDriveChange(Program& program) {
-  const std::string letter(1, static_cast<char>('A' + program.shell.currentDrive - 1));
+  const std::string letter(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
   showPromptLine(program, 1, 1, "            " + letter);
   showPromptLine(program, 1, 1, "Laufwerk:");
   const int answer = askYesNo(program, 5, "Laufw.wechsel?", 1);

@@ -85,9 +85,9 @@ void turnFaceInView(Program& program) {
   gselnormtran(rightView);
   const TurnState& turn = program.turn;
   // A tenth of the turning step: one degree with the steps the program starts with.
-  const bool coarse = turn.turnStep > 0.1;
-  const double s = coarse ? std::sin(turn.turnStep / 10) : turn.turnSin;
-  const double c = coarse ? std::cos(turn.turnStep / 10) : turn.turnCos;
+  const double step = turn.turnStep > 0.1 ? turn.turnStep / 10 : turn.turnStep;
+  const double s = std::sin(step);
+  const double c = std::cos(step);
   for (int key = readCommandKey(program); key != key::enter; key = readCommandKey(program)) {
     if (key == key::pageDown || key == key::end) {
       if (program.shell.psActive) drawSolid(program, program.slots.workSolid, leftView);

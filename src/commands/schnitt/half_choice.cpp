@@ -22,7 +22,7 @@ void showChoicePrompt(Program& program) {
 
 // The view of a click, or 0 for a break: asks again until the click is in a view.
 int requestView(Program& program) {
-  const int ws = program.layout.screenWorkstation;
+  const int ws = screenWs;
   for (;;) {
     ginitloc(ws, 1, {leftView, {0, 0}}, 3, program.layout.pictureEchoArea, Glocrec{});
     Gqloc answer;

@@ -1,5 +1,7 @@
 #include "commands/schnitt/move_cut.h"
 
+#include <cmath>
+
 #include "commands/common/command_keys.h"
 #include "commands/common/move_turn_prompt.h"
 #include "commands/common/turning.h"
@@ -26,7 +28,8 @@ struct MoveRun {
 // The plane turned about a screen axis; the section goes and comes back with it.
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
   dropSectionPolygon(program, run.fixCountdown);
-  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
+  const double step = program.turn.turnStep;
+  turn.about(program, turn.sign * std::sin(step), std::cos(step), 0, 1, 0);
   rebuildAndDrawSection(program);
 }
 
