@@ -17,18 +17,22 @@
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
-  bool quitRequested = false;   // ends the main loop; set by /A and by Beenden
-  int psWorkstation = 0;        // 2 while the PostScript workstation is open
-  bool psActive = false;        // drawings also go to the PostScript file
-  bool psWriteFailed = false;   // a write to the PostScript file failed; nothing more goes there
-  double snapTolerance = 0.05;  // 0.01 with /G
+  bool quitRequested = false;  // ends the main loop; set by /A and by Beenden
   int currentMenu = 1;
   int currentEntry = 1;
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
 };
 
-// The identifier of the screen workstation.
+// The identifiers of the screen workstation and of the PostScript workstation on re.va.
 inline constexpr int screenWs = 1;
+inline constexpr int psWs = 2;
+
+// The PostScript file of /P: every drawSolid also goes there while writing is on.
+struct PostScriptState {
+  bool open = false;         // the PostScript workstation is open
+  bool active = false;       // writing is on (Alt-P)
+  bool writeFailed = false;  // a write to the file failed; nothing more goes there
+};
 
 // Workstation choice and screen layout.
 struct LayoutState {
@@ -71,6 +75,7 @@ struct Settings {
 
 // Point picking: where the next locator request on the solid starts.
 struct PickState {
+  double snapTolerance = 0.05;   // 0.01 with /G
   int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
   Gpoint initialPosition{0, 0};  // picture position the next request starts from
   int pickedFace = -1;           // index of the face the last accepted point was chosen on
@@ -135,6 +140,7 @@ struct Program {
   explicit Program(Platform& p) : platform(p) {}
   Platform& platform;
   ShellState shell;
+  PostScriptState postscript;
   LayoutState layout;
   ViewState view;
   Settings settings;

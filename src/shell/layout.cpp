@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int psWs = 2;
 constexpr double menuBand = 0.055;
 
 void setTransformation(int tnr, const TransformationLayout& layout) {
@@ -65,9 +64,9 @@ bool isOpen(int ws) {
 
 FilePtr openKernel(Program& program) {
   FilePtr errorFile(std::fopen("/dev/null", "w"));
-  gopengks(errorFile.get(), program.platform, [&shell = program.shell](int error) {
+  gopengks(errorFile.get(), program.platform, [&postscript = program.postscript](int error) {
     std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
-    shell.psWriteFailed = true;
+    postscript.writeFailed = true;
   });
   return errorFile;
 }
@@ -119,15 +118,15 @@ void setPictureTransformations(Program& program) {
 
 namespace {
 
-// Creates re.va, or empties it, before the kernel writes to it; 2 when the PostScript
-// workstation opened on it, else 0.
-int openPostScript() {
+// Creates re.va, or empties it, before the kernel writes to it; true when the PostScript
+// workstation opened on it.
+bool openPostScript() {
   if (FilePtr file(std::fopen("re.va", "w")); file == nullptr) {
     std::fputs("Openen van postcript file mislukt!\n", stdout);
-    return 0;
+    return false;
   }
   gopenws(psWs, "re.va", "postscript");
-  return isOpen(psWs) ? psWs : 0;
+  return isOpen(psWs);
 }
 
 // Line type, width and marker type, size come from the bundles; colours and the text and
@@ -137,7 +136,7 @@ void setRepresentations(const Program& program) {
            GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL});
   setColourReps(screenWs, screenColours);
   setLineReps(screenWs);
-  if (program.shell.psWorkstation != 0) {
+  if (program.postscript.open) {
     setColourReps(psWs, postScriptColours);
     setLineReps(psWs);
   }
@@ -163,8 +162,8 @@ void keepEchoAreas(LayoutState& layout) {
 void openWorkstations(Program& program, bool psRequested) {
   LayoutState& layout = program.layout;
   gopenws(screenWs, "stdout", layout.workstationType);
-  if (psRequested) program.shell.psWorkstation = openPostScript();
-  if (program.shell.psWorkstation != 0) gsetwswindow(psWs, {0, 1, 0, 1});
+  if (psRequested) program.postscript.open = openPostScript();
+  if (program.postscript.open) gsetwswindow(psWs, {0, 1, 0, 1});
   gsetwswindow(screenWs, {0, 1, 0, layout.screenAspect});
   gactivatews(screenWs);
   setRepresentations(program);
@@ -200,17 +199,17 @@ void closeWorkstations(Program& program) {
   ginqactivews(&active);
   for (const int ws : active) gdeactivatews(ws);
   gclosews(screenWs);
-  if (program.shell.psWorkstation != 0) gclosews(psWs);
+  if (program.postscript.open) gclosews(psWs);
   gclosegks();
 }
 
 void endFailedPostScript(Program& program) {
-  ShellState& shell = program.shell;
-  if (!shell.psWriteFailed || shell.psWorkstation == 0) return;
+  PostScriptState& postscript = program.postscript;
+  if (!postscript.writeFailed || !postscript.open) return;
   showPromptLine(program, 1, 1, "re.va");
   reportFailure(program, 2, 4);
   clearPromptArea(program, 0);
   gclosews(psWs);
-  shell.psWorkstation = 0;
-  shell.psActive = false;
+  postscript.open = false;
+  postscript.active = false;
 }

@@ -120,7 +120,7 @@ void chooseByKeyboard(Program& program) {
 // when there is a PostScript file to switch.
 void dropWaitingKeys(Program& program) {
   while (keyWaiting(program.platform)) {
-    if (program.shell.psWorkstation != 0) {
+    if (program.postscript.open) {
       readKey(program);
     } else {
       takeKey(program.platform);

@@ -81,7 +81,7 @@ void printHelp(std::FILE* out) {
 
 int runProgram(Program& program, const Options& options) {
   if (options.calibrate) program.shell.quitRequested = true;
-  if (options.fineSnap) program.shell.snapTolerance = 0.01;
+  if (options.fineSnap) program.pick.snapTolerance = 0.01;
   const FilePtr errorFile = openKernel(program);
   if (!openScreen(program, options.psRequested)) {
     std::fprintf(stderr, "vistrano: no screen of type \"%s\"\n",
@@ -101,5 +101,5 @@ int runProgram(Program& program, const Options& options) {
   restoreStartDrive(program);
   closeWorkstations(program);
   // Drawings that did not reach re.va show in the exit status.
-  return program.shell.psWriteFailed ? 1 : 0;
+  return program.postscript.writeFailed ? 1 : 0;
 }

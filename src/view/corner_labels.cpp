@@ -132,7 +132,7 @@ LetterSet cornerLetters(const Program& program, const Solid& solid, int firstLab
   const bool ofCut = solid.faces.size() == 1;
   int label = firstLabel;
   for (const Vertex& v : solid.vertices) {
-    if (reachedByDrawnEdge(solid, v, program.shell.snapTolerance)) {
+    if (reachedByDrawnEdge(solid, v, program.pick.snapTolerance)) {
       letters.push_back(letterAt(program, v, cornerName(label), ofCut));
     }
     ++label;

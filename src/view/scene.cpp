@@ -41,15 +41,14 @@ void fillWritingMark(const Program& program, int colour) {
 
 void beginWriting(const Program& program, const Solid& solid, int view) {
   fillWritingMark(program, program.layout.textColour);
-  const int ws = program.shell.psWorkstation;
-  gactivatews(ws);
+  gactivatews(psWs);
   // A solid begins a new page; its section and the right-hand view join the page in use.
   if (view != rightView && &solid.edges != &program.slots.section.edges)
-    gclearws(ws, GCONDITIONALLY);
+    gclearws(psWs, GCONDITIONALLY);
 }
 
 void endWriting(const Program& program, int view) {
-  gdeactivatews(program.shell.psWorkstation);
+  gdeactivatews(psWs);
   fillWritingMark(program, 0);
   gselnormtran(view);
 }
@@ -70,7 +69,7 @@ int firstImageColour(const Program& program, const Edge& edge, int colour) {
 void drawSolid(Program& program, Solid& solid, int view) {
   if (solid.faces.empty()) return;
   const LayoutState& layout = program.layout;
-  const bool writing = program.shell.psActive && program.shell.psWorkstation != 0;
+  const bool writing = program.postscript.active && program.postscript.open;
   gselnormtran(view);
   // The letters these displace are wiped before the lines are drawn, so that the blanks
   // take none of them away, and before PostScript writing begins, which wants no blanks.

@@ -10,22 +10,22 @@ namespace {
 void prepareForPicture(Program& program) {
   gselnormtran(1);
   classifySectionSides(program.slots.section, program.slots.workSolid, program.view,
-                       program.shell.snapTolerance);
+                       program.pick.snapTolerance);
 }
 
 }  // namespace
 
 int recomputeSection(Program& program) {
   SolidSlots& slots = program.slots;
-  const int result = computeSection(slots.section, slots.workSolid, program.shell.snapTolerance);
+  const int result = computeSection(slots.section, slots.workSolid, program.pick.snapTolerance);
   if (result == 0) prepareForPicture(program);
   return result;
 }
 
 int cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  const int result = cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid,
-                                         program.shell.snapTolerance);
+  const int result =
+      cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid, program.pick.snapTolerance);
   if (result == 0) prepareForPicture(program);
   return result;
 }

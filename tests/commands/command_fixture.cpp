@@ -34,7 +34,7 @@ void CommandTest::start(const std::string& scriptText) {
 void CommandTest::loadCube(bool withCut) {
   SolidSlots& s = program_->slots;
   ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", s.workSolid,
-                        program_->shell.snapTolerance, {}),
+                        program_->pick.snapTolerance, {}),
             0);
   s.workSolid = turned(s.workSolid, 0.5, 0.7);
   classifySolidEdges(s.workSolid, program_->view);

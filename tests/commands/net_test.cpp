@@ -526,7 +526,7 @@ TEST_F(NetTest, EndingDuringTheUnfoldingPutsEverythingBack) {
   EXPECT_THROW(buildNet(program(), 19), ShutdownRequest);
   EXPECT_TRUE(program().view.centralView);
   EXPECT_TRUE(program().view.stereoView);
-  EXPECT_EQ(program().shell.snapTolerance, 0.05);
+  EXPECT_EQ(program().pick.snapTolerance, 0.05);
   EXPECT_EQ(slots().section.vertices.size(), cornerCount);
   EXPECT_EQ(coordinatesOf(slots().section), cut);
   EXPECT_TRUE(slots().netSolid.faces.empty());

@@ -53,8 +53,8 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
     SCOPED_TRACE(row.name);
     gopenws(2, path.string(), "postscript");
     gsetwswindow(2, {0, 1, 0, 1});
-    program.shell.psWorkstation = 2;
-    program.shell.psActive = true;
+    program.postscript.open = true;
+    program.postscript.active = true;
     for (const Step& step : row.steps) {
       drawSolid(program, step.section ? program.slots.section : program.slots.workSolid, step.view);
     }
@@ -92,8 +92,8 @@ TEST_F(SceneTest, ASolidWithoutFacesWritesNothingToThePostScriptFile) {
   auto written = [&](bool drawFaceless) {
     gopenws(2, path.string(), "postscript");
     gsetwswindow(2, {0, 1, 0, 1});
-    program.shell.psWorkstation = 2;
-    program.shell.psActive = true;
+    program.postscript.open = true;
+    program.postscript.active = true;
     if (drawFaceless) drawSolid(program, faceless, 1);
     gclosews(2);
     std::ifstream file(path);

@@ -60,7 +60,7 @@ class NetScope {
     slots.section = std::move(cut_);
     releaseSolid(slots.netSolid);
     classifySectionSides(slots.section, slots.workSolid, program_.view,
-                         program_.shell.snapTolerance);
+                         program_.pick.snapTolerance);
   }
   NetScope(const NetScope&) = delete;
   NetScope& operator=(const NetScope&) = delete;

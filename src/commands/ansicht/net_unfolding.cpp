@@ -56,7 +56,7 @@ void countPlaced(Program& program, int placed) {
 void unfoldNet(Program& program, const Solid& cut, NetCorners& corners, int view) {
   SolidSlots& slots = program.slots;
   const std::vector<FaceTreeEntry> tree = buildFaceTree(slots.workSolid);
-  const NetTrace trace = traceOnFaces(cut, slots.workSolid, program.shell.snapTolerance);
+  const NetTrace trace = traceOnFaces(cut, slots.workSolid, program.pick.snapTolerance);
   const NetSource source{slots.workSolid, trace, program.settings.showNames};
   NetLayout layout = layOutNet(tree, source, program.view);
   const PictureFit fit = fitInto(layout.net, view);

@@ -45,7 +45,7 @@ int turnCutFaceOn(Program& program, int withSolid, int view, int animate) {
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::uint32_t pauseMs) {
   Solid& section = program.slots.section;
   if (section.faces.empty()) return 0;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   if (std::abs(section.faces.front().a) < tolerance &&
       std::abs(section.faces.front().b) < tolerance) {
     return 1;

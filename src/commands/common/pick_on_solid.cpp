@@ -139,7 +139,7 @@ int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candi
     point = pointOfHit(program, c);
     if (!point) return 0;
     if (isEdgeCode(c.hit.code) && !pickedPoints.empty() &&
-        alignWithFaceEdge(pickedPoints.back(), *point, solid, program.shell.snapTolerance)) {
+        alignWithFaceEdge(pickedPoints.back(), *point, solid, program.pick.snapTolerance)) {
       at = pictureIn(program, *point, c.image);
     }
   }
@@ -162,7 +162,7 @@ void snapEdgeHitToDivision(const Program& program, const Solid& image, FaceHit& 
   const Vertex& q = image.vertices[static_cast<std::size_t>(e.v2)];
   const DrawnEdge drawn{pictureOf(p), pictureOf(q), perspectiveWeight(p, program.view),
                         perspectiveWeight(q, program.view)};
-  h.division = snapToDivision(drawn, digits, h.position, program.shell.snapTolerance);
+  h.division = snapToDivision(drawn, digits, h.position, program.pick.snapTolerance);
 }
 
 // One image of the solid as the scan sees it: which faces are in front, and its outline.
@@ -176,7 +176,7 @@ struct ImageView {
 ImageView viewOf(const Program& program, const Solid& image, int number) {
   ImageView view{image, number, {}, {}};
   for (const Face& f : image.faces) view.front.push_back(isFrontFace(f, image, program.view));
-  view.outline = findOutline(image, view.front, program.shell.snapTolerance);
+  view.outline = findOutline(image, view.front, program.pick.snapTolerance);
   return view;
 }
 
@@ -197,7 +197,7 @@ double nearestCorner(const Program& program, const ImageView& image, Vec2 positi
   for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
     if (!pickable[v] && !image.outline.vertices[v]) continue;
     const double d = distance(pictureOf(solid.vertices[v]), position);
-    if (d < program.shell.snapTolerance) nearest = std::min(nearest, d);
+    if (d < program.pick.snapTolerance) nearest = std::min(nearest, d);
   }
   return nearest;
 }
@@ -224,7 +224,7 @@ void scanImage(const Program& program, const ImageView& image, Vec2 position, do
   const Solid& solid = image.solid;
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =
-        classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
+        classifyFace(solid.faces[f], solid, image.outline, position, program.pick.snapTolerance);
     const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
     if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges) ||
         (massive && !image.front[f] && !outlineHit)) {

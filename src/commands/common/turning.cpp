@@ -70,7 +70,7 @@ void applyTurn(Program& program, int withSolid, int view, int redraw) {
     eraseSolid(program, slots.section, view);
   }
   if (view < 2) {
-    classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+    classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
   } else {
     projectVertices(slots.section.vertices, program.view);
   }

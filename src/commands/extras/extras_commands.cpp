@@ -99,7 +99,7 @@ void setSolidMode(Program& program, bool massive) {
   } else {
     showChosenEntryMark(program, false);
   }
-  classifySectionSides(slots.section, slots.workSolid, view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, view, program.pick.snapTolerance);
   // Hatching needs a transparent solid; its mark goes off with it.
   if (massive && program.settings.hatchSection) {
     program.settings.hatchSection = false;

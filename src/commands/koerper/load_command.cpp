@@ -48,7 +48,7 @@ int readChosenFile(Program& program, const std::filesystem::path& fileName, Soli
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     showPromptLine(program, line, show ? 1 : 0, cp437(text));
   };
-  return readFigFile(fileName, solid, program.shell.snapTolerance, reporter);
+  return readFigFile(fileName, solid, program.pick.snapTolerance, reporter);
 }
 
 void drawLoadedSolid(Program& program) {

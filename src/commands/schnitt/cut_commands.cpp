@@ -117,5 +117,5 @@ void restoreSection(Program& program) {
   if (slots.section.faces.empty()) return;
   copyRing(slots.section.faces.front().ring, slots.sectionBackup.faces.front().ring);
   buildSectionSides(slots.section);
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
 }

@@ -30,15 +30,14 @@ void drawPart(Program& program, Solid& part, int view) {
 // The part behind the cut on the left, the one in front on the right; while PostScript
 // writing is on, both go to a new page of the file.
 void showParts(Program& program, SplitParts& parts) {
-  const int ps = program.shell.psWorkstation;
-  const bool writing = program.shell.psActive && ps != 0;
+  const bool writing = program.postscript.active && program.postscript.open;
   if (writing) {
-    gactivatews(ps);
-    gclearws(ps, GCONDITIONALLY);
+    gactivatews(psWs);
+    gclearws(psWs, GCONDITIONALLY);
   }
   drawPart(program, parts.behind, leftView);
   drawPart(program, parts.front, rightView);
-  if (writing) gdeactivatews(ps);
+  if (writing) gdeactivatews(psWs);
 }
 
 // The rest under a name the user gives, on the current drive, as it was cut (not
@@ -81,7 +80,7 @@ void backUpSection(Program& program) {
 
 int splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
-  SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
+  SplitParts parts = splitSolid(slots.workSolid, slots.section, program.pick.snapTolerance);
   if (parts.result == split::inFace) {
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);

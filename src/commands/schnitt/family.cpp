@@ -127,7 +127,7 @@ void restoreCut(Program& program, const std::vector<EdgeRef>& ring) {
   copySolid(slots.section, slots.sectionBackup, 0);
   copyRing(slots.section.faces.front().ring, ring);
   buildSectionSides(slots.section);
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
 }
 
 // The chosen member becomes the cut; without one the cut of the start comes back.

@@ -78,7 +78,7 @@ int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) 
   std::vector<Vertex> picked;
   if (pickPoints(program, picked, 1) != 0) return 1;
   for (const Face& plane : familyPlanes) {
-    if (pointInPlane(picked.front(), plane, program.shell.snapTolerance)) {
+    if (pointInPlane(picked.front(), plane, program.pick.snapTolerance)) {
       Solid& section = program.slots.section;
       releaseSolid(section);
       section.faces.push_back(planeOnly(plane));

@@ -50,7 +50,7 @@ void showSectionFaceOn(Program& program) {
   showAllSectionSides(section);
   const bool hadNames = program.settings.showNames;
   {
-    const ScopedValue notWriting(program.shell.psActive, false);
+    const ScopedValue notWriting(program.postscript.active, false);
     const ScopedValue namesOff(program.settings.showNames, false);
     drawSolid(program, section, rightView);
     turnCutFaceOn(program, 0, rightView, 1);
@@ -90,7 +90,7 @@ void turnFaceInView(Program& program) {
   const double c = std::cos(step);
   for (int key = readCommandKey(program); key != key::enter; key = readCommandKey(program)) {
     if (key == key::pageDown || key == key::end) {
-      if (program.shell.psActive) drawSolid(program, program.slots.workSolid, leftView);
+      if (program.postscript.active) drawSolid(program, program.slots.workSolid, leftView);
       turnInScreenPlane(program, program.slots.section, key == key::pageDown ? s : -s, c, rightView,
                         1);
     }
