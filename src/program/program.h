@@ -67,9 +67,9 @@ struct ViewState {
 struct Settings {
   bool hatchSection = false;
   bool pointsOnEdges = true;
-  bool cutHorizontal = true;
+  bool cutUpright = false;
   bool showNames = false;
-  int divisionCount = 0;
+  bool divisionsActive = false;
   std::string divisionDigits;
 };
 

@@ -122,7 +122,7 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
     setMark(menu, pointsOnEdges, true);
   }
   const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, true},
-                                       {upright, &settings.cutHorizontal, false},
+                                       {upright, &settings.cutUpright, true},
                                        {solidMode, &view.massive, true},
                                        {names, &settings.showNames, true}};
   for (const auto& [place, option, onValue] : offByDefault) {

@@ -45,19 +45,19 @@ void expectPlaneOnly(const Solid& section) {
 
 }  // namespace
 
-TEST_F(CommandTest, DefaultPlaneLeansTowardsTheViewerUnlessSenkrechtIsOff) {
+TEST_F(CommandTest, DefaultPlaneLeansTowardsTheViewerUnlessSenkrechtIsOn) {
   struct Row {
     const char* name;
-    int cutHorizontal;
+    bool cutUpright;
     double b, c;
   };
-  for (const Row& row : {Row{"Senkrecht on", 1, 0.939693, 0.34202}, Row{"off", 0, 0, 1}}) {
+  for (const Row& row : {Row{"Senkrecht off", false, 0.939693, 0.34202}, Row{"on", true, 0, 1}}) {
     SCOPED_TRACE(row.name);
     start(keyboard);
     placeCube(program());
     // A plane an earlier Ok kept without section is replaced, never added to.
     slots().section.faces.push_back(Face{1, 0, 0, 5, {}});
-    program().settings.cutHorizontal = row.cutHorizontal;
+    program().settings.cutUpright = row.cutUpright;
     defaultCutPlane(program(), 0.05);
     ASSERT_EQ(slots().section.faces.size(), 1u);
     const Face& plane = slots().section.faces.front();

@@ -84,24 +84,24 @@ TEST(MenuFile, OptionStatesFromTheMarks) {
     const char* name;
     const char* ansicht;
     const char* extras;
-    bool central, stereo, hatch, onEdges, horizontal, massive, names;
+    bool central, stereo, hatch, onEdges, upright, massive, names;
     const char* marks;  // Parallel Zentral Stereo Schraffur Kanten Senkrecht Massiv Namen
   };
   const Row rows[] = {
       {"defaults as built in", "Parallel1 Zentral0 Stereo0",
        "Schraffur0 Kanten1 Senkrecht0 "
        "Massiv0 Namen0",
-       false, false, false, true, true, false, false, "xoooxooo"},
+       false, false, false, true, false, false, false, "xoooxooo"},
       {"central", "Parallel0 Zentral1 Stereo0", "Schraffur Kanten Senkrecht Massiv Namen", true,
-       false, false, true, true, false, false, "oxooxooo"},
+       false, false, true, false, false, false, "oxooxooo"},
       {"stereo", "Parallel0 Zentral0 Stereo1", "Schraffur1 Kanten0 Senkrecht1 Massiv1 Namen1", true,
-       true, true, false, false, true, true, "ooxxoxxx"},
+       true, true, false, true, true, true, "ooxxoxxx"},
       {"parallel wins", "Parallel1 Zentral1 Stereo1", "Schraffur Kanten Senkrecht Massiv Namen",
-       false, false, false, true, true, false, false, "xoooxooo"},
+       false, false, false, true, false, false, false, "xoooxooo"},
       {"none on: parallel", "Parallel Zentral Stereo", "Schraffur Kanten Senkrecht Massiv Namen",
-       false, false, false, true, true, false, false, "x  oxooo"},
+       false, false, false, true, false, false, false, "x  oxooo"},
       {"disabled parallel stays", "-Parallel Zentral Stereo",
-       "Schraffur Kanten Senkrecht Massiv Namen", false, false, false, true, true, false, false,
+       "Schraffur Kanten Senkrecht Massiv Namen", false, false, false, true, false, false, false,
        "   oxooo"},
   };
   for (const Row& row : rows) {
@@ -115,7 +115,7 @@ TEST(MenuFile, OptionStatesFromTheMarks) {
     EXPECT_EQ(f.view.stereoView, row.stereo);
     EXPECT_EQ(f.settings.hatchSection, row.hatch);
     EXPECT_EQ(f.settings.pointsOnEdges, row.onEdges);
-    EXPECT_EQ(f.settings.cutHorizontal, row.horizontal);
+    EXPECT_EQ(f.settings.cutUpright, row.upright);
     EXPECT_EQ(f.view.massive, row.massive);
     EXPECT_EQ(f.settings.showNames, row.names);
     const EntryPlace places[] = {switches::parallel,  switches::central,       switches::stereo,

@@ -59,7 +59,7 @@ void switchDivisionsOff(Program& program, const DivisionBar& bar) {
   for (int k = 1; k <= 9; ++k)
     if (digitActive(settings.divisionDigits, k)) markDigit(program, bar, k, false);
   settings.divisionDigits.clear();
-  settings.divisionCount = 0;
+  settings.divisionsActive = false;
   markDigit(program, bar, 0, true);
   drawSolid(program, program.slots.workSolid, 1);
 }
@@ -70,7 +70,7 @@ void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {
   if (digitActive(settings.divisionDigits, k)) return;
   settings.divisionDigits = withDivisionDigit(settings.divisionDigits, k);
   markDigit(program, bar, k, true);
-  settings.divisionCount = k;
+  settings.divisionsActive = true;
   drawDivisionMarks(program, program.slots.workSolid, program.layout.inkColour, true);
 }
 

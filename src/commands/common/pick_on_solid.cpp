@@ -39,8 +39,8 @@ void redrawWorkSolid(Program& program) {
 }
 
 std::string_view activeDigits(const Program& program) {
-  return program.settings.divisionCount != 0 ? std::string_view(program.settings.divisionDigits)
-                                             : std::string_view();
+  return program.settings.divisionsActive ? std::string_view(program.settings.divisionDigits)
+                                          : std::string_view();
 }
 
 bool isEdgeCode(int code) {

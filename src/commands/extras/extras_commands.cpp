@@ -75,12 +75,12 @@ void togglePointsOnEdges(Program& program) {
 }
 
 void toggleCutOrientation(Program& program) {
-  bool& horizontal = program.settings.cutHorizontal;
-  horizontal = !horizontal;
-  showLines(program, 1,
-            {"In Option", "'Bewegen'", "liegt Schnitt",
-             horizontal ? "nun waagrecht." : "nun senkrecht."});
-  markChosenEntry(program, !horizontal);
+  bool& upright = program.settings.cutUpright;
+  upright = !upright;
+  showLines(
+      program, 1,
+      {"In Option", "'Bewegen'", "liegt Schnitt", upright ? "nun senkrecht." : "nun waagrecht."});
+  markChosenEntry(program, upright);
   acknowledge(program);
 }
 

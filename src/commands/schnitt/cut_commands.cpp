@@ -56,7 +56,7 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   // stay alike whatever the new cut's fate.
   if (!oldCut) releaseSolid(slots.sectionBackup);
   showPickingPrompt(program);
-  program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
+  program.settings.divisionsActive = !program.settings.divisionDigits.empty();
   const int result = pickPoints(program, pickedPoints, 3);
   clearPromptArea(program, 0);
   if (result == 0) {
@@ -65,7 +65,7 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   }
   releaseList(pickedPoints);
   clearPicture(program);
-  program.settings.divisionCount = 0;
+  program.settings.divisionsActive = false;
   drawSolid(program, slots.workSolid, 1);
   if (oldCut) {
     restoreSection(program);
@@ -91,7 +91,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
   const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
   clearPicture(program);
-  if (answer == 2) program.settings.divisionCount = 0;
+  if (answer == 2) program.settings.divisionsActive = false;
   drawSolid(program, slots.workSolid, 1);
   if (answer == 2) {
     drawSolid(program, slots.section, 1);

@@ -19,10 +19,10 @@ void dropSectionPolygon(Program& program, int keepDrawing) {
 void defaultCutPlane(Program& program, double d) {
   Solid& section = program.slots.section;
   releaseSolid(section);
-  if (program.settings.cutHorizontal) {
-    section.faces.push_back(Face{0, 0.939693, 0.34202, d, {}});
-  } else {
+  if (program.settings.cutUpright) {
     section.faces.push_back(Face{0, 0, 1, d, {}});
+  } else {
+    section.faces.push_back(Face{0, 0.939693, 0.34202, d, {}});
   }
   rebuildAndDrawSection(program);
 }

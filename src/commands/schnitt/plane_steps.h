@@ -15,8 +15,8 @@ inline constexpr double shiftStepUnit = 0.3;
 void dropSectionPolygon(Program& program, int keepDrawing);
 
 // Makes a new cutting plane the section's only one, at distance d from the centre: turned
-// 20 degrees from the horizontal towards the viewer while Senkrecht is on (the default),
-// otherwise facing the viewer. Then rebuildAndDrawSection.
+// 20 degrees from the horizontal towards the viewer while Senkrecht is off (the default),
+// upright and facing the viewer while it is on. Then rebuildAndDrawSection.
 void defaultCutPlane(Program& program, double d);
 
 // Shifts the plane by 0.15 towards the viewer (direction +1) or away (-1) and rebuilds the
