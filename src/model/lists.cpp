@@ -32,7 +32,7 @@ void copyRing(std::vector<EdgeRef>& target, const std::vector<EdgeRef>& source) 
   target.insert(target.end(), source.begin(), source.end());
 }
 
-void copyCoordinates(const Solid& source, Solid& target) {
+void copyCoordinates(Solid& target, const Solid& source) {
   assert(source.vertices.size() == target.vertices.size());
   assert(source.faces.size() == target.faces.size());
   const std::size_t vertexCount = std::min(source.vertices.size(), target.vertices.size());

@@ -22,9 +22,9 @@ void releaseFaces(std::vector<Face>& faces);
 // Appends one entry per source entry, pointing at the same edges, in the same order.
 void copyRing(std::vector<EdgeRef>& target, const std::vector<EdgeRef>& source);
 
-// Copies x, y, z of each vertex and a, b, c, d of each face between two solids of
-// identical structure.
-void copyCoordinates(const Solid& source, Solid& target);
+// Copies x, y, z of each vertex and a, b, c, d of each face from source into target, two
+// solids of identical structure (target first, as in copySolid).
+void copyCoordinates(Solid& target, const Solid& source);
 
 // Releases every record of a vertex, edge or ring list.
 template <typename Record>

@@ -107,7 +107,7 @@ TEST(CopyCoordinates, CopiesPositionsAndPlanesOnly) {
   copySolid(target, source, 1);
   for (Vertex& v : target.vertices) v = {v.x + 1, v.y - 2, v.z * 3, 42, 43, 44};
   for (Face& f : target.faces) f = {f.a + 1, f.b, f.c, f.d - 1, {0}};
-  copyCoordinates(source, target);
+  copyCoordinates(target, source);
   for (std::size_t i = 0; i < source.vertices.size(); ++i) {
     EXPECT_EQ(target.vertices[i].x, source.vertices[i].x);
     EXPECT_EQ(target.vertices[i].y, source.vertices[i].y);

@@ -42,8 +42,8 @@ void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   showMoveTurnPrompt(program, 0);
-  copyCoordinates(slots.workSolid, slots.solidBackup);
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
@@ -55,8 +55,8 @@ void turnView(Program& program) {
     turnScene(program, key);
   }
   clearPicture(program);
-  copyCoordinates(slots.solidBackup, slots.workSolid);
-  copyCoordinates(slots.sectionBackup, slots.section);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
   projectScene(program);
   drawScene(program);
   clearPromptArea(program, 1);

@@ -128,16 +128,16 @@ void resizeView(Program& program) {
   SolidSlots& slots = program.slots;
   showSizePrompt(program, 4);
   showOkUndo(program);
-  copyCoordinates(slots.workSolid, slots.solidBackup);
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
   const bool kept = keptAfterSteps(program, [&](int key) {
     if (key == key::up) scaleScene(program, 1);
     if (key == key::down) scaleScene(program, -1);
   });
   if (kept) return;
   clearPicture(program);
-  copyCoordinates(slots.solidBackup, slots.workSolid);
-  copyCoordinates(slots.sectionBackup, slots.section);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
   redrawRestored(program);
 }
 

@@ -104,7 +104,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
 
 void saveSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.sectionBackup, slots.section);
   if (slots.section.faces.empty() || slots.sectionBackup.faces.empty()) return;
   std::vector<EdgeRef>& ring = slots.sectionBackup.faces.front().ring;
   releaseList(ring);

@@ -155,7 +155,7 @@ void showFamily(Program& program) {
   const bool hadCut = cutExists(slots.section);
   std::vector<EdgeRef> ring;
   if (hadCut && kind != cancelled) {
-    copyCoordinates(slots.section, slots.sectionBackup);
+    copyCoordinates(slots.sectionBackup, slots.section);
     copyRing(ring, slots.section.faces.front().ring);
   }
   std::optional<FamilyAxis> axis;
