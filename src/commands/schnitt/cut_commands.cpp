@@ -79,7 +79,6 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   const int result = cutThroughPickedPoints(program, pickedPoints);
   if (result != 0) {
     showNoCut(program, result);
-    if (result == 3) releaseSolid(slots.section);
     waitForOk(program, 7);
     clearPicture(program);
     releaseList(pickedPoints);
