@@ -40,6 +40,12 @@ void showParts(Program& program, SplitParts& parts) {
   if (writing) gdeactivatews(psWs);
 }
 
+// "mißlungen..." on line 5 until the user confirms on line 7; then the prompt area is empty.
+void reportFailedStep(Program& program) {
+  reportFailure(program, 5, 7);
+  clearPromptArea(program, 0);
+}
+
 // The rest under a name the user gives, on the current drive, as it was cut (not
 // centred). Esc at the name leaves it unsaved; a failed write is said.
 void saveRest(Program& program, const Solid& rest) {
@@ -49,8 +55,7 @@ void saveRest(Program& program, const Solid& rest) {
   clearPromptArea(program, 0);
   if (fileName.empty()) return;
   if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
-    reportFailure(program, 5, 7);
-    clearPromptArea(program, 0);
+    reportFailedStep(program);
   }
 }
 
@@ -92,8 +97,7 @@ int splitAtCut(Program& program) {
   if (parts.result == split::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailure(program, 5, 7);
-    clearPromptArea(program, 0);
+    reportFailedStep(program);
   }
   releaseSolid(slots.section);
   clearPromptArea(program, 0);
