@@ -1,6 +1,7 @@
 #include "dialogs/prompt.h"
 
 #include "dialogs/drive_box.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
 
@@ -85,6 +86,11 @@ void writePromptTextWithin(Program&, int line, double right, std::string_view te
 
 void showPromptLine(Program& program, int line, int show, std::string_view text) {
   showPromptLineWithin(program, line, columnRight, show, text);
+}
+
+void showPromptLines(Program& program, int first, std::initializer_list<std::string_view> utf8) {
+  int line = first;
+  for (const std::string_view text : utf8) showPromptLine(program, line++, 1, cp437(text));
 }
 
 void showPromptLineWithin(Program& program, int line, double right, int show,

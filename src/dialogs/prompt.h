@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "gks/gks.h"
@@ -24,6 +25,8 @@ inline constexpr int promptTransformation = 20;
 // too long for the prompt column in the screen font takes its narrow face. Leaves
 // transformation 1 selected.
 void showPromptLine(Program& program, int line, int show, std::string_view text);
+// Writes UTF-8 texts, in code page 437, on the lines from first on, as showPromptLine.
+void showPromptLines(Program& program, int first, std::initializer_list<std::string_view> utf8);
 // Writes a text on a line in the given colour; leaves transformation 20 selected.
 void writePromptText(Program& program, int line, std::string_view text, int colour);
 // The same for a text that must end before x = right instead of the column's edge: it

@@ -7,17 +7,12 @@
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "geometry/section.h"
-#include "platform/cp437.h"
 #include "program/program.h"
 
 namespace {
 
 std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-void showLine(Program& program, int line, const char* utf8) {
-  showPromptLine(program, line, 1, cp437(utf8));
 }
 
 // The arrows of the three turning lines and, with a mouse, their buttons.
@@ -27,7 +22,7 @@ void showTurningKeys(Program& program, bool mouse) {
   showArrow(program, arrow::left, 2, 1, blanks(7));
   showArrow(program, arrow::right, 2, 1, blanks(11));
   if (!mouse) {
-    showLine(program, 3, "       End PgDn");
+    showPromptLines(program, 3, {"       End PgDn"});
     return;
   }
   showArrow(program, arrow::down, 3, 1, blanks(7));
@@ -42,12 +37,10 @@ void showTurningKeys(Program& program, bool mouse) {
 
 void showMoveKeys(Program& program, bool mouse) {
   if (!mouse) {
-    showLine(program, 4, "Vorw.    Rückw.");
-    showLine(program, 5, "  Fixieren");
+    showPromptLines(program, 4, {"Vorw.    Rückw.", "  Fixieren"});
     return;
   }
-  showLine(program, 4, "Vorw.   Rückw.");
-  showLine(program, 5, "    Fix");
+  showPromptLines(program, 4, {"Vorw.   Rückw.", "    Fix"});
   setPromptButtons(program, 6, 6, 4, 0, 1, " Voor", 'V');
   setPromptButtons(program, 7, 7, 4, 8, 1, "        Achter", 'R');
   setPromptButtons(program, 8, 8, 5, 4, 1, "    Fix", 'F');
@@ -57,8 +50,7 @@ void showFaceOnKey(Program& program, bool mouse) {
   const bool cut = cutExists(program.slots.section);
   if (!mouse) {
     if (cut) {
-      showLine(program, 4, "R: Schnitt");
-      showLine(program, 5, "     senkrecht.");
+      showPromptLines(program, 4, {"R: Schnitt", "     senkrecht."});
     }
     return;
   }
@@ -66,7 +58,7 @@ void showFaceOnKey(Program& program, bool mouse) {
     clearPromptButtons(program, 6, 8);
     return;
   }
-  showLine(program, 5, "Schnitt  senkr.");
+  showPromptLines(program, 5, {"Schnitt  senkr."});
   setPromptButtons(program, 6, 7, 5, 0, 0, " Schnitt", 'R');
   setPromptButtons(program, 8, 8, 5, 0, 1, " Schnitt", 'R');
 }
@@ -74,11 +66,10 @@ void showFaceOnKey(Program& program, bool mouse) {
 void showStepsOkUndo(Program& program, bool mouse) {
   showPromptLine(program, 6, 1, smallStepsText(program));
   if (!mouse) {
-    showLine(program, 7, "Return: Ok");
-    showLine(program, 8, "Esc: Undo");
+    showPromptLines(program, 7, {"Return: Ok", "Esc: Undo"});
     return;
   }
-  showLine(program, 8, "Ok      Undo");
+  showPromptLines(program, 8, {"Ok      Undo"});
   setPromptButtons(program, 9, 9, 6, 0, 1, "Schrittchen", 'S');
   setPromptButtons(program, 10, 10, 8, 0, 1, " Ok", key::enter);
   setPromptButtons(program, 11, 11, 8, 7, 1, "       Herstel", key::esc);
@@ -89,9 +80,7 @@ void showStepsOkUndo(Program& program, bool mouse) {
 void showMoveTurnPrompt(Program& program, int moveMode) {
   const bool mouse = program.prompt.mousePresent;
   showTurningKeys(program, mouse);
-  showLine(program, 1, "Waagr:");
-  showLine(program, 2, "Senkr:");
-  showLine(program, 3, "Tiefe:");
+  showPromptLines(program, 1, {"Waagr:", "Senkr:", "Tiefe:"});
   if (moveMode == 1) {
     showMoveKeys(program, mouse);
   } else {

@@ -1,13 +1,9 @@
 #include "commands/extras/extras_commands.h"
 
-#include <initializer_list>
-#include <string_view>
-
 #include "commands/common/scene_redraw.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
-#include "platform/cp437.h"
 #include "program/program.h"
 #include "view/scene.h"
 #include "view/visibility.h"
@@ -15,12 +11,6 @@
 namespace {
 
 constexpr int hatchingEntry = 2;
-
-// Writes the texts on the lines from first on.
-void showLines(Program& program, int first, std::initializer_list<std::string_view> texts) {
-  int line = first;
-  for (const std::string_view text : texts) showPromptLine(program, line++, 1, cp437(text));
-}
 
 void markChosenEntry(Program& program, bool on) {
   setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, on);
@@ -43,16 +33,16 @@ void acknowledge(Program& program) {
 void toggleHatching(Program& program) {
   bool& hatch = program.settings.hatchSection;
   if (program.view.massive) {
-    showLines(program, 2, {"nur bei", "transparentem", "Körper!"});
+    showPromptLines(program, 2, {"nur bei", "transparentem", "Körper!"});
   } else {
     eraseSolid(program, program.slots.section, 1);
     hatch = !hatch;
     markChosenEntry(program, hatch);
-    showLines(program, 1, {"Der Schnitt", "wird"});
+    showPromptLines(program, 1, {"Der Schnitt", "wird"});
     if (hatch) {
-      showLines(program, 3, {"schraffiert."});
+      showPromptLines(program, 3, {"schraffiert."});
     } else {
-      showLines(program, 3, {"nicht mehr", "schraffiert."});
+      showPromptLines(program, 3, {"nicht mehr", "schraffiert."});
     }
     // Erasing the hatched area also erased the edges behind it.
     drawScene(program);
@@ -63,13 +53,13 @@ void toggleHatching(Program& program) {
 void togglePointsOnEdges(Program& program) {
   bool& onEdges = program.settings.pointsOnEdges;
   onEdges = !onEdges;
-  showLines(program, 1, {"Die Punkte"});
+  showPromptLines(program, 1, {"Die Punkte"});
   if (onEdges) {
-    showLines(program, 2, {"können nur", "auf Kanten"});
+    showPromptLines(program, 2, {"können nur", "auf Kanten"});
   } else {
-    showLines(program, 2, {"können auf den", "Seitenflächen"});
+    showPromptLines(program, 2, {"können auf den", "Seitenflächen"});
   }
-  showLines(program, 4, {"gewählt", "werden."});
+  showPromptLines(program, 4, {"gewählt", "werden."});
   markChosenEntry(program, onEdges);
   acknowledge(program);
 }
@@ -77,7 +67,7 @@ void togglePointsOnEdges(Program& program) {
 void toggleCutOrientation(Program& program) {
   bool& upright = program.settings.cutUpright;
   upright = !upright;
-  showLines(
+  showPromptLines(
       program, 1,
       {"In Option", "'Bewegen'", "liegt Schnitt", upright ? "nun senkrecht." : "nun waagrecht."});
   markChosenEntry(program, upright);

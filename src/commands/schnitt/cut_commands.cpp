@@ -14,25 +14,20 @@
 
 namespace {
 
-void showLines(Program& program, int first, std::initializer_list<const char*> texts) {
-  int line = first;
-  for (const char* text : texts) showPromptLine(program, line++, 1, cp437(text));
-}
-
 void showPickingPrompt(Program& program) {
-  showLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
+  showPromptLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
   if (program.prompt.mousePresent) {
-    showLines(program, 7, {"Zurück:", "RechteMaustaste"});
+    showPromptLines(program, 7, {"Zurück:", "RechteMaustaste"});
   } else {
-    showLines(program, 8, {"Esc: Undo"});
+    showPromptLines(program, 8, {"Esc: Undo"});
   }
 }
 
 // The message for points that give no cut: 1 on one line, 2 too close, 3 no section.
 void showNoCut(Program& program, int result) {
-  showLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
-  if (result == 1) showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
-  if (result == 2) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
+  showPromptLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
+  if (result == 1) showPromptLines(program, 4, {"denn sie liegen", "auf einer Linie."});
+  if (result == 2) showPromptLines(program, 4, {"denn sie liegen", "einander zu nah."});
 }
 
 }  // namespace
