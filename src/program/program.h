@@ -123,6 +123,12 @@ struct SolidSlots {
   Solid netSolid;       // the unfolded net while Körpernetz shows it, else empty
 };
 
+// Whether the solid is the cut in its slot: drawn as a section, lettered after the work
+// solid, on the page of the solid drawn before it.
+inline bool isSection(const SolidSlots& slots, const Solid& solid) {
+  return &solid == &slots.section;
+}
+
 // One name of the load list: the 12 characters shown, and the file it stands for.
 struct FileEntry {
   std::string shown;               // code page 437, blank-padded to 12

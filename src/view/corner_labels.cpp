@@ -129,7 +129,7 @@ void showOrHide(Program& program, LetterSet letters, bool draw) {
 LetterSet cornerLetters(const Program& program, const Solid& solid, int firstLabel) {
   LetterSet letters;
   setLetterText(program);
-  const bool ofCut = solid.faces.size() == 1;
+  const bool ofCut = isSection(program.slots, solid);
   int label = firstLabel;
   for (const Vertex& v : solid.vertices) {
     if (reachedByDrawnEdge(solid, v, program.pick.snapTolerance)) {

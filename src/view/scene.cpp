@@ -10,19 +10,15 @@
 
 namespace {
 
-bool isSection(const Solid& solid) {
-  return solid.faces.size() == 1;
-}
-
 // Sections are hatched everywhere but in the right-hand view, which shows them by sides;
 // erasing wipes the hatching wherever drawing put it, the left-hand view included.
 bool hatchedIn(const Program& program, const Solid& solid, int view) {
-  return isSection(solid) && program.settings.hatchSection && view != rightView;
+  return isSection(program.slots, solid) && program.settings.hatchSection && view != rightView;
 }
 
 // The section's letters follow those of the work solid's corners.
 int firstLabelOf(const Program& program, const Solid& solid) {
-  if (&solid != &program.slots.section) return 1;
+  if (!isSection(program.slots, solid)) return 1;
   return 1 + static_cast<int>(program.slots.workSolid.vertices.size());
 }
 
@@ -43,8 +39,7 @@ void beginWriting(const Program& program, const Solid& solid, int view) {
   fillWritingMark(program, program.layout.textColour);
   gactivatews(psWs);
   // A solid begins a new page; its section and the right-hand view join the page in use.
-  if (view != rightView && &solid.edges != &program.slots.section.edges)
-    gclearws(psWs, GCONDITIONALLY);
+  if (view != rightView && !isSection(program.slots, solid)) gclearws(psWs, GCONDITIONALLY);
 }
 
 void endWriting(const Program& program, int view) {
@@ -83,7 +78,8 @@ void drawSolid(Program& program, Solid& solid, int view) {
   if (hatchedIn(program, solid, view)) {
     fillSection(program, solid, layout.sectionFillColour, true);
   } else {
-    drawEdges(program, solid, isSection(solid) ? layout.sectionFillColour : layout.inkColour);
+    drawEdges(program, solid,
+              isSection(program.slots, solid) ? layout.sectionFillColour : layout.inkColour);
   }
   writeLetters(program, letters);
   if (writing) endWriting(program, view);
