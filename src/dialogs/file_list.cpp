@@ -319,7 +319,7 @@ void showFileList(Program& program) {
   for (int line = 1; line <= visibleLines; ++line) {
     const int index = dialog.firstVisible + line - 2;
     const bool named = index >= 0 && index < fileCount(program);
-    showPromptLine(program, line, 1,
+    showPromptLine(program, line,
                    named ? std::string_view(dialog.fileList[static_cast<std::size_t>(index)].shown)
                          : lineBlanks);
   }

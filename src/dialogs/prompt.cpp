@@ -84,34 +84,39 @@ void writePromptTextWithin(Program&, int line, double right, std::string_view te
   alignCentreHalf();
 }
 
-void showPromptLine(Program& program, int line, int show, std::string_view text) {
-  showPromptLineWithin(program, line, columnRight, show, text);
+void showPromptLine(Program& program, int line, std::string_view text) {
+  showPromptLineWithin(program, line, columnRight, text);
+}
+
+void erasePromptLine(Program& program, int line, std::string_view text) {
+  erasePromptLineWithin(program, line, columnRight, text);
 }
 
 void showPromptLines(Program& program, int first, std::initializer_list<std::string_view> utf8) {
   int line = first;
-  for (const std::string_view text : utf8) showPromptLine(program, line++, 1, cp437(text));
+  for (const std::string_view text : utf8) showPromptLine(program, line++, cp437(text));
 }
 
-void showPromptLineWithin(Program& program, int line, double right, int show,
-                          std::string_view text) {
-  if (show != 0) {
-    writePromptTextWithin(program, line, right, text, program.layout.textColour);
-  } else {
-    gselnormtran(promptTransformation);
-    alignLeftBottom();
-    selectFaceFor(linePoint(line), text, right);
-    eraseRectangle(extentOf(linePoint(line), text));
-    gsettextfontprec({1, 0});
-    alignCentreHalf();
-  }
+void showPromptLineWithin(Program& program, int line, double right, std::string_view text) {
+  writePromptTextWithin(program, line, right, text, program.layout.textColour);
   gsettextcolour(program.layout.textColour);
   gselnormtran(1);
 }
 
-void clearPromptArea(Program& program, int eraseTop) {
+void erasePromptLineWithin(Program& program, int line, double right, std::string_view text) {
   gselnormtran(promptTransformation);
-  if (eraseTop != 0) drawLine({{-2, 8}, {2, 8}}, 0);
+  alignLeftBottom();
+  selectFaceFor(linePoint(line), text, right);
+  eraseRectangle(extentOf(linePoint(line), text));
+  gsettextfontprec({1, 0});
+  alignCentreHalf();
+  gsettextcolour(program.layout.textColour);
+  gselnormtran(1);
+}
+
+void clearPromptArea(Program& program, TopEdge top) {
+  gselnormtran(promptTransformation);
+  if (top == TopEdge::erased) drawLine({{-2, 8}, {2, 8}}, 0);
   fillRectangle({{{-2, 0}, {2, 0}, {2, 8}, {-2, 8}}}, GSOLID, 0);
   drawLine({{2, 0}, {2, 8}}, program.layout.frameColour);
   if (program.shell.currentMenu == 3) drawLine({{-2, 8}, {2, 8}}, program.layout.frameColour);

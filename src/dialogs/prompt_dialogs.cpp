@@ -74,7 +74,7 @@ int answerByKeys(Program& program, int line, bool& hinted) {
     if (key == 'J' || key == 'j') return yes;
     if (key == 'N' || key == 'n') return no;
     if (key == key::esc || key == 'U' || key == 'u') return undo;
-    showPromptLine(program, line + 1, 1, keyHint);
+    showPromptLine(program, line + 1, keyHint);
     hinted = true;
   }
 }
@@ -86,7 +86,7 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
   writePromptTextWithin(program, line - 1, boxRight, question, 0);
   gsettextcolour(program.layout.textColour);
   drawQuestionBox(line, 1);
-  showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
+  showPromptLine(program, line, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
   const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
   bool hinted = false;
   const int answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
@@ -94,21 +94,21 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
 
   drawAnswerButtons(program, line, withUndo, 0);
   drawQuestionBox(line, 0);
-  showPromptLineWithin(program, line - 1, boxRight, 0, question);
-  showPromptLine(program, line, 0, answersWithUndo);
+  erasePromptLineWithin(program, line - 1, boxRight, question);
+  erasePromptLine(program, line, answersWithUndo);
   // Only a hint that was shown is erased: the line below may hold the caller's text.
-  if (hinted) showPromptLine(program, line + 1, 0, keyHint);
+  if (hinted) erasePromptLine(program, line + 1, keyHint);
   return answer;
 }
 
 void waitForOk(Program& program, int line) {
   if (!program.prompt.mousePresent) {
-    showPromptLine(program, line, 1, leaveText);
+    showPromptLine(program, line, leaveText);
     blinkKey(program, line, 10);
-    showPromptLine(program, line, 0, leaveText);
+    erasePromptLine(program, line, leaveText);
     return;
   }
-  showPromptLine(program, line, 1, okText);
+  showPromptLine(program, line, okText);
   const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
   const PromptState& prompt = program.prompt;
   do {
@@ -116,11 +116,11 @@ void waitForOk(Program& program, int line) {
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
            !pointInButton(prompt.pickPoint, ok));
   promptButton(program, line, 2, 0, okText, 0, 0);
-  showPromptLine(program, line, 0, okText);
+  erasePromptLine(program, line, okText);
 }
 
 void reportFailure(Program& program, int line, int okLine) {
-  showPromptLine(program, line, 1, cp437("mißlungen..."));
+  showPromptLine(program, line, cp437("mißlungen..."));
   waitForOk(program, okLine);
 }
 
@@ -137,7 +137,7 @@ std::string readPromptText(Program& program, int line, int maxLength) {
     if (edit == TextEdit::appended) writePromptText(program, line, text, ink);
     if (edit == TextEdit::removed) writePromptText(program, line, text + ' ', ink);
   }
-  showPromptLine(program, line, 0, text);
+  erasePromptLine(program, line, text);
   gsettextcolour(ink);
   if (key == key::esc) text.clear();
   return text;

@@ -206,9 +206,9 @@ void closeWorkstations(Program& program) {
 void endFailedPostScript(Program& program) {
   PostScriptState& postscript = program.postscript;
   if (!postscript.writeFailed || !postscript.open) return;
-  showPromptLine(program, 1, 1, "re.va");
+  showPromptLine(program, 1, "re.va");
   reportFailure(program, 2, 4);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gclosews(psWs);
   postscript.open = false;
   postscript.active = false;

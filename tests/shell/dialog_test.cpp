@@ -286,7 +286,7 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
     int transformation;
   };
   const Row rows[] = {
-      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, 1, "Text"); }, 1},
+      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, "Text"); }, 1},
       {"showArrow", [](Program& p) { showArrow(p, 4, 1, 1, "Text"); }, 1},
       {"clearPicture", [](Program& p) { clearPicture(p); }, 1},
       {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", 1); }, 1},
@@ -294,7 +294,7 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
       {"readPromptText", [](Program& p) { readPromptText(p, 4, 8); }, 1},
       {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", 0, 0); }, 20},
       {"blinkKey", [](Program& p) { blinkKey(p, 1, 0); }, 20},
-      {"clearPromptArea", [](Program& p) { clearPromptArea(p, 1); }, 20},
+      {"clearPromptArea", [](Program& p) { clearPromptArea(p, TopEdge::erased); }, 20},
       {"drawKeyCap", [](Program& p) { drawKeyCap(p, 3, 2, 1); }, 20},
       {"drawKeyFrame", [](Program& p) { drawKeyFrame(p, 3, 2, 1); }, 20},
   };
@@ -336,7 +336,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(row.script);
-    clearPromptArea(*program, 0);
+    clearPromptArea(*program);
     const std::vector<std::uint8_t> before = platform.screen.pixels;
     row.dialog(*program);
     EXPECT_TRUE(platform.screen.pixels == before);
@@ -351,14 +351,14 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
                                   cp437("Schnitt löschen?")}) {
     SCOPED_TRACE(text);
     start("mouse off\n");
-    clearPromptArea(*program, 0);
+    clearPromptArea(*program);
     const std::vector<std::uint8_t> before = platform.screen.pixels;
-    showPromptLine(*program, 5, 1, text);
+    showPromptLine(*program, 5, text);
     const std::vector<std::uint8_t> shown = platform.screen.pixels;
-    showPromptLine(*program, 5, 0, text);
+    erasePromptLine(*program, 5, text);
     EXPECT_TRUE(platform.screen.pixels == before);
     // The last character shows: the text without it looks different.
-    showPromptLine(*program, 5, 1, text.substr(0, 15) + " ");
+    showPromptLine(*program, 5, text.substr(0, 15) + " ");
     EXPECT_FALSE(platform.screen.pixels == shown);
     gemergencyclosegks();
   }
@@ -368,8 +368,8 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
 // "Zurück:" on line 7 through a question on line 6.
 TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
   start("mouse on\nclick 20 0.2 2.2\n");
-  clearPromptArea(*program, 0);
-  showPromptLine(*program, 7, 1, cp437("Zurück:"));
+  clearPromptArea(*program);
+  showPromptLine(*program, 7, cp437("Zurück:"));
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
   EXPECT_TRUE(platform.screen.pixels == before);

@@ -26,11 +26,11 @@ namespace {
 // The 1-based position of the face the user chose, or 0.
 int chooseMiddleFace(Program& program) {
   const ScopedValue anywhere(program.settings.pointsOnEdges, false);
-  showPromptLine(program, 2, 1, cp437("Welche Fläche"));
-  showPromptLine(program, 3, 1, "in der Mitte?");
+  showPromptLine(program, 2, cp437("Welche Fläche"));
+  showPromptLine(program, 3, "in der Mitte?");
   const int face = chooseFace(program);
-  showPromptLine(program, 2, 0, cp437("Welche Fläche"));
-  showPromptLine(program, 3, 0, "in der Mitte?");
+  erasePromptLine(program, 2, cp437("Welche Fläche"));
+  erasePromptLine(program, 3, "in der Mitte?");
   return face;
 }
 
@@ -99,7 +99,7 @@ void showNet(Program& program) {
   if (!program.settings.showNames) labelCorners(program, slots.section, 1, false, true);
   frameView(program, rightView);
   buildNet(program, rightView);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   drawScene(program);
 }

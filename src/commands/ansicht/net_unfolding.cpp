@@ -46,9 +46,9 @@ void countPlaced(Program& program, int placed) {
   const int line = std::min(firstDotLine + row, lastDotLine);
   const int dots = placed % dotsPerLine;
   if (dots == 0 && firstDotLine + row > lastDotLine) {
-    showPromptLine(program, line, 0, std::string(dotsPerLine - 1, '.'));
+    erasePromptLine(program, line, std::string(dotsPerLine - 1, '.'));
   }
-  if (dots > 0) showPromptLine(program, line, 1, std::string(static_cast<std::size_t>(dots), '.'));
+  if (dots > 0) showPromptLine(program, line, std::string(static_cast<std::size_t>(dots), '.'));
 }
 
 }  // namespace

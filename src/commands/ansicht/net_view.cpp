@@ -24,20 +24,20 @@ constexpr double smallerStep = 0.95;
 // Lines 5 to 8: the turns, small steps, Drucken and Ok, with their buttons for the mouse.
 void showTurnPrintOk(Program& program) {
   if (!program.prompt.mousePresent) {
-    showPromptLine(program, 5, 1, "<End> o. <PgDn>");
-    showPromptLine(program, 6, 1, smallStepsText(program));
-    showPromptLine(program, 7, 1, "D: Drucken");
-    showPromptLine(program, 8, 1, "Return: Ok");
+    showPromptLine(program, 5, "<End> o. <PgDn>");
+    showPromptLine(program, 6, smallStepsText(program));
+    showPromptLine(program, 7, "D: Drucken");
+    showPromptLine(program, 8, "Return: Ok");
     return;
   }
-  showPromptLine(program, 5, 1, "Links   Rechts");
+  showPromptLine(program, 5, "Links   Rechts");
   setPromptButtons(program, 3, 3, 5, 0, 1, " Links", key::end);
   setPromptButtons(program, 4, 4, 5, 8, 1, "        Rechts", key::pageDown);
-  showPromptLine(program, 6, 1, smallStepsText(program));
+  showPromptLine(program, 6, smallStepsText(program));
   setPromptButtons(program, 5, 5, 6, 0, 1, "Schrittchen", 'S');
-  showPromptLine(program, 7, 1, "Drucken");
+  showPromptLine(program, 7, "Drucken");
   setPromptButtons(program, 6, 6, 7, 0, 1, " Drucken", 'D');
-  showPromptLine(program, 8, 1, "Ok");
+  showPromptLine(program, 8, "Ok");
   setPromptButtons(program, 7, 7, 8, 0, 1, " Ok", key::enter);
 }
 
@@ -71,7 +71,7 @@ void actOn(Program& program, int key) {
 
 void showNetPrompt(Program& program) {
   showSizePrompt(program, 2);
-  showPromptLine(program, 4, 1, "Drehen mit:");
+  showPromptLine(program, 4, "Drehen mit:");
   showTurnPrintOk(program);
   gselnormtran(1);
 }
@@ -86,7 +86,7 @@ int zoomNet(Program& program, double factor) {
 }
 
 void netView(Program& program, const NetCorners& corners) {
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   fitNet(program, 1);
   const bool letters = program.settings.showNames;

@@ -47,7 +47,7 @@ void turnView(Program& program) {
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
-      clearPromptArea(program, 1);
+      clearPromptArea(program, TopEdge::erased);
       gselnormtran(1);
       return;
     }
@@ -59,6 +59,6 @@ void turnView(Program& program) {
   copyCoordinates(slots.section, slots.sectionBackup);
   projectScene(program);
   drawScene(program);
-  clearPromptArea(program, 1);
+  clearPromptArea(program, TopEdge::erased);
   gselnormtran(1);
 }

@@ -27,12 +27,12 @@ bool solidLoaded(const Program& program) {
 // The Ok and Undo lines at the foot of the prompt area (buttons 2 and 3 with a mouse).
 void showOkUndo(Program& program) {
   if (program.prompt.mousePresent) {
-    showPromptLine(program, 8, 1, "Ok      Undo");
+    showPromptLine(program, 8, "Ok      Undo");
     setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
     setPromptButtons(program, 3, 3, 8, 7, 1, "       Herstel", key::esc);
   } else {
-    showPromptLine(program, 7, 1, "Return: Ok");
-    showPromptLine(program, 8, 1, "Esc: Undo");
+    showPromptLine(program, 7, "Return: Ok");
+    showPromptLine(program, 8, "Esc: Undo");
   }
   gselnormtran(1);
 }
@@ -44,7 +44,7 @@ bool keptAfterSteps(Program& program, Step step) {
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
-      clearPromptArea(program, 0);
+      clearPromptArea(program);
       gselnormtran(1);
       return true;
     }
@@ -82,7 +82,7 @@ void redrawScene(Program& program) {
 void redrawRestored(Program& program) {
   projectScene(program);
   drawScene(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(1);
 }
 
@@ -100,8 +100,8 @@ void markChosenEntry(Program& program) {
 }  // namespace
 
 void showSizePrompt(Program& program, int line) {
-  showPromptLine(program, line, 1, cp437("    Größer"));
-  showPromptLine(program, line + 1, 1, "    Kleiner");
+  showPromptLine(program, line, cp437("    Größer"));
+  showPromptLine(program, line + 1, "    Kleiner");
   if (program.prompt.mousePresent) {
     setPromptButtons(program, 0, 0, line, 4, 1, cp437("    Größer"), key::up);
     setPromptButtons(program, 2, promptButtonCount - 1, line + 1, 0, 0, "   ", key::down);
@@ -174,9 +174,9 @@ void setStereo(Program& program) {
 
 void adjustEyeDistance(Program& program) {
   if (!solidLoaded(program)) return;
-  showPromptLine(program, 4, 1, cp437("    Näher ran"));
+  showPromptLine(program, 4, cp437("    Näher ran"));
   showArrow(program, arrow::up, 4, 1, "");
-  showPromptLine(program, 5, 1, "    Weiter weg");
+  showPromptLine(program, 5, "    Weiter weg");
   showArrow(program, arrow::down, 5, 1, "");
   if (program.prompt.mousePresent) {
     setPromptButtons(program, 0, 0, 4, 0, 1, "   ", key::up);

@@ -64,7 +64,7 @@ void showFaceOnKey(Program& program, bool mouse) {
 }
 
 void showStepsOkUndo(Program& program, bool mouse) {
-  showPromptLine(program, 6, 1, smallStepsText(program));
+  showPromptLine(program, 6, smallStepsText(program));
   if (!mouse) {
     showPromptLines(program, 7, {"Return: Ok", "Esc: Undo"});
     return;

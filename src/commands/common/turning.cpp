@@ -86,7 +86,7 @@ std::string smallStepsText(const Program& program) {
 void toggleSmallSteps(Program& program) {
   TurnState& turn = program.turn;
   turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
-  showPromptLine(program, 6, 1, smallStepsText(program));
+  showPromptLine(program, 6, smallStepsText(program));
   if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
   gselnormtran(1);
   readKeyTimed(program);

@@ -24,7 +24,7 @@ void showChosenEntryMark(Program& program, bool on) {
 // The notice stays until the user confirms it.
 void acknowledge(Program& program) {
   waitForOk(program, 7);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(1);
 }
 

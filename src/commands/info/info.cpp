@@ -70,23 +70,23 @@ int showInfoText(Program& program) {
 void infoCommand(Program& program) {
   clearPicture(program);
   if (showInfoText(program) == 0) {
-    showPromptLine(program, 2, 1, "The file:");
-    showPromptLine(program, 3, 1, "INFO.TXT");
-    showPromptLine(program, 4, 1, "with info-text");
-    showPromptLine(program, 5, 1, "not found.");
+    showPromptLine(program, 2, "The file:");
+    showPromptLine(program, 3, "INFO.TXT");
+    showPromptLine(program, 4, "with info-text");
+    showPromptLine(program, 5, "not found.");
   }
   waitForOk(program, 7);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   redrawPicture(program);
 }
 
 void copyNoticeCommand(Program& program) {
   for (int line = 1; line <= static_cast<int>(copyNotice.size()); ++line) {
-    showPromptLine(program, line, 1, cp437(copyNotice[line - 1]));
+    showPromptLine(program, line, cp437(copyNotice[line - 1]));
   }
   waitForOk(program, 8);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(1);
 }
 

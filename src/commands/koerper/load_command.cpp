@@ -46,7 +46,11 @@ int readChosenFile(Program& program, const std::filesystem::path& fileName, Soli
                    Solid& section) {
   if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
-    showPromptLine(program, line, show ? 1 : 0, cp437(text));
+    if (show) {
+      showPromptLine(program, line, cp437(text));
+    } else {
+      erasePromptLine(program, line, cp437(text));
+    }
   };
   return readFigFile(fileName, solid, program.pick.snapTolerance, reporter);
 }
@@ -69,7 +73,7 @@ bool loadLine(Program& program, int line) {
   Solid solid, section;
   if (readChosenFile(program, entry.fileName, solid, section) != 0) {
     // The failure stands alone: the list and any progress word of the reader go first.
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     reportFailure(program, 7, 8);
     return false;
   }
@@ -106,7 +110,7 @@ void loadCommand(Program& program) {
   // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
   // where lines are thicker than one pixel; the box's right edge, drawn after it, puts
   // that pixel back.
-  clearPromptArea(program, 1);
+  clearPromptArea(program, TopEdge::erased);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
   gselnormtran(1);

@@ -16,25 +16,25 @@ namespace {
 // The drive letters until Return; each letter makes its drive current.
 void chooseSaveDrive(Program& program) {
   showDriveLetters(program);
-  showPromptLine(program, 2, 1, "Welches");
-  showPromptLine(program, 3, 1, "  Laufwerk?");
-  showPromptLine(program, 6, 1, "Return: Ok");
+  showPromptLine(program, 2, "Welches");
+  showPromptLine(program, 3, "  Laufwerk?");
+  showPromptLine(program, 6, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
     if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
   }
-  showPromptLine(program, 2, 0, "Welches");
-  showPromptLine(program, 3, 0, "  Laufwerk?");
-  showPromptLine(program, 6, 0, "Return: Ok");
+  erasePromptLine(program, 2, "Welches");
+  erasePromptLine(program, 3, "  Laufwerk?");
+  erasePromptLine(program, 6, "Return: Ok");
   clearDriveBox(program);
 }
 
 // 0 for Undo, 1 to keep the drive, 2 to choose another.
 int askDriveChange(Program& program) {
   const std::string letter(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
-  showPromptLine(program, 1, 1, "            " + letter);
-  showPromptLine(program, 1, 1, "Laufwerk:");
+  showPromptLine(program, 1, "            " + letter);
+  showPromptLine(program, 1, "Laufwerk:");
   const int answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   return answer;
 }
 
@@ -46,11 +46,11 @@ void saveCommand(Program& program) {
   const int answer = askDriveChange(program);
   if (answer == 0) return;
   if (answer == 2) chooseSaveDrive(program);
-  showPromptLine(program, 6, 1, "Return: Ok");
-  showPromptLine(program, 7, 1, "Esc: Undo");
+  showPromptLine(program, 6, "Return: Ok");
+  showPromptLine(program, 7, "Esc: Undo");
   const std::string fileName = askSaveName(program);
   if (fileName.empty()) {
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     return;
   }
   int withCut = 0;
@@ -59,7 +59,7 @@ void saveCommand(Program& program) {
                     withCut) != 0) {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
   }
   gselnormtran(1);
 }

@@ -53,7 +53,7 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   showPickingPrompt(program);
   program.settings.divisionsActive = !program.settings.divisionDigits.empty();
   const int result = pickPoints(program, pickedPoints, 3);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (result == 0) {
     if (oldCut) releaseSolid(slots.sectionBackup);
     return;
@@ -78,7 +78,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
     clearPicture(program);
     releaseList(pickedPoints);
     drawSolid(program, slots.workSolid, 1);
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     releaseSolid(slots.section);
     return 0;
   }

@@ -43,16 +43,16 @@ void showParts(Program& program, SplitParts& parts) {
 // "mißlungen..." on line 5 until the user confirms on line 7; then the prompt area is empty.
 void reportFailedStep(Program& program) {
   reportFailure(program, 5, 7);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
 }
 
 // The rest under a name the user gives, on the current drive, as it was cut (not
 // centred). Esc at the name leaves it unsaved; a failed write is said.
 void saveRest(Program& program, const Solid& rest) {
-  showPromptLine(program, 6, 1, "Return: Ok");
-  showPromptLine(program, 7, 1, "Esc: verwerfen");
+  showPromptLine(program, 6, "Return: Ok");
+  showPromptLine(program, 7, "Esc: verwerfen");
   const std::string fileName = askSaveName(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (fileName.empty()) return;
   if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
     reportFailedStep(program);
@@ -100,11 +100,11 @@ int splitAtCut(Program& program) {
     reportFailedStep(program);
   }
   releaseSolid(slots.section);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (choice != 0 && !keepPart(program, parts, choice)) choice = 0;
   if (choice == 0) restoreSection(program);
   clearPicture(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   return choice;
 }
 

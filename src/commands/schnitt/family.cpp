@@ -77,7 +77,7 @@ int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis
   showBasePrompt(program, kind, hadCut);
   readKeyTimed(program);
   const int result = chooseFamilyBase(program, kind, axis);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   return result;
 }
 
@@ -125,7 +125,7 @@ bool makeFamily(Program& program, int kind) {
   const std::vector<Face> planes = generateFamily(program, axis);
   releaseSolid(slots.section);
   const bool chosen = chooseMember(program, planes);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   settleCut(program, chosen, hadCut);
   return true;
 }
@@ -136,7 +136,7 @@ void showFamily(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   const int kind = askFamilyKind(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (!makeFamily(program, kind)) {
     gselnormtran(1);
     return;

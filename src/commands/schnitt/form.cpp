@@ -24,7 +24,7 @@
 namespace {
 
 void showMeasure(Program& program, int line, std::string_view label, double value) {
-  showPromptLine(program, line, 1, std::string(label) + fixedDecimals(value, 1));
+  showPromptLine(program, line, std::string(label) + fixedDecimals(value, 1));
 }
 
 // The left view: the solid with its cut, RI with its key cap and OF with its key frame.
@@ -63,17 +63,17 @@ void showSectionFaceOn(Program& program) {
 }
 
 void showTurnPrompt(Program& program) {
-  showPromptLine(program, 6, 1, cp437("Fläche drehen:"));
+  showPromptLine(program, 6, cp437("Fläche drehen:"));
   if (program.prompt.mousePresent) {
-    showPromptLine(program, 7, 1, "Links   Rechts");
-    showPromptLine(program, 8, 1, "Ok");
+    showPromptLine(program, 7, "Links   Rechts");
+    showPromptLine(program, 8, "Ok");
     setPromptButtons(program, 0, 0, 7, 0, 1, " Links", key::end);
     setPromptButtons(program, 1, 1, 7, 8, 1, "        Rechts", key::pageDown);
     setPromptButtons(program, 3, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
     setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
   } else {
-    showPromptLine(program, 7, 1, "<End> o. <PgDn>");
-    showPromptLine(program, 8, 1, "Return: Ok");
+    showPromptLine(program, 7, "<End> o. <PgDn>");
+    showPromptLine(program, 8, "Return: Ok");
   }
 }
 
@@ -96,7 +96,7 @@ void turnFaceInView(Program& program) {
     }
     readKeyTimed(program);
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
 }
 
 void showForm(Program& program) {
@@ -118,7 +118,7 @@ void showForm(Program& program) {
     slots.section = before;
   }
   projectScene(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   drawScene(program);
 }

@@ -12,12 +12,12 @@
 namespace {
 
 void showChoicePrompt(Program& program) {
-  showPromptLine(program, 2, 1, cp437("Wähle einen der"));
-  showPromptLine(program, 3, 1, cp437("Körper zum"));
-  showPromptLine(program, 4, 1, "Weiterarbeiten.");
-  if (!program.prompt.mousePresent) showPromptLine(program, 5, 1, cp437("←/→ und Return"));
-  showPromptLine(program, 6, 1, cp437("Zurück:"));
-  showPromptLine(program, 7, 1, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
+  showPromptLine(program, 2, cp437("Wähle einen der"));
+  showPromptLine(program, 3, cp437("Körper zum"));
+  showPromptLine(program, 4, "Weiterarbeiten.");
+  if (!program.prompt.mousePresent) showPromptLine(program, 5, cp437("←/→ und Return"));
+  showPromptLine(program, 6, cp437("Zurück:"));
+  showPromptLine(program, 7, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
 // The view of a click, or 0 for a break: asks again until the click is in a view.

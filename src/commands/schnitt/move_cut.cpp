@@ -105,7 +105,7 @@ void moveCut(Program& program) {
     if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
     drawSolid(program, slots.workSolid, 1);
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (run.fixUsed) clearPicture(program);
   if (key == key::esc) {
     undoMoves(program, run);
