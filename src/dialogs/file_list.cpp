@@ -79,12 +79,12 @@ void drawListFrame(const Program& program) {
 }
 
 void drawCursor(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 0, 0);
+  promptButton(program, line, 0, 1, lineBlanks, false, 0);
 }
 
 // Removing the cursor leaves the list frame whole: its left side is drawn again.
 void removeCursor(Program& program, int line) {
-  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, false, 0);
   drawLine({frame.corners[0], frame.corners[3]}, program.layout.frameColour);
 }
 
@@ -232,7 +232,8 @@ void moveThumb(Program& program, const ScrollBar& bar, double oldThumb) {
 std::array<PromptButton, visibleLines> setUpMouseForm(Program& program, const ScrollBar& bar) {
   std::array<PromptButton, visibleLines> lines;
   for (int line = 1; line <= visibleLines; ++line) {
-    lines[static_cast<std::size_t>(line - 1)] = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+    lines[static_cast<std::size_t>(line - 1)] =
+        promptButton(program, line, 0, 0, lineBlanks, false, 0);
   }
   drawLine({{2, 8}, {-2, 8}, {-2, 1.8}, {2, 1.8}}, program.layout.inkColour);
   drawScrollBar(program, bar, thumbTop(program, bar));

@@ -141,10 +141,10 @@ std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_v
 }
 
 PromptButton promptButton(Program&, int line, double column, int colour, std::string_view text,
-                          int hatched, double value) {
+                          bool hatched, double value) {
   const PromptButton button{value, promptButtonCorners(line, column, text)};
-  if (colour != 0 || hatched != 1) fillRectangle(button.corners, GHOLLOW, colour);
-  if (hatched != 0) fillRectangle(button.corners, GHATCH, colour);
+  if (colour != 0 || !hatched) fillRectangle(button.corners, GHOLLOW, colour);
+  if (hatched) fillRectangle(button.corners, GHATCH, colour);
   return button;
 }
 

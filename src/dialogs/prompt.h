@@ -47,10 +47,10 @@ void clearPromptArea(Program& program, TopEdge top = TopEdge::kept);
 void clearPicture(Program& program);
 
 // The rectangle of text on the line, its left side moved to column (a fraction of a
-// column places it between two), its top raised by 0.1; drawn in colour (hatched when
-// hatched != 0). The text itself is not written. Leaves transformation 20.
+// column places it between two), its top raised by 0.1; drawn in colour, and hatched
+// when hatched. The text itself is not written. Leaves transformation 20.
 PromptButton promptButton(Program& program, int line, double column, int colour,
-                          std::string_view text, int hatched, double value);
+                          std::string_view text, bool hatched, double value);
 // The corners of that rectangle, nothing drawn. Leaves transformation 20.
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
 bool pointInButton(const Gpoint& point, const PromptButton& button);

@@ -33,15 +33,15 @@ constexpr double boxLeft = -2, boxRight = 1.9;
 constexpr double firstAnswerColumn = 0.4;
 
 // Without Undo its button is still there, drawn in colour 0.
-YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
-  if (withUndo != 0) {
-    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", 0, yes),
-            promptButton(program, line, 4, colour, "    Nein ", 0, no),
-            promptButton(program, line, 10, colour, "          Undo", 0, undo)};
+YesNoButtons drawAnswerButtons(Program& program, int line, UndoButton undoButton, int colour) {
+  if (undoButton == UndoButton::shown) {
+    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", false, yes),
+            promptButton(program, line, 4, colour, "    Nein ", false, no),
+            promptButton(program, line, 10, colour, "          Undo", false, undo)};
   }
-  return {promptButton(program, line, 3, colour, "   Ja", 0, yes),
-          promptButton(program, line, 7, colour, "       Nein", 0, no),
-          promptButton(program, line, 13, 0, "          Undo", 0, undo)};
+  return {promptButton(program, line, 3, colour, "   Ja", false, yes),
+          promptButton(program, line, 7, colour, "       Nein", false, no),
+          promptButton(program, line, 13, 0, "          Undo", false, undo)};
 }
 
 void drawQuestionBox(int line, int colour) {
@@ -81,18 +81,19 @@ int answerByKeys(Program& program, int line, bool& hinted) {
 
 }  // namespace
 
-int askYesNo(Program& program, int line, std::string_view question, int withUndo) {
+int askYesNo(Program& program, int line, std::string_view question, UndoButton undoButton) {
   // A question too long for the box in the screen font takes the narrow face.
   writePromptTextWithin(program, line - 1, boxRight, question, 0);
   gsettextcolour(program.layout.textColour);
   drawQuestionBox(line, 1);
-  showPromptLine(program, line, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
-  const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
+  const bool withUndo = undoButton == UndoButton::shown;
+  showPromptLine(program, line, withUndo ? answersWithUndo : answersWithoutUndo);
+  const YesNoButtons buttons = drawAnswerButtons(program, line, undoButton, 1);
   bool hinted = false;
   const int answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
                                                  : answerByKeys(program, line, hinted);
 
-  drawAnswerButtons(program, line, withUndo, 0);
+  drawAnswerButtons(program, line, undoButton, 0);
   drawQuestionBox(line, 0);
   erasePromptLineWithin(program, line - 1, boxRight, question);
   erasePromptLine(program, line, answersWithUndo);
@@ -109,13 +110,13 @@ void waitForOk(Program& program, int line) {
     return;
   }
   showPromptLine(program, line, okText);
-  const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
+  const PromptButton ok = promptButton(program, line, 2, 1, okText, false, 0);
   const PromptState& prompt = program.prompt;
   do {
     requestPromptPoint(program, 0);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
            !pointInButton(prompt.pickPoint, ok));
-  promptButton(program, line, 2, 0, okText, 0, 0);
+  promptButton(program, line, 2, 0, okText, false, 0);
   erasePromptLine(program, line, okText);
 }
 

@@ -31,6 +31,11 @@
 
 namespace {
 
+// The Undo button of a table row's question: 1 shown, 0 hidden.
+UndoButton undoButton(int withUndo) {
+  return withUndo == 1 ? UndoButton::shown : UndoButton::hidden;
+}
+
 class Dialogs : public ::testing::Test {
  protected:
   // Opens the screen with the menu built, the mouse present or not as the script says.
@@ -86,7 +91,7 @@ TEST_F(Dialogs, YesNoByKeys) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse off\n") + row.keys);
-    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", undoButton(row.withUndo)), row.answer);
     EXPECT_EQ(trace().find("-Druck J / N-") != std::string::npos, row.hint);
     gemergencyclosegks();
   }
@@ -95,7 +100,7 @@ TEST_F(Dialogs, YesNoByKeys) {
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
-  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   "), 1);
 }
 
 // Where the frame of a question lies on the screen, in pixels.
@@ -155,7 +160,7 @@ TEST_F(Dialogs, QuestionsAndAnswersStayInsideTheirFrame) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.question);
     start("mouse off\nsnapshot " + shot.string() + "\nkey j\n");
-    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), 2);
+    EXPECT_EQ(askYesNo(*program, row.line, row.question, undoButton(row.withUndo)), 2);
     const Snapshot snapshot = readSnapshot(shot);
     const QuestionBox box = boxIn(snapshot);
     ASSERT_GT(box.bottom - box.top, 40);
@@ -188,7 +193,7 @@ TEST_F(Dialogs, YesNoByMouse) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse on\n") + row.clicks);
-    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", undoButton(row.withUndo)), row.answer);
     gemergencyclosegks();
   }
 }
@@ -289,10 +294,10 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
       {"showPromptLine", [](Program& p) { showPromptLine(p, 1, "Text"); }, 1},
       {"showArrow", [](Program& p) { showArrow(p, 4, 1, 1, "Text"); }, 1},
       {"clearPicture", [](Program& p) { clearPicture(p); }, 1},
-      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", 1); }, 1},
+      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", UndoButton::shown); }, 1},
       {"waitForOk", [](Program& p) { waitForOk(p, 7); }, 1},
       {"readPromptText", [](Program& p) { readPromptText(p, 4, 8); }, 1},
-      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", 0, 0); }, 20},
+      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", false, 0); }, 20},
       {"blinkKey", [](Program& p) { blinkKey(p, 1, 0); }, 20},
       {"clearPromptArea", [](Program& p) { clearPromptArea(p, TopEdge::erased); }, 20},
       {"drawKeyCap", [](Program& p) { drawKeyCap(p, 3, 2, 1); }, 20},
@@ -319,7 +324,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
     std::function<void(Program&)> dialog;
   };
   const auto yesNo = [](int line, int withUndo) {
-    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", withUndo); };
+    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", undoButton(withUndo)); };
   };
   const Row rows[] = {
       {"yes/no by keys after a hint", "mouse off\nkey x\nkey j\n", yesNo(5, 1)},
@@ -371,7 +376,7 @@ TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
   clearPromptArea(*program);
   showPromptLine(*program, 7, cp437("Zurück:"));
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?")), 1);
   EXPECT_TRUE(platform.screen.pixels == before);
 }
 

@@ -50,7 +50,7 @@ int readCommandKey(Program& program) {
 
 void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
                       std::string_view text, int keyCode) {
-  const PromptButton button = promptButton(program, line, column, colour, text, 0, keyCode);
+  const PromptButton button = promptButton(program, line, column, colour, text, false, keyCode);
   for (int entry = first; entry <= last; ++entry) {
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }

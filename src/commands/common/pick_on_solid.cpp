@@ -317,15 +317,15 @@ int confirmChoice(Program& program, bool visible, const FaceHit& choice, const F
   int answer = 0;
   if (isEdgeCode(choice.code) && choice.edge >= 0) {
     drawEdgeOf(solid, choice.edge, ink);
-    answer = askYesNo(program, 6, cp437(" Diese Kante? "), 0);
+    answer = askYesNo(program, 6, cp437(" Diese Kante? "));
     drawEdgeOf(solid, choice.edge, 0);
   } else if (choice.code == hit::inside) {
     drawRing(solid, face, ink);
-    answer = askYesNo(program, 6, cp437(" Diese Fläche?"), 0);
+    answer = askYesNo(program, 6, cp437(" Diese Fläche?"));
     drawRing(solid, face, 0);
   } else {
     drawPickMark(choice.position, visible ? 2 : 3, ink);
-    answer = askYesNo(program, 6, cp437("Dieser Punkt? "), 0);
+    answer = askYesNo(program, 6, cp437("Dieser Punkt? "));
     drawPickMark(choice.position, visible ? 2 : 3, 0);
   }
   redrawWorkSolid(program);

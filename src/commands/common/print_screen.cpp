@@ -14,7 +14,7 @@ bool printAnyway(Program& program) {
   clearPromptArea(program);
   showPromptLine(program, 1, "Drucker nicht");
   showPromptLine(program, 2, "betriebsbereit.");
-  const int answer = askYesNo(program, 5, " Doch drucken? ", 1);
+  const int answer = askYesNo(program, 5, " Doch drucken? ", UndoButton::shown);
   clearPromptArea(program);
   return answer == 2;
 }

@@ -87,7 +87,7 @@ void toggleSmallSteps(Program& program) {
   TurnState& turn = program.turn;
   turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
   showPromptLine(program, 6, smallStepsText(program));
-  if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
+  if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", false, 0);
   gselnormtran(1);
   readKeyTimed(program);
 }

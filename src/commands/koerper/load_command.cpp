@@ -66,7 +66,7 @@ void drawLoadedSolid(Program& program) {
 
 // true when the file of the chosen line was read and has become the work.
 bool loadLine(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 1, 0);
+  promptButton(program, line, 0, 1, lineBlanks, true, 0);
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
@@ -89,7 +89,7 @@ bool loadLine(Program& program, int line) {
 // accepted cut.
 void offerStoredCut(Program& program) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != 2) {
+  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?") != 2) {
     releaseSolid(slots.section);
     return;
   }

@@ -33,7 +33,7 @@ int askDriveChange(Program& program) {
   const std::string letter(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
   showPromptLine(program, 1, "            " + letter);
   showPromptLine(program, 1, "Laufwerk:");
-  const int answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
+  const int answer = askYesNo(program, 5, "Laufw.wechsel?", UndoButton::shown);
   clearPromptArea(program);
   return answer;
 }
@@ -54,7 +54,7 @@ void saveCommand(Program& program) {
     return;
   }
   int withCut = 0;
-  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
+  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == 2) withCut = 1;
   if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
                     withCut) != 0) {
     // A failed write is said so: the work is not on the disk.

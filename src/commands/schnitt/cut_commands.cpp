@@ -34,7 +34,7 @@ void showNoCut(Program& program, int result) {
 
 void deleteCut(Program& program) {
   if (!cutExists(program.slots.section)) return;
-  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != 2) return;
+  if (askYesNo(program, 6, cp437("Schnitt löschen?")) != 2) return;
   clearPicture(program);
   releaseSolid(program.slots.section);
   releaseSolid(program.slots.sectionBackup);
@@ -83,7 +83,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
     return 0;
   }
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
-  const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
+  const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"));
   clearPicture(program);
   if (answer == 2) program.settings.divisionsActive = false;
   drawSolid(program, slots.workSolid, 1);

@@ -62,7 +62,7 @@ void saveRest(Program& program, const Solid& rest) {
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
 // becomes the Undo state; true then. False on Undo.
 bool keepPart(Program& program, SplitParts& parts, int choice) {
-  const int answer = askYesNo(program, 6, "Rest speichern?", 1);
+  const int answer = askYesNo(program, 6, "Rest speichern?", UndoButton::shown);
   if (answer == 0) return false;
   Solid& kept = choice == leftView ? parts.behind : parts.front;
   if (answer == 2) saveRest(program, choice == leftView ? parts.front : parts.behind);
