@@ -28,7 +28,7 @@ void showSample(Program& program, const char* figure) {
   readFigFile(std::filesystem::path(VISTRANO_FIGURES) / figure, slots.workSolid, 0.05, {});
   classifySolidEdges(slots.workSolid, program.view);
   drawSolid(program, slots.workSolid, 1);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
   slots.section.faces.assign(1, Face{0, 0, 1, 0.3, {}});
   recomputeSection(program);
   drawSolid(program, slots.section, 1);

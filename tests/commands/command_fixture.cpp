@@ -39,14 +39,14 @@ void CommandTest::loadCube(bool withCut) {
   s.workSolid = turned(s.workSolid, 0.5, 0.7);
   classifySolidEdges(s.workSolid, program_->view);
   drawSolid(*program_, s.workSolid, 1);
-  copySolid(s.solidBackup, s.workSolid, 1);
-  copySolid(s.undoSolid, s.workSolid, 1);
+  copySolid(s.solidBackup, s.workSolid, Copy::whole);
+  copySolid(s.undoSolid, s.workSolid, Copy::whole);
   if (!withCut) return;
   s.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(s.section.faces.front());
   ASSERT_EQ(recomputeSection(*program_), 0);
   drawSolid(*program_, s.section, 1);
-  copySolid(s.sectionBackup, s.section, 0);
+  copySolid(s.sectionBackup, s.section, Copy::withoutEdges);
 }
 
 void CommandTest::choose(int menu, int entry) {

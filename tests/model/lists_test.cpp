@@ -42,7 +42,7 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
   const Solid source = twoTriangles();
   Solid target = twoTriangles();
   target.vertices.push_back({9, 9, 9});
-  copySolid(target, source, 1);
+  copySolid(target, source, Copy::whole);
   expectSameVertices(target, source);
   ASSERT_EQ(target.edges.size(), source.edges.size());
   for (std::size_t i = 0; i < source.edges.size(); ++i) {
@@ -61,7 +61,7 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
 TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {
   const Solid source = twoTriangles();
   Solid target;
-  copySolid(target, source, 0);
+  copySolid(target, source, Copy::withoutEdges);
   expectSameVertices(target, source);
   EXPECT_TRUE(target.edges.empty());
   expectSamePlanes(target, source);
@@ -70,7 +70,7 @@ TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {
 
 TEST(CopySolid, OfAnEmptySolidIsEmptyAndReleasingTwiceIsHarmless) {
   Solid target = twoTriangles();
-  copySolid(target, Solid{}, 1);
+  copySolid(target, Solid{}, Copy::whole);
   EXPECT_TRUE(target.vertices.empty() && target.edges.empty() && target.faces.empty());
   Solid solid = twoTriangles();
   releaseSolid(solid);
@@ -104,7 +104,7 @@ TEST(CopyRing, AppendsTheSameEdgesInOrder) {
 TEST(CopyCoordinates, CopiesPositionsAndPlanesOnly) {
   const Solid source = twoTriangles();
   Solid target;
-  copySolid(target, source, 1);
+  copySolid(target, source, Copy::whole);
   for (Vertex& v : target.vertices) v = {v.x + 1, v.y - 2, v.z * 3, 42, 43, 44};
   for (Face& f : target.faces) f = {f.a + 1, f.b, f.c, f.d - 1, {0}};
   copyCoordinates(target, source);

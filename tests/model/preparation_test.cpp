@@ -160,7 +160,7 @@ TEST(Preparation, EdgeListedTwiceTracesTheFacesButFailsEuler) {
   for (const auto& [p, q] : cubeEdges) cube.edges.push_back({p - 1, q - 1, 0, 1});
   cube.edges.push_back(cube.edges[4]);
   Solid copy;
-  copySolid(copy, cube, 1);
+  copySolid(copy, cube, Copy::whole);
   centreSolid(copy);
   ASSERT_EQ(scaleSolid(copy), 0);
   EXPECT_EQ(reconstructFaces(copy, 0.05), 6);
@@ -216,7 +216,7 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
       Hull hull = convexHull(randomSpherePoints(corners, seed));
       for (double tolerance : {0.05, 0.01}) {
         Solid solid;
-        copySolid(solid, hull.figure, 1);
+        copySolid(solid, hull.figure, Copy::whole);
         ASSERT_EQ(prepareFigSolid(solid, tolerance, nullptr), 0) << "tolerance " << tolerance;
         EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(hull.facets));
         EXPECT_EQ(eulerCharacteristic(solid), 2);
@@ -256,7 +256,7 @@ TEST(CentreSolid, LeavesACentredSolidAloneAndReorientsPlanesOfAMovedOne) {
   ASSERT_EQ(
       readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, nullptr), 0);
   Solid centred;
-  copySolid(centred, cube, 1);
+  copySolid(centred, cube, Copy::whole);
   centreSolid(centred);
   EXPECT_EQ(workFileText(centred, {}, 0), workFileText(cube, {}, 0));
   for (Vertex& v : centred.vertices) v.x += 3;

@@ -60,8 +60,8 @@ void drawLoadedSolid(Program& program) {
   gselnormtran(1);
   classifySolidEdges(slots.workSolid, program.view);
   drawSolid(program, slots.workSolid, 1);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
-  copySolid(slots.undoSolid, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
+  copySolid(slots.undoSolid, slots.workSolid, Copy::whole);
 }
 
 // true when the file of the chosen line was read and has become the work.
@@ -94,7 +94,7 @@ void offerStoredCut(Program& program) {
     return;
   }
   drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 }  // namespace

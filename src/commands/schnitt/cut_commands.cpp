@@ -89,7 +89,7 @@ int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   drawSolid(program, slots.workSolid, 1);
   if (answer == 2) {
     drawSolid(program, slots.section, 1);
-    copySolid(slots.sectionBackup, slots.section, 0);
+    copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
     return 1;
   }
   releaseSolid(slots.section);
@@ -107,7 +107,7 @@ void saveSection(Program& program) {
 
 void restoreSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copySolid(slots.section, slots.sectionBackup, 0);
+  copySolid(slots.section, slots.sectionBackup, Copy::withoutEdges);
   if (slots.section.faces.empty()) return;
   copyRing(slots.section.faces.front().ring, slots.sectionBackup.faces.front().ring);
   buildSectionSides(slots.section);

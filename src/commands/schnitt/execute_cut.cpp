@@ -67,9 +67,9 @@ bool keepPart(Program& program, SplitParts& parts, int choice) {
   Solid& kept = choice == leftView ? parts.behind : parts.front;
   if (answer == 2) saveRest(program, choice == leftView ? parts.front : parts.behind);
   SolidSlots& slots = program.slots;
-  copySolid(slots.undoSolid, slots.workSolid, 1);
+  copySolid(slots.undoSolid, slots.workSolid, Copy::whole);
   releaseSolid(slots.sectionBackup);
-  copySolid(slots.workSolid, kept, 1);
+  copySolid(slots.workSolid, kept, Copy::whole);
   centreSolid(slots.workSolid);
   return true;
 }
@@ -77,7 +77,7 @@ bool keepPart(Program& program, SplitParts& parts, int choice) {
 // The cut with its ring, so that it can be rebuilt when no part is kept.
 void backUpSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
   copyRing(slots.sectionBackup.faces.front().ring, slots.section.faces.front().ring);
 }
 
@@ -115,5 +115,6 @@ void executeCut(Program& program) {
   const int choice = splitAtCut(program);
   projectScene(program);
   drawScene(program);
-  if (choice == leftView || choice == rightView) copySolid(slots.solidBackup, slots.workSolid, 1);
+  if (choice == leftView || choice == rightView)
+    copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
 }

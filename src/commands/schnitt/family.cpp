@@ -98,7 +98,7 @@ bool chooseMember(Program& program, const std::vector<Face>& planes) {
 void takeMember(Program& program) {
   SolidSlots& slots = program.slots;
   recomputeSection(program);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 // The chosen member becomes the cut; without one the cut of the start comes back.

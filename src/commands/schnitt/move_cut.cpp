@@ -79,7 +79,7 @@ void keepMoves(Program& program) {
   SolidSlots& slots = program.slots;
   drawSolid(program, slots.workSolid, 1);
   drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 }  // namespace
