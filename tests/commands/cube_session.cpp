@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 CubeSession::CubeSession(const std::optional<Face>& cut) : hasCut(cut.has_value()) {
   Solid section;
   if (cut) section.faces.push_back(*cut);
-  EXPECT_EQ(writeWorkFile(dir.path / "cube.p", cube(), section, hasCut ? 1 : 0), 0);
+  EXPECT_EQ(writeWorkFile(dir.path / "cube.p", cube(), section, hasCut), 0);
   setup.workDir = dir.path;
 }
 

@@ -103,7 +103,7 @@ NetSession runNet(const std::string& script, bool withCut, const Solid& solid = 
     fs::permissions(bin / name, fs::perms::owner_all);
   }
   setup.env["PATH"] = bin.string();
-  EXPECT_EQ(writeWorkFile(setup.workDir / "cube.p", solid, cornerCut(), withCut ? 1 : 0), 0);
+  EXPECT_EQ(writeWorkFile(setup.workDir / "cube.p", solid, cornerCut(), withCut), 0);
   setup.script = script;
   NetSession session;
   session.run = runProgram(setup);

@@ -74,7 +74,7 @@ Vertex between(const Vertex& p, const Vertex& q, double t) {
 struct PickSession {
   explicit PickSession(const Solid& solid, Projection p) : dir("pick"), projection(p) {
     std::ofstream(dir.path / "menu.txt") << menuFor(projection);
-    std::ofstream(dir.path / "solid.p") << workFileText(solid, Solid{}, 0);
+    std::ofstream(dir.path / "solid.p") << workFileText(solid, Solid{}, false);
   }
   ScratchDir dir;
   Projection projection;

@@ -28,7 +28,7 @@ Picture pictureIn(const fs::path& path) {
 void writeCube(const fs::path& dir, bool withCut) {
   Solid section;
   section.faces.push_back(sessionCut());
-  ASSERT_EQ(writeWorkFile(dir / "cube.p", sessionCube(), section, withCut ? 1 : 0), 0);
+  ASSERT_EQ(writeWorkFile(dir / "cube.p", sessionCube(), section, withCut), 0);
 }
 
 std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::string& prefix) {

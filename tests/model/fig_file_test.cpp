@@ -32,7 +32,7 @@ TEST(FigFile, AnyOneCharacterLabelIsAcceptedAndIgnored) {
     SCOPED_TRACE(name);
     Solid solid;
     ASSERT_EQ(readFigText(tetraWithLabel(label), solid, 0.05, nullptr), 0);
-    EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
+    EXPECT_EQ(workFileText(solid, {}, false), workFileText(reference, {}, false));
   }
 }
 
@@ -53,7 +53,7 @@ TEST(FigFile, LayoutIsFreeFormAndLinesMayEndInCarriageReturns) {
     SCOPED_TRACE(name);
     Solid solid;
     ASSERT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
-    EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
+    EXPECT_EQ(workFileText(solid, {}, false), workFileText(reference, {}, false));
   }
 }
 

@@ -55,7 +55,7 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
   for (std::size_t i = 0; i < source.faces.size(); ++i) {
     EXPECT_EQ(target.faces[i].ring, source.faces[i].ring);
   }
-  EXPECT_EQ(workFileText(target, {}, 0), workFileText(source, {}, 0));
+  EXPECT_EQ(workFileText(target, {}, false), workFileText(source, {}, false));
 }
 
 TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {

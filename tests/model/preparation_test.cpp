@@ -258,7 +258,7 @@ TEST(CentreSolid, LeavesACentredSolidAloneAndReorientsPlanesOfAMovedOne) {
   Solid centred;
   copySolid(centred, cube, Copy::whole);
   centreSolid(centred);
-  EXPECT_EQ(workFileText(centred, {}, 0), workFileText(cube, {}, 0));
+  EXPECT_EQ(workFileText(centred, {}, false), workFileText(cube, {}, false));
   for (Vertex& v : centred.vertices) v.x += 3;
   Face& first = centred.faces.front();
   first = {-first.a, -first.b, -first.c, -first.d, first.ring};

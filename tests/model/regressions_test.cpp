@@ -34,10 +34,10 @@ TEST(Regressions, WorkInputsThatReadRoundTrip) {
   forEachInput("work_file", [](const std::string& text) {
     Solid solid, section;
     if (readWorkText(text, solid, section) != 0) return;
-    const std::string written = workFileText(solid, section, 1);
+    const std::string written = workFileText(solid, section, true);
     Solid again, againSection;
     ASSERT_EQ(readWorkText(written, again, againSection), 0);
-    EXPECT_EQ(workFileText(again, againSection, 1), written);
+    EXPECT_EQ(workFileText(again, againSection, true), written);
   });
 }
 

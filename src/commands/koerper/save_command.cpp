@@ -53,8 +53,7 @@ void saveCommand(Program& program) {
     clearPromptArea(program);
     return;
   }
-  int withCut = 0;
-  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == 2) withCut = 1;
+  const bool withCut = cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == 2;
   if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
                     withCut) != 0) {
     // A failed write is said so: the work is not on the disk.

@@ -54,7 +54,7 @@ void saveRest(Program& program, const Solid& rest) {
   const std::string fileName = askSaveName(program);
   clearPromptArea(program);
   if (fileName.empty()) return;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
+  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, false) != 0) {
     reportFailedStep(program);
   }
 }
