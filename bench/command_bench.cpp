@@ -51,7 +51,7 @@ void BM_BewegenStep(benchmark::State& state) {
   Program& program = scene.program();
   int direction = 1;
   for (auto _ : state) {
-    stepCut(program, 0, direction);
+    stepCut(program, false, direction);
     drawSolid(program, program.slots.workSolid, 1);
     direction = -direction;
   }

@@ -61,7 +61,7 @@ std::filesystem::path currentDriveDirectory(const Program& program) {
   return driveDirectory(program.fileDialog.drives, program.fileDialog.drives.current);
 }
 
-int selectDrive(Program& program, int drive, int refresh) {
+int selectDrive(Program& program, int drive, bool refresh) {
   Drives& drives = program.fileDialog.drives;
   const int old = drives.current;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
@@ -73,7 +73,7 @@ int selectDrive(Program& program, int drive, int refresh) {
     return 1;
   }
   drawMarker(drive, program.layout.inkColour);
-  if (refresh != 0) {
+  if (refresh) {
     readFileList(program);
     showFileList(program);
   }

@@ -16,10 +16,10 @@ void showDriveLetters(Program& program);
 // The directory of the current drive; empty when it has none.
 std::filesystem::path currentDriveDirectory(const Program& program);
 
-// Makes drive (1 to 3) current. With refresh != 0 the file list is read and shown again.
+// Makes drive (1 to 3) current. With refresh the file list is read and shown again.
 // 0 when the drive was changed; 1 when it is the current drive already, unavailable or
 // not ready (the old drive and its frame stay).
-int selectDrive(Program& program, int drive, int refresh);
+int selectDrive(Program& program, int drive, bool refresh);
 
 // The drive a letter key names ("A" to "C", "a" to "c"), or 0.
 int driveOfLetter(int key);

@@ -130,7 +130,7 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
 // After a drive change the new list is shown from its top, the cursor on line 1.
 void changeDrive(Program& program, int drive, ListPosition& at) {
   removeCursor(program, at.line);
-  if (selectDrive(program, drive, 1) == 0) {
+  if (selectDrive(program, drive, true) == 0) {
     at = {};
     drawKeyboardDecorations(program);
   }
@@ -267,7 +267,7 @@ void scrollTo(Program& program, const ScrollBar& bar, int first) {
 void clickDrive(Program& program, const ScrollBar& bar) {
   if (const int drive = driveAt(program.prompt.pickPoint); drive != 0) {
     const double oldThumb = thumbTop(program, bar);
-    if (selectDrive(program, drive, 1) == 0) moveThumb(program, bar, oldThumb);
+    if (selectDrive(program, drive, true) == 0) moveThumb(program, bar, oldThumb);
   }
   program.prompt.pickTransform = promptTransformation;
   program.prompt.pickPoint = {0, 4};

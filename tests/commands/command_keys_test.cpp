@@ -48,18 +48,18 @@ TEST_F(CommandTest, CommandKeysComeFromTheFirstButtonHoldingTheClick) {
 // earlier layout stays active: Drehen without a cut leaves Fix without meaning.
 TEST_F(CommandTest, MoveAndTurnLayoutsDefineEveryButton) {
   start("mouse on\n" + clickAt(5, 5) + clickAt(8, 1));
-  showMoveTurnPrompt(program(), 1);
+  showMoveTurnPrompt(program(), MoveTurnMode::moveCut);
   using namespace key;
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, 'V', 'R',
                                                      'F', 'S', enter, esc}));
   loadCube(true);
-  showMoveTurnPrompt(program(), 0);
+  showMoveTurnPrompt(program(), MoveTurnMode::turnView);
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, 'R', 'R',
                                                      'R', 'S', enter, esc}));
   // A plane without its polygon, as Bewegen keeps one outside the solid, is no cut.
   slots().section = Solid{{}, {}, {planeOnly(slots().section.faces.front())}};
-  showMoveTurnPrompt(program(), 1);
-  showMoveTurnPrompt(program(), 0);
+  showMoveTurnPrompt(program(), MoveTurnMode::moveCut);
+  showMoveTurnPrompt(program(), MoveTurnMode::turnView);
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, none,
                                                      none, none, 'S', enter, esc}));
   // The click on Fix's place is asked again; the one on Ok answers.

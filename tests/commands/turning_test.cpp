@@ -99,7 +99,7 @@ TEST_F(CommandTest, TurnInTheScreenPlaneIsClockwiseForPositiveSine) {
   Solid solid;
   solid.vertices.push_back(Vertex{0, 0, 0, 0.5, 0, 0});
   const double shape = program().view.pictureShape;
-  turnInScreenPlane(program(), solid, 1, 0, 0, 0);
+  turnInScreenPlane(program(), solid, 1, 0, 0, false);
   EXPECT_NEAR(solid.vertices[0].sx, 0, 1e-15);
   EXPECT_NEAR(solid.vertices[0].sy, -0.5 * shape, 1e-15);
 }

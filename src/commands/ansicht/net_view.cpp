@@ -58,8 +58,8 @@ void actOn(Program& program, int key) {
   const double s = std::sin(program.turn.turnStep), c = std::cos(program.turn.turnStep);
   if (key == key::up) zoomNet(program, largerStep);
   if (key == key::down) zoomNet(program, smallerStep);
-  if (key == key::end) turnInScreenPlane(program, net, -s, c, 1, 0);
-  if (key == key::pageDown) turnInScreenPlane(program, net, s, c, 1, 0);
+  if (key == key::end) turnInScreenPlane(program, net, -s, c, 1, false);
+  if (key == key::pageDown) turnInScreenPlane(program, net, s, c, 1, false);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
   if (key == 'D' || key == 'd') {
     printScreen(program);

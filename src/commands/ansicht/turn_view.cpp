@@ -41,7 +41,7 @@ void turnScene(Program& program, int key) {
 void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  showMoveTurnPrompt(program, 0);
+  showMoveTurnPrompt(program, MoveTurnMode::turnView);
   copyCoordinates(slots.solidBackup, slots.workSolid);
   copyCoordinates(slots.sectionBackup, slots.section);
   for (;;) {

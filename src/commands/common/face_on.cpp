@@ -23,8 +23,8 @@ int stepCount(double angle, int animate) {
   return 2 * n;
 }
 
-void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
-  if (labels == 1 && !program.settings.showNames) labelCorners(program, solid, 1, false, draw);
+void labelIfLettersOff(Program& program, Solid& solid, bool labels, bool draw) {
+  if (labels && !program.settings.showNames) labelCorners(program, solid, 1, false, draw);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::u
   return n;
 }
 
-void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels) {
+void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, bool labels) {
   if (view != 0) eraseSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, false);
   const double shape = program.view.pictureShape;

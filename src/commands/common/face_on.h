@@ -22,9 +22,9 @@ int turnCutFaceOn(Program& program, int withSolid, int view, int animate);
 int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::uint32_t pauseMs);
 
 // Turns the picture positions of the solid about the view's centre, clockwise for s > 0.
-// With view not 0 the solid is erased and drawn again there; with labels 1 (and Namen
-// off) its corner letters too.
-void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels);
+// With view not 0 the solid is erased and drawn again there; with labels (and Namen off)
+// its corner letters too.
+void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, bool labels);
 
 // Selects the side-by-side view 18 or 19 and draws the outline of its window.
 void frameView(Program& program, int transformation);

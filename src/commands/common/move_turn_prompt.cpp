@@ -77,11 +77,11 @@ void showStepsOkUndo(Program& program, bool mouse) {
 
 }  // namespace
 
-void showMoveTurnPrompt(Program& program, int moveMode) {
+void showMoveTurnPrompt(Program& program, MoveTurnMode mode) {
   const bool mouse = program.prompt.mousePresent;
   showTurningKeys(program, mouse);
   showPromptLines(program, 1, {"Waagr:", "Senkr:", "Tiefe:"});
-  if (moveMode == 1) {
+  if (mode == MoveTurnMode::moveCut) {
     showMoveKeys(program, mouse);
   } else {
     showFaceOnKey(program, mouse);

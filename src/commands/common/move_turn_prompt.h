@@ -4,7 +4,10 @@
 
 struct Program;
 
-// Writes the layout of Bewegen (moveMode 1: Vorw., Rückw., Fixieren) or of Drehen
-// (moveMode 0: the face-on turn, when a cut exists) and, with a mouse, fills
-// all 12 entries of the button table. Leaves transformation 1 selected.
-void showMoveTurnPrompt(Program& program, int moveMode);
+// The command the layout is for: Schnitt > Bewegen or Ansicht > Drehen.
+enum class MoveTurnMode { moveCut, turnView };
+
+// Writes the layout of Bewegen (Vorw., Rückw., Fixieren) or of Drehen (the face-on turn,
+// when a cut exists) and, with a mouse, fills all 12 entries of the button table. Leaves
+// transformation 1 selected.
+void showMoveTurnPrompt(Program& program, MoveTurnMode mode);

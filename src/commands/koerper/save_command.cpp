@@ -20,7 +20,7 @@ void chooseSaveDrive(Program& program) {
   showPromptLine(program, 3, "  Laufwerk?");
   showPromptLine(program, 6, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
-    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
+    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, false);
   }
   erasePromptLine(program, 2, "Welches");
   erasePromptLine(program, 3, "  Laufwerk?");

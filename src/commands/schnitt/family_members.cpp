@@ -52,7 +52,7 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
     // The family ends after its last angle, whether or not the planes still meet the
     // solid: an axis off the cutting plane may leave every later plane missing it.
     if (familyAxis && walk.s > lastFamilyAngle) break;
-    dropSectionPolygon(program, 1);
+    dropSectionPolygon(program, true);
     if (familyAxis) {
       turnToNextMember(program, *familyAxis);
     } else {

@@ -92,7 +92,7 @@ void turnFaceInView(Program& program) {
     if (key == key::pageDown || key == key::end) {
       if (program.postscript.active) drawSolid(program, program.slots.workSolid, leftView);
       turnInScreenPlane(program, program.slots.section, key == key::pageDown ? s : -s, c, rightView,
-                        1);
+                        true);
     }
     readKeyTimed(program);
   }

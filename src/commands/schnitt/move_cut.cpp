@@ -25,9 +25,14 @@ struct MoveRun {
   bool fixUsed = false;
 };
 
+// Whether the step of this key leaves the old section in the picture as a trace.
+bool keepsTrace(const MoveRun& run) {
+  return run.fixCountdown != 0;
+}
+
 // The plane turned about a screen axis; the section goes and comes back with it.
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
-  dropSectionPolygon(program, run.fixCountdown);
+  dropSectionPolygon(program, keepsTrace(run));
   const double step = program.turn.turnStep;
   turn.about(program, turn.sign * std::sin(step), std::cos(step), 0, 1, 0);
   rebuildAndDrawSection(program);
@@ -41,11 +46,11 @@ void actOnKey(Program& program, MoveRun& run, int key) {
   switch (key) {
     case 'V':
     case 'v':
-      stepCut(program, run.fixCountdown, 1);
+      stepCut(program, keepsTrace(run), 1);
       break;
     case 'R':
     case 'r':
-      stepCut(program, run.fixCountdown, -1);
+      stepCut(program, keepsTrace(run), -1);
       break;
     case 'S':
     case 's':
@@ -96,7 +101,7 @@ void moveCut(Program& program) {
     releaseSolid(slots.sectionBackup);
     defaultCutPlane(program, 0.05);
   }
-  showMoveTurnPrompt(program, 1);
+  showMoveTurnPrompt(program, MoveTurnMode::moveCut);
   int key = key::none;
   while (key != key::esc) {
     key = readCommandKey(program);

@@ -8,9 +8,9 @@
 #include "view/section_update.h"
 #include "view/visibility.h"
 
-void dropSectionPolygon(Program& program, int keepDrawing) {
+void dropSectionPolygon(Program& program, bool keepTrace) {
   Solid& section = program.slots.section;
-  if (keepDrawing == 0) eraseSolid(program, section, 1);
+  if (!keepTrace) eraseSolid(program, section, 1);
   if (!section.faces.empty()) releaseList(section.faces.front().ring);
   releaseList(section.vertices);
   releaseList(section.edges);
@@ -27,14 +27,14 @@ void defaultCutPlane(Program& program, double d) {
   rebuildAndDrawSection(program);
 }
 
-int stepCut(Program& program, int keepDrawing, int direction) {
+int stepCut(Program& program, bool keepTrace, int direction) {
   SolidSlots& slots = program.slots;
   Face& plane = slots.section.faces.front();
   // Judged from the plane alone: its ring names edges of the solid, not points of it.
   const bool facing = isFrontFace(planeOnly(plane), Solid{}, program.view);
   const bool outwards = facing == (direction == 1);
   if (!cutExists(slots.section) && outwards) return 0;
-  if (keepDrawing == 0) eraseSolid(program, slots.section, 1);
+  if (!keepTrace) eraseSolid(program, slots.section, 1);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);
   if (recomputeSection(program) != 0) {
