@@ -145,7 +145,7 @@ struct FileDialogState {
 
 struct Program {
   explicit Program(Platform& p) : platform(p) {}
-  Platform& platform;          // display, keyboard, mouse, clock, drives and printer
+  Platform& platform;          // the screen, keyboard, mouse, clock and trace
   ShellState shell;            // the main loop and the menu position
   PostScriptState postscript;  // the PostScript file of /P
   LayoutState layout;          // the screen and its colours
