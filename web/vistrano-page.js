@@ -13,6 +13,14 @@
     message.textContent = text;
   }
 
+  // ---- Without network: served over http(s), the page keeps its files in a service
+  // worker; opened from a folder, it has them anyway.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register('service-worker.js').catch(() => {
+      say('Die Seite kann sich nicht für die Arbeit ohne Netz speichern.');
+    });
+  }
+
   if (typeof WebAssembly !== 'object') {
     room.innerHTML = '';
     const sentence = document.createElement('p');

@@ -3,7 +3,10 @@
 #include "dialogs/drive_box.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ void eraseRectangle(const std::array<Gpoint, 4>& corners) {
 }
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
@@ -111,7 +114,7 @@ void erasePromptLineWithin(Program& program, int line, double right, std::string
   gsettextfontprec({1, 0});
   alignCentreHalf();
   gsettextcolour(program.layout.textColour);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void clearPromptArea(Program& program, TopEdge top) {
@@ -123,7 +126,7 @@ void clearPromptArea(Program& program, TopEdge top) {
 }
 
 void clearPicture(Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
   program.letters = {};
 }
@@ -155,19 +158,21 @@ bool pointInButton(const Gpoint& point, const PromptButton& button) {
          point.y <= upperRight.y;
 }
 
-void requestPromptPoint(Program& program, int mode) {
+void requestPromptPoint(Program& program, PromptRequest request) {
   PromptState& prompt = program.prompt;
+  const bool held = request == PromptRequest::held;
   Glimit area = prompt.echoArea;
-  if (mode == 0) area.ymax /= 2;
+  if (request == PromptRequest::lowerHalf) area.ymax /= 2;
   for (;;) {
-    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area, Glocrec{});
-    if (mode != 2) mouseReset(program.platform);
+    ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint},
+             locatorEcho::trackingCross, area, Glocrec{});
+    if (!held) mouseReset(program.platform);
     Gqloc answer;
-    greqloc(screenWs, 1, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (mode != 2 && prompt.mousePresent) waitForButtonsReleased(program.platform);
+    if (!held && prompt.mousePresent) waitForButtonsReleased(program.platform);
     // Keys typed while the mouse was asked for are not for the inputs that follow.
     if (prompt.mousePresent) flushKeys(program.platform);
     if (answer.status == GNONE) {
@@ -178,9 +183,9 @@ void requestPromptPoint(Program& program, int mode) {
     if (prompt.pickTransform == promptTransformation ||
         prompt.pickTransform == driveBoxTransformation)
       return;
-    // A point elsewhere is asked for again: a button still down (mode 2) would answer at
+    // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (mode == 2 && prompt.mousePresent) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent) waitForButtonsReleased(program.platform);
   }
 }
 
@@ -200,7 +205,7 @@ void showArrow(Program& program, int kind, int line, int colour, std::string_vie
     }
     alignCentreHalf();
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void drawKeyCap(Program&, int line, int column, int colour) {

@@ -11,6 +11,7 @@
 
 #include "gks/gks.h"
 #include "program/prompt_button.h"
+#include "program/transformations.h"
 
 struct Platform;
 struct Program;
@@ -18,8 +19,6 @@ struct Program;
 // The text defaults every routine restores: centre/half, textColour, height 0.5,
 // expansion 0.6, spacing 0.1.
 void setTextDefaults(const Program& program);
-
-inline constexpr int promptTransformation = 20;
 
 // Writes the text on the line in textColour; a text too long for the prompt column in
 // the screen font takes its narrow face. Leaves transformation 1 selected.
@@ -55,10 +54,14 @@ PromptButton promptButton(Program& program, int line, double column, int colour,
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
 bool pointInButton(const Gpoint& point, const PromptButton& button);
 
-// One locator request in the prompt area into the prompt pick: mode 0 the lower half of
-// the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
-// mouse, keys typed meanwhile are dropped.
-void requestPromptPoint(Program& program, int mode);
+// How a locator request in the prompt area goes: for an answer in the lower half of the
+// area only, in the whole area, or held (without resetting the mouse or waiting for its
+// buttons, so that a button held down repeats).
+enum class PromptRequest { lowerHalf, wholeArea, held };
+
+// One locator request in the prompt area into the prompt pick. With a mouse, keys typed
+// meanwhile are dropped.
+void requestPromptPoint(Program& program, PromptRequest request);
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr std::string_view answersWithoutUndo = "   Ja  Nein";
 constexpr std::string_view keyHint = "-Druck J / N-";
 constexpr std::string_view okText = "  Ok";
 constexpr std::string_view leaveText = "Verlassen:   ";
-
-enum Answer { undo = 0, no = 1, yes = 2 };
 
 struct YesNoButtons {
   PromptButton yes, no, undo;
@@ -35,13 +34,13 @@ constexpr double firstAnswerColumn = 0.4;
 // Without Undo its button is still there, drawn in colour 0.
 YesNoButtons drawAnswerButtons(Program& program, int line, UndoButton undoButton, int colour) {
   if (undoButton == UndoButton::shown) {
-    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", false, yes),
-            promptButton(program, line, 4, colour, "    Nein ", false, no),
-            promptButton(program, line, 10, colour, "          Undo", false, undo)};
+    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", false, 0),
+            promptButton(program, line, 4, colour, "    Nein ", false, 0),
+            promptButton(program, line, 10, colour, "          Undo", false, 0)};
   }
-  return {promptButton(program, line, 3, colour, "   Ja", false, yes),
-          promptButton(program, line, 7, colour, "       Nein", false, no),
-          promptButton(program, line, 13, 0, "          Undo", false, undo)};
+  return {promptButton(program, line, 3, colour, "   Ja", false, 0),
+          promptButton(program, line, 7, colour, "       Nein", false, 0),
+          promptButton(program, line, 13, 0, "          Undo", false, 0)};
 }
 
 void drawQuestionBox(int line, int colour) {
@@ -54,26 +53,26 @@ void drawQuestionBox(int line, int colour) {
       {{boxLeft, bottom}, {boxRight, bottom}, {boxRight, top}, {boxLeft, top}}});
 }
 
-int answerByMouse(Program& program, const YesNoButtons& buttons) {
+Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
   const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, 0);
-    if (prompt.pickStatus == GNONE) return undo;
+    requestPromptPoint(program, PromptRequest::lowerHalf);
+    if (prompt.pickStatus == GNONE) return Answer::undo;
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
-    for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
-      if (pointInButton(prompt.pickPoint, *button)) return static_cast<int>(button->value);
-    }
+    if (pointInButton(prompt.pickPoint, buttons.no)) return Answer::no;
+    if (pointInButton(prompt.pickPoint, buttons.yes)) return Answer::yes;
+    if (pointInButton(prompt.pickPoint, buttons.undo)) return Answer::undo;
   }
 }
 
 // hinted tells whether the hint for other keys was shown.
-int answerByKeys(Program& program, int line, bool& hinted) {
+Answer answerByKeys(Program& program, int line, bool& hinted) {
   for (;;) {
     const int key = flushAndReadKey(program);
-    if (key == 'J' || key == 'j') return yes;
-    if (key == 'N' || key == 'n') return no;
-    if (key == key::esc || key == 'U' || key == 'u') return undo;
+    if (key == 'J' || key == 'j') return Answer::yes;
+    if (key == 'N' || key == 'n') return Answer::no;
+    if (key == key::esc || key == 'U' || key == 'u') return Answer::undo;
     showPromptLine(program, line + 1, keyHint);
     hinted = true;
   }
@@ -81,7 +80,7 @@ int answerByKeys(Program& program, int line, bool& hinted) {
 
 }  // namespace
 
-int askYesNo(Program& program, int line, std::string_view question, UndoButton undoButton) {
+Answer askYesNo(Program& program, int line, std::string_view question, UndoButton undoButton) {
   // A question too long for the box in the screen font takes the narrow face.
   writePromptTextWithin(program, line - 1, boxRight, question, 0);
   gsettextcolour(program.layout.textColour);
@@ -90,8 +89,8 @@ int askYesNo(Program& program, int line, std::string_view question, UndoButton u
   showPromptLine(program, line, withUndo ? answersWithUndo : answersWithoutUndo);
   const YesNoButtons buttons = drawAnswerButtons(program, line, undoButton, 1);
   bool hinted = false;
-  const int answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
-                                                 : answerByKeys(program, line, hinted);
+  const Answer answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
+                                                    : answerByKeys(program, line, hinted);
 
   drawAnswerButtons(program, line, undoButton, 0);
   drawQuestionBox(line, 0);
@@ -113,7 +112,7 @@ void waitForOk(Program& program, int line) {
   const PromptButton ok = promptButton(program, line, 2, 1, okText, false, 0);
   const PromptState& prompt = program.prompt;
   do {
-    requestPromptPoint(program, 0);
+    requestPromptPoint(program, PromptRequest::lowerHalf);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
            !pointInButton(prompt.pickPoint, ok));
   promptButton(program, line, 2, 0, okText, false, 0);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "geometry/corner_order.h"
 #include "geometry/plane.h"
+#include "geometry/plane_crossings.h"
 
 const Face* planeOfFace(const Face& plane, const Solid& solid, double tolerance) {
   const double t = 0.1 * tolerance;
@@ -31,35 +33,32 @@ void addCorner(Solid& section, const Vertex& corner, EdgeRef edge, double tolera
   section.faces.front().ring.push_back(edge);
 }
 
-// Where the plane crosses the edge: an end point (within 0.1 * tolerance of the
-// edge's parameter), a point between them, or nothing. Edges parallel to the plane
-// (within the band of 0.5 * tolerance) are skipped; their ends are found through the
-// other edges meeting there.
-std::optional<Vertex> crossing(const Face& plane, const Vertex& a, const Vertex& b,
-                               double tolerance) {
-  const double h = plane.a * (b.x - a.x) + plane.b * (b.y - a.y) + plane.c * (b.z - a.z);
-  if (-0.5 * tolerance <= h && h <= 0.5 * tolerance) return std::nullopt;
-  const double m = (plane.d - (plane.a * a.x + plane.b * a.y + plane.c * a.z)) / h;
-  const double band = 0.1 * tolerance;
-  if (-band < m && m < band) return a;
-  if (1 - band < m && m < 1 + band) return b;
-  // Written so that an m that is not a number (coordinates too large to subtract) is no
-  // crossing.
-  if (!(0 < m && m < 1)) return std::nullopt;
-  Vertex corner;
-  corner.x = a.x + m * (b.x - a.x);
-  corner.y = a.y + m * (b.y - a.y);
-  corner.z = a.z + m * (b.z - a.z);
-  return corner;
-}
-
+// One corner for each point where the plane meets the solid's edges (plane_crossings.h), in
+// the order of the edges that find them: a crossing by its edge, a vertex on the plane by the
+// first of its edges that does not lie in the plane (both ends on it), or by its first edge
+// when all of them do.
 void collectCorners(Solid& section, const Solid& solid, double tolerance) {
-  const Face plane = section.faces.front();
-  for (EdgeRef e = 0; e < static_cast<EdgeRef>(solid.edges.size()); ++e) {
-    const Edge& edge = solid.edges[e];
-    const auto corner =
-        crossing(plane, solid.vertices[edge.v1], solid.vertices[edge.v2], tolerance);
-    if (corner) addCorner(section, *corner, e, tolerance);
+  const PlaneCrossings crossings = crossPlane(section.faces.front(), solid, tolerance);
+  std::vector<bool> taken(solid.vertices.size(), false);
+  const auto take = [&](int v, EdgeRef e) {
+    if (taken[static_cast<std::size_t>(v)]) return;
+    taken[static_cast<std::size_t>(v)] = true;
+    section.vertices.push_back(solid.vertices[static_cast<std::size_t>(v)]);
+    section.faces.front().ring.push_back(e);
+  };
+  for (const bool inPlane : {false, true}) {
+    for (EdgeRef e = 0; e < static_cast<EdgeRef>(solid.edges.size()); ++e) {
+      const Edge& edge = solid.edges[static_cast<std::size_t>(e)];
+      const bool on1 = crossings.onPlane[static_cast<std::size_t>(edge.v1)];
+      const bool on2 = crossings.onPlane[static_cast<std::size_t>(edge.v2)];
+      if ((on1 && on2) != inPlane) continue;
+      if (on1) take(edge.v1, e);
+      if (on2) take(edge.v2, e);
+      if (crossings.meetsAt[static_cast<std::size_t>(e)] == betweenEnds) {
+        section.vertices.push_back(meetingPoint(crossings, solid, e));
+        section.faces.front().ring.push_back(e);
+      }
+    }
   }
 }
 
@@ -98,8 +97,8 @@ void sectionFromFace(Solid& section, const Face& face, const Solid& solid, doubl
 
 }  // namespace
 
-int computeSection(Solid& section, const Solid& solid, double tolerance) {
-  if (section.faces.empty()) return 1;
+bool computeSection(Solid& section, const Solid& solid, double tolerance) {
+  if (section.faces.empty()) return false;
   section.vertices.clear();
   section.edges.clear();
   section.faces.front().ring.clear();
@@ -114,10 +113,10 @@ int computeSection(Solid& section, const Solid& solid, double tolerance) {
   if (section.vertices.size() < 3) {
     section.vertices.clear();
     section.faces.front().ring.clear();
-    return 1;
+    return false;
   }
   buildSectionSides(section);
-  return 0;
+  return true;
 }
 
 void buildSectionSides(Solid& section) {
@@ -126,7 +125,7 @@ void buildSectionSides(Solid& section) {
     Edge side;
     side.v1 = i;
     side.v2 = (i + 1) % count;
-    side.kind = 7;
+    side.kind = EdgeKind::sectionSide;
     section.edges.push_back(side);
   }
 }

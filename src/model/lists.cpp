@@ -7,7 +7,7 @@ void copySolid(Solid& target, const Solid& source, Copy copy) {
   target.vertices = source.vertices;
   if (copy == Copy::whole) {
     for (const Edge& edge : source.edges) {
-      target.edges.push_back(Edge{edge.v1, edge.v2, 0, edge.marked});
+      target.edges.push_back(Edge{edge.v1, edge.v2, EdgeKind::unclassified, edge.marked});
     }
   }
   for (const Face& face : source.faces) {

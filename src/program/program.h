@@ -14,18 +14,17 @@
 #include "platform/platform.h"
 #include "program/prompt_button.h"
 #include "program/screen_letters.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
-  bool quitRequested = false;  // ends the main loop; set by /A and by Beenden
-  int currentMenu = 1;         // the menu shown, 1 (Körper) to 5 (Info)
-  int currentEntry = 1;        // the entry of that menu last chosen or under the cursor, 1 to 6
-  int startDrive = 3;          // the drive the program started on: 1 = A:, 2 = B:, 3 = C:
+  bool quitRequested = false;    // ends the main loop; set by /A and by Beenden
+  int currentMenu = 1;           // the menu shown, 1 (Körper) to 5 (Info)
+  int currentEntry = 1;          // the entry of that menu last chosen or under the cursor, 1 to 6
+  int startDrive = 3;            // the drive the program started on: 1 = A:, 2 = B:, 3 = C:
+  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
 };
-
-// The identifiers of the screen workstation and of the PostScript workstation on re.va.
-inline constexpr int screenWs = 1;
-inline constexpr int psWs = 2;
 
 // The PostScript file of /P: every drawSolid also goes there while writing is on.
 struct PostScriptState {
@@ -76,8 +75,9 @@ struct Settings {
 // Point picking: how near counts as on, and where the next locator request on the
 // solid starts.
 struct PickState {
-  double snapTolerance = 0.05;   // how near counts as on a point, edge or plane; 0.01 with /G
-  int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
+  double snapTolerance = 0.05;  // how near counts as on a point, edge or plane; 0.01 with /G
+  // The echo: the tracking cross before the first point, the rubber line after it.
+  int echoType = locatorEcho::trackingCross;
   Gpoint initialPosition{0, 0};  // picture position the next request starts from
   int pickedFace = -1;           // index of the face the last accepted point was chosen on
 };
@@ -92,9 +92,9 @@ struct TurnState {
 struct PromptState {
   bool mousePresent = false;  // a mouse driver answered the reset at the title screen
   int pickStatus = 0;         // last locator result in the prompt area
-  int pickTransform = 20;     // the transformation of the last prompt pick
-  Gpoint pickPoint{0, 4};     // its point, where the next prompt request starts
-  Glimit echoArea;            // the prompt echo area (device coordinates)
+  int pickTransform = promptTransformation;  // the transformation of the last prompt pick
+  Gpoint pickPoint{0, 4};                    // its point, where the next prompt request starts
+  Glimit echoArea;                           // the prompt echo area (device coordinates)
 };
 
 // The interactive commands: a click inside one of these buttons of the current prompt
@@ -110,7 +110,7 @@ struct MenuState {
   std::array<std::array<MenuText, 7>, 5> menuTexts{};  // per menu the title, then the entries
   char onMark = static_cast<char>(237);                // the mark of a switch that is on
   char offMark = 'o';                                  // and of one that is off
-  Gloc pickPosition{1, {0, 0}};                        // initial position of the next menu request
+  Gloc pickPosition{pictureView, {0, 0}};              // initial position of the next menu request
 };
 
 // The solids the program holds.

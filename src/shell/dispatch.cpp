@@ -30,7 +30,7 @@ void createCut(Program& program) {
   std::vector<Vertex> pickedPoints;
   do {
     pickCutPoints(program, pickedPoints);
-  } while (confirmCut(program, pickedPoints) == 0);
+  } while (!confirmCut(program, pickedPoints));
 }
 
 // Ansicht > Zentral and Stereo: the projection, then the eye distance.

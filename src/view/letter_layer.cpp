@@ -99,17 +99,16 @@ std::vector<ScreenLetter> lettersOf(const std::vector<ScreenLetter>& from, bool 
 bool samePlaces(const LetterSet& a, const LetterSet& b) {
   const auto samePlace = [](const ScreenLetter& p, const ScreenLetter& q) {
     return p.transform == q.transform && p.images.size() == q.images.size() &&
-           std::ranges::equal(p.images, q.images, [](const Gpoint& u, const Gpoint& v) {
-             return u.x == v.x && u.y == v.y;
-           });
+           std::equal(p.images.begin(), p.images.end(), q.images.begin(),
+                      [](const Gpoint& u, const Gpoint& v) { return u.x == v.x && u.y == v.y; });
   };
-  return std::ranges::equal(a, b, samePlace);
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), samePlace);
 }
 
 // The drawing whose letters stand where these stand, the latest first.
 std::vector<LetterSet>::iterator drawingOf(LetterLayer& layer, const LetterSet& set) {
-  const auto found = std::ranges::find_if(layer.sets.rbegin(), layer.sets.rend(),
-                                          [&](const LetterSet& s) { return samePlaces(s, set); });
+  const auto found = std::find_if(layer.sets.rbegin(), layer.sets.rend(),
+                                  [&](const LetterSet& s) { return samePlaces(s, set); });
   return found == layer.sets.rend() ? layer.sets.end() : std::prev(found.base());
 }
 

@@ -70,6 +70,21 @@ TEST(Ausfuehren, KeepsThePartChosenByMouseOrKeysAndSavesTheRest) {
   }
 }
 
+// 0.007 from the corner (1, 1, 1): the section takes the corner for its edge along x, and
+// the split must take it for the edges along y and z as well. The corner bends the new face
+// by 0.007, so the kept part, centred, measures a little differently.
+TEST(Ausfuehren, SplitsACutJustBesideACorner) {
+  CubeSession session(planeThrough(-0.727607, 0.485071, 0.485071, 0.242535 - 0.007));
+  const ProgramRun& run =
+      session.start(false, ausfuehren(false) + choose(false, true) + restYes(false) +
+                               "type rest\nkey Return\n" + saveAs(false, "kept", false));
+  EXPECT_EQ(countWith(run, "mißlungen"), 0);
+  EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"Wähle einen der\""), 1);
+  EXPECT_NEAR(measureVolume(session.solidIn("kept.p")).volume +
+                  measureVolume(session.solidIn("rest.p")).volume,
+              behindVolume + frontVolume, 0.01);
+}
+
 TEST(Ausfuehren, WithoutSavingTheRestNothingMoreIsWritten) {
   struct Row {
     std::string name, answer;

@@ -139,7 +139,7 @@ TEST_F(CommandTest, AxisOfTheCutIsASideHoldingBothPoints) {
     program().view.massive = true;
     program().settings.pointsOnEdges = false;
     std::optional<FamilyAxis> axis;
-    ASSERT_EQ(chooseFamilyBase(program(), 1, axis), 0);
+    ASSERT_TRUE(chooseFamilyBase(program(), FamilyKind::turned, axis));
     ASSERT_TRUE(axis);
     EXPECT_EQ(sameEnds(*axis, p, q), row.side);
     if (!row.side) {
@@ -179,7 +179,7 @@ TEST_F(CommandTest, AxisOfAnEdgeTurnsItsFaceIntoTheSolidFirst) {
   program().view.massive = true;
   program().settings.pointsOnEdges = false;
   std::optional<FamilyAxis> axis;
-  ASSERT_EQ(chooseFamilyBase(program(), 1, axis), 0);
+  ASSERT_TRUE(chooseFamilyBase(program(), FamilyKind::turned, axis));
   ASSERT_TRUE(axis);
   ASSERT_EQ(slots().section.faces.size(), 1u);
   EXPECT_TRUE(pointInPlane(axis->first, slots().section.faces.front(), 1e-12));
@@ -201,13 +201,13 @@ TEST_F(CommandTest, MemberChosenByAClickOnItsOutline) {
   program().view.massive = true;
   program().settings.pointsOnEdges = false;
   const auto shifted = [&](double by) { return Face{top.a, top.b, top.c, top.d - by, {}}; };
-  EXPECT_EQ(chooseFamilyMember(program(), {shifted(0.3), shifted(0.9)}), 0);
+  EXPECT_TRUE(chooseFamilyMember(program(), {shifted(0.3), shifted(0.9)}));
   EXPECT_TRUE(slots().section.faces.empty());
-  EXPECT_EQ(chooseFamilyMember(program(), {shifted(0.9), member, shifted(0.61)}), 0);
+  EXPECT_TRUE(chooseFamilyMember(program(), {shifted(0.9), member, shifted(0.61)}));
   ASSERT_EQ(slots().section.faces.size(), 1u);
   EXPECT_EQ(slots().section.faces.front().d, member.d);
   EXPECT_TRUE(slots().section.faces.front().ring.empty());
-  EXPECT_EQ(chooseFamilyMember(program(), {member}), 1);
+  EXPECT_FALSE(chooseFamilyMember(program(), {member}));
 }
 
 // Every way out of Schar gives back the settings it changed; Esc brings back the cut

@@ -6,18 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "geometry/face_cycle.h"
 #include "geometry/measures.h"
 #include "geometry/part_check.h"
 #include "geometry/section.h"
 #include "geometry/split.h"
 #include "model/fig_file.h"
+#include "model/preparation.h"
 #include "model/work_file.h"
 #include "sample_files.h"
+#include "solid_checks.h"
+#include "sphere_hull.h"
 #include "test_solids.h"
 
 namespace {
@@ -49,64 +53,47 @@ Solid sectionOf(const Solid& solid, Vec3 normal, double d) {
   if (plane.d < 0) plane = Face{-plane.a, -plane.b, -plane.c, -plane.d, {}};
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  EXPECT_TRUE(computeSection(section, solid, tolerance));
   return section;
 }
 
-std::vector<Vertex> cornersOf(const Solid& part, const Face& face) {
-  FaceCycle cycle;
-  EXPECT_TRUE(faceCycle(part, face, cycle));
-  std::vector<Vertex> corners;
-  for (const int v : cycle.corners) corners.push_back(part.vertices[static_cast<std::size_t>(v)]);
-  return corners;
+bool isVertexOf(const Solid& solid, const Vertex& p) {
+  return std::ranges::any_of(
+      solid.vertices, [&](const Vertex& v) { return v.x == p.x && v.y == p.y && v.z == p.z; });
 }
 
-// Flat and convex within slack (no corner farther off the plane, or inside the line between
-// its neighbours), counter-clockwise seen from outside, every vertex of the part on its
-// inner side.
-void expectSoundFace(const Solid& part, const Face& face, double slack) {
-  const Vec3 n{face.a, face.b, face.c};
-  const std::vector<Vertex> corners = cornersOf(part, face);
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec3 p = at(corners[i]), q = at(corners[(i + 1) % corners.size()]);
-    const Vec3 r = at(corners[(i + 2) % corners.size()]);
-    EXPECT_NEAR(dot(n, p), face.d, slack);
-    EXPECT_GT(dot(cross(q - p, r - p), n) / length(r - p), -slack)
-        << "not convex at corner " << i + 1;
-  }
-  EXPECT_GT(dot(newellNormal(corners), n), 0) << "ring turns clockwise";
-  for (const Vertex& v : part.vertices) EXPECT_LT(dot(n, at(v)) - face.d, slack);
-}
-
-void expectClosed(const Solid& part) {
-  std::vector<int> uses(part.edges.size(), 0);
-  for (const Face& face : part.faces) {
-    for (const EdgeRef e : face.ring) ++uses[static_cast<std::size_t>(e)];
-  }
-  EXPECT_TRUE(std::ranges::all_of(uses, [](int n) { return n == 2; }));
-  EXPECT_EQ(part.vertices.size() - part.edges.size() + part.faces.size(), 2u);
+// Where the plane crosses many edges meeting at a small angle, the corners of the section
+// may lie close together; but none lies within 0.2 * tolerance of a vertex of the solid,
+// which the section then takes in its place.
+void expectNoCornerBesideAVertex(const Solid& part, const Solid& solid) {
+  std::vector<bool> ofSolid;
+  for (const Vertex& v : part.vertices) ofSolid.push_back(isVertexOf(solid, v));
   for (std::size_t p = 0; p < part.vertices.size(); ++p) {
     for (std::size_t q = p + 1; q < part.vertices.size(); ++q) {
-      EXPECT_GT(length(at(part.vertices[p]) - at(part.vertices[q])), 0.01) << "doubled corner";
+      const double apart = length(at(part.vertices[p]) - at(part.vertices[q]));
+      if ((ofSolid[p] || ofSolid[q]) && apart < 0.2 * tolerance) {
+        ADD_FAILURE() << "corner " << p << " beside corner " << q << ", " << apart << " apart";
+      }
     }
   }
 }
 
 // The part's last face is the section polygon, its normal the plane's or its negation,
-// pointing to the viewer for the part behind. A corner within 0.2 * tolerance of a vertex
-// is that vertex, as the section itself counts such points as one.
+// pointing to the viewer for the part behind, its corners exactly the section's.
 void expectCutFace(const Solid& part, const Solid& section, bool behind) {
   const Face& cut = part.faces.back();
   const Face& plane = section.faces.front();
   const double sign = (plane.c > 0) == behind ? 1 : -1;
   EXPECT_NEAR(cut.a, sign * plane.a, 1e-12);
+  EXPECT_NEAR(cut.b, sign * plane.b, 1e-12);
   EXPECT_NEAR(cut.c, sign * plane.c, 1e-12);
   EXPECT_NEAR(cut.d, sign * plane.d, 1e-12);
   const std::vector<Vertex> corners = cornersOf(part, cut);
   ASSERT_EQ(corners.size(), section.vertices.size());
   for (const Vertex& corner : section.vertices) {
-    EXPECT_TRUE(std::ranges::any_of(
-        corners, [&](const Vertex& v) { return length(at(v) - at(corner)) < 0.2 * tolerance; }));
+    EXPECT_TRUE(std::ranges::any_of(corners, [&](const Vertex& v) {
+      return v.x == corner.x && v.y == corner.y && v.z == corner.z;
+    }));
   }
 }
 
@@ -117,11 +104,12 @@ void expectCounts(const Solid& part, const std::optional<Counts>& counts) {
   EXPECT_EQ(part.faces.size(), static_cast<std::size_t>(counts->faces));
 }
 
-void checkPartOfSplit(const Solid& part, const Solid& section, bool behind,
+void checkPartOfSplit(const Solid& part, const Solid& solid, const Solid& section, bool behind,
                       const std::optional<Counts>& counts) {
   SCOPED_TRACE(behind ? "behind" : "front");
   expectCounts(part, counts);
   expectClosed(part);
+  expectNoCornerBesideAVertex(part, solid);
   for (std::size_t f = 0; f + 1 < part.faces.size(); ++f) {
     SCOPED_TRACE("face " + std::to_string(f + 1));
     expectSoundFace(part, part.faces[f], eps);
@@ -143,39 +131,20 @@ bool onOneSide(const Solid& solid, const Face& plane) {
   return lowest > -eps || highest < eps;
 }
 
-// How far the section's snapping moved its corners: off the plane, and to the vertex a
-// corner stands for.
-double snapping(const Solid& solid, const Solid& section) {
-  const Face& plane = section.faces.front();
-  double farthest = 0;
-  for (const Vertex& c : section.vertices) {
-    double offset = std::abs(plane.a * c.x + plane.b * c.y + plane.c * c.z - plane.d);
-    for (const Vertex& v : solid.vertices) {
-      const double apart = length(at(v) - at(c));
-      if (apart < 0.2 * tolerance) offset += apart;
-    }
-    farthest = std::max(farthest, offset);
-  }
-  return farthest;
-}
-
 void checkSplit(const SplitRow& row) {
   SCOPED_TRACE(row.name);
   const Solid section = sectionOf(row.solid, row.normal, row.d);
   const SplitParts parts = splitSolid(row.solid, section, tolerance);
   if (onOneSide(row.solid, section.faces.front())) {
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     return;
   }
-  ASSERT_EQ(parts.result, split::done);
-  checkPartOfSplit(parts.behind, section, true, row.behind);
-  checkPartOfSplit(parts.front, section, false, row.front);
-  // Exactly the whole, but for the corners the section snapped onto the plane, which move
-  // the new face by up to their snapping.
+  ASSERT_EQ(parts.result, SplitResult::done);
+  checkPartOfSplit(parts.behind, row.solid, section, true, row.behind);
+  checkPartOfSplit(parts.front, row.solid, section, false, row.front);
   const double whole = measureVolume(row.solid).volume;
-  const double moved = measureSectionArea(section) / areaScale * snapping(row.solid, section);
   EXPECT_NEAR(measureVolume(parts.behind).volume + measureVolume(parts.front).volume, whole,
-              1e-9 * whole + 2 * moved * volumeScale);
+              1e-9 * whole);
 }
 
 // Planes through the centre and a corner, along an edge, and through three corners, made
@@ -235,13 +204,13 @@ TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
     const std::string name = file.stem().string();
     SCOPED_TRACE(file.filename().string());
     Solid solid;
-    ASSERT_EQ(readFigFile(file, solid, tolerance, {}), 0);
+    ASSERT_TRUE(readFigFile(file, solid, tolerance, {}));
     for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
   }
   for (const std::filesystem::path& file : lessonFiles(VISTRANO_FIGURES)) {
     SCOPED_TRACE(file.filename().string());
     Solid solid, saved;
-    ASSERT_EQ(readWorkFile(file, solid, saved), 0);
+    ASSERT_TRUE(readWorkFile(file, solid, saved));
     ASSERT_FALSE(saved.faces.empty());
     const Face& cut = saved.faces.front();
     checkSplit({file.stem().string() + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
@@ -259,7 +228,7 @@ TEST(Split, APlaneThatDividesNothingIsRefused) {
     SCOPED_TRACE(row.name);
     const SplitParts parts =
         splitSolid(row.solid, sectionOf(row.solid, row.normal, row.d), tolerance);
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     EXPECT_TRUE(parts.behind.vertices.empty());
     EXPECT_TRUE(parts.front.vertices.empty());
   }
@@ -269,16 +238,16 @@ TEST(Split, ASectionThatDoesNotFitTheSolidIsRefused) {
   const Solid cube = ::cube();
   Solid section = sectionOf(cube, {0, 0, 1}, 0);
   section.faces.front().ring.back() = static_cast<EdgeRef>(cube.edges.size());
-  EXPECT_EQ(splitSolid(cube, section, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, section, tolerance).result, SplitResult::failed);
   Solid noCut;
-  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, SplitResult::failed);
 }
 
 namespace {
 
-// The cube with corner 1 doubled: a copy a little beside it, the first edge from the copy
-// and a new edge between the corner and its copy in both rings of the first edge.
-Solid cubeWithDoubledCorner() {
+// The cube with a second corner 1e-4 beside corner 1: the first edge starts there, and a
+// short edge joins the two in both rings of the first edge.
+Solid cubeWithCloseCorners() {
   Solid solid = cube();
   Edge& first = solid.edges.front();
   const int corner = first.v1;
@@ -286,7 +255,7 @@ Solid cubeWithDoubledCorner() {
   copy.x += 1e-4;
   solid.vertices.push_back(copy);
   first.v1 = static_cast<int>(solid.vertices.size()) - 1;
-  solid.edges.push_back(Edge{corner, first.v1, 0, 0});
+  solid.edges.push_back(Edge{corner, first.v1, EdgeKind::unclassified, 0});
   for (Face& face : solid.faces) {
     if (std::ranges::find(face.ring, 0) != face.ring.end()) {
       face.ring.push_back(static_cast<EdgeRef>(solid.edges.size()) - 1);
@@ -297,25 +266,142 @@ Solid cubeWithDoubledCorner() {
 
 }  // namespace
 
-TEST(CheckPart, MergesCoincidingCornersAndRefusesWhatIsNotClosed) {
-  Solid doubled = cubeWithDoubledCorner();
-  EXPECT_TRUE(checkPart(doubled, tolerance));
-  EXPECT_EQ(doubled.vertices.size(), 8u);
-  EXPECT_EQ(doubled.edges.size(), 12u);
-  EXPECT_EQ(doubled.faces.size(), 6u);
+// Corners close together are distinct points of the section: the check merges nothing.
+TEST(CheckPart, KeepsCloseCornersAndRefusesWhatIsNotClosed) {
+  EXPECT_TRUE(checkPart(cubeWithCloseCorners()));
 
   Solid openBox = cube();
   openBox.faces.pop_back();
-  EXPECT_FALSE(checkPart(openBox, tolerance));
+  EXPECT_FALSE(checkPart(openBox));
 
   // A square as two faces back to back: V - E + F = 2, but it bounds nothing.
   Solid flat;
   flat.vertices = {point(0, 0, 0), point(1, 0, 0), point(1, 1, 0), point(0, 1, 0)};
-  flat.edges = {Edge{0, 1, 0, 1}, Edge{1, 2, 0, 1}, Edge{2, 3, 0, 1}, Edge{3, 0, 0, 1}};
+  flat.edges = {Edge{0, 1, EdgeKind::unclassified, 1}, Edge{1, 2, EdgeKind::unclassified, 1},
+                Edge{2, 3, EdgeKind::unclassified, 1}, Edge{3, 0, EdgeKind::unclassified, 1}};
   flat.faces = {Face{0, 0, 1, 0, {0, 1, 2, 3}}, Face{0, 0, -1, 0, {3, 2, 1, 0}}};
-  EXPECT_FALSE(checkPart(flat, tolerance));
+  EXPECT_FALSE(checkPart(flat));
 
   Solid holed = cube();
   holed.faces.front().ring.pop_back();
-  EXPECT_FALSE(checkPart(holed, tolerance));
+  EXPECT_FALSE(checkPart(holed));
+}
+
+namespace {
+
+Solid readSolid(const std::filesystem::path& file) {
+  Solid solid;
+  EXPECT_TRUE(readFigFile(file, solid, tolerance, {})) << file;
+  return solid;
+}
+
+// Numbers drawn from a fixed seed, the same with every standard library.
+class Draws {
+ public:
+  double between(double low, double high) {
+    return low + (high - low) * static_cast<double>(engine_()) / 4294967296.0;
+  }
+  Vec3 direction() {
+    const double z = between(-1, 1), angle = between(0, 2 * std::numbers::pi);
+    const double r = std::sqrt(1 - z * z);
+    return {r * std::cos(angle), r * std::sin(angle), z};
+  }
+
+ private:
+  std::mt19937 engine_{19};
+};
+
+// Whether the plane makes a section of at least three corners on the solid.
+bool hasSection(const Solid& solid, Vec3 normal, double d) {
+  Solid section;
+  section.faces.push_back(Face{normal.x, normal.y, normal.z, d, {}});
+  return computeSection(section, solid, tolerance);
+}
+
+// Every plane of the list that makes a section is split, with its invariants.
+void checkSplits(const std::vector<SplitRow>& rows) {
+  for (const SplitRow& row : rows) {
+    if (hasSection(row.solid, (1 / length(row.normal)) * row.normal, row.d / length(row.normal))) {
+      checkSplit(row);
+    }
+  }
+}
+
+}  // namespace
+
+// Near a corner the section snaps some edges' crossings to the corner and not others; the
+// split must follow the section whichever it does.
+TEST(Split, SucceedsForPlanesJustBesideACorner) {
+  const Solid upright = readSolid(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig");
+  checkSplit({"upright cube: 0.008 from a corner",
+              upright,
+              {-0.727607, 0.485071, 0.485071},
+              0.295170,
+              {},
+              {}});
+  const Solid turnedCube = readSolid(std::filesystem::path(VISTRANO_FIGURES) / "cube.fig");
+  Draws draws;
+  std::vector<SplitRow> rows;
+  for (const Solid* solid : {&upright, &turnedCube}) {
+    for (std::size_t v = 0; v < solid->vertices.size(); ++v) {
+      const Vec3 corner = at(solid->vertices[v]);
+      for (int k = 0; k < 6; ++k) {
+        const Vec3 n = draws.direction();
+        for (int step = 0; step <= 16; ++step) {
+          const double apart = (step % 2 == 0 ? 1 : -1) * (0.002 + 0.001 * (step / 2));
+          rows.push_back({(solid == &upright ? "upright" : "turned") +
+                              std::string(" cube, corner ") + std::to_string(v + 1) + ", " +
+                              std::to_string(apart),
+                          *solid,
+                          n,
+                          dot(n, corner) + apart,
+                          {},
+                          {}});
+        }
+      }
+    }
+  }
+  checkSplits(rows);
+}
+
+// Planes at random through the middle of the round samples, whose many narrow faces put
+// corners close to the plane.
+TEST(Split, SucceedsForRandomCutsOfTheRoundSamples) {
+  Draws draws;
+  for (const auto& [file, count] :
+       {std::pair{"cone.fig", 200}, std::pair{"cylinder.fig", 100}, std::pair{"sphere.fig", 200}}) {
+    SCOPED_TRACE(file);
+    const Solid solid = readSolid(std::filesystem::path(VISTRANO_FIGURES) / file);
+    std::vector<SplitRow> rows;
+    for (int k = 0; k < count; ++k) {
+      rows.push_back({std::string(file) + ", cut " + std::to_string(k + 1),
+                      solid,
+                      draws.direction(),
+                      draws.between(-0.3, 0.3),
+                      {},
+                      {}});
+    }
+    checkSplits(rows);
+  }
+}
+
+// A hull of 200 random points on the sphere has narrow faces and edges not much longer than
+// the snapping: planes just beside its vertices meet several near vertices at once, some on
+// one edge, some whose faces the snapping leaves no room on one side.
+TEST(Split, SucceedsForPlanesJustBesideTheVerticesOfAHull) {
+  Solid hull = convexHull(randomSpherePoints(200, 11)).figure;
+  ASSERT_TRUE(prepareFigSolid(hull, tolerance, nullptr));
+  Draws draws;
+  std::vector<SplitRow> rows;
+  for (int k = 0; k < 200; ++k) {
+    const Vertex& v = hull.vertices[static_cast<std::size_t>(k) % hull.vertices.size()];
+    const Vec3 n = draws.direction();
+    rows.push_back({"hull, cut " + std::to_string(k + 1),
+                    hull,
+                    n,
+                    dot(n, at(v)) + draws.between(-0.02, 0.02),
+                    {},
+                    {}});
+  }
+  checkSplits(rows);
 }

@@ -12,14 +12,18 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
-// One key of the dialog; every turn takes the solid along and redraws at once.
+// Every turn of the dialog takes the solid along and redraws at once.
+constexpr TurnScope sceneTurn{.withSolid = true, .view = pictureView, .redraw = true};
+
+// One key of the dialog.
 void turnScene(Program& program, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
     const double step = program.turn.turnStep;
-    turn->about(program, turn->sign * std::sin(step), std::cos(step), 1, 1, 1);
+    turn->about(program, turn->sign * std::sin(step), std::cos(step), sceneTurn);
     return;
   }
   switch (key) {
@@ -29,7 +33,7 @@ void turnScene(Program& program, int key) {
       break;
     case 'R':
     case 'r':
-      if (cutExists(program.slots.section)) turnCutFaceOn(program, 1, 1, 1);
+      if (cutExists(program.slots.section)) turnCutFaceOn(program, sceneTurn);
       break;
     default:
       break;
@@ -41,14 +45,14 @@ void turnScene(Program& program, int key) {
 void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  showMoveTurnPrompt(program, MoveTurnMode::turnView);
+  showMoveTurnPrompt(program, MoveTurnCommand::turn);
   copyCoordinates(slots.solidBackup, slots.workSolid);
   copyCoordinates(slots.sectionBackup, slots.section);
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
       clearPromptArea(program, TopEdge::erased);
-      gselnormtran(1);
+      gselnormtran(pictureView);
       return;
     }
     if (key == key::esc) break;
@@ -60,5 +64,5 @@ void turnView(Program& program) {
   projectScene(program);
   drawScene(program);
   clearPromptArea(program, TopEdge::erased);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

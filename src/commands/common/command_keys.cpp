@@ -6,6 +6,7 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int readCommandKey(Program& program) {
   if (!program.prompt.mousePresent) return flushAndReadKey(program);
   Platform& platform = program.platform;
   for (;;) {
-    requestPromptPoint(program, 2);
+    requestPromptPoint(program, PromptRequest::held);
     const int key = program.prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
     // Ok and Undo end the dialog: a button still down would choose in the menu.
     if (key == key::enter || key == key::esc) {
@@ -48,10 +49,12 @@ int readCommandKey(Program& program) {
   }
 }
 
-void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
-                      std::string_view text, int keyCode) {
-  const PromptButton button = promptButton(program, line, column, colour, text, false, keyCode);
-  for (int entry = first; entry <= last; ++entry) {
+void setPromptButtons(Program& program, const ButtonPlace& place, std::string_view text,
+                      int keyCode) {
+  const int colour = place.visible ? program.layout.inkColour : 0;
+  const PromptButton button =
+      promptButton(program, place.line, place.column, colour, text, false, keyCode);
+  for (int entry = place.first; entry <= place.last; ++entry) {
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }
 }

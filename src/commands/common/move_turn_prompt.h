@@ -4,10 +4,10 @@
 
 struct Program;
 
-// The command the layout is for: Schnitt > Bewegen or Ansicht > Drehen.
-enum class MoveTurnMode { moveCut, turnView };
+// The command whose layout it is: Bewegen (with Vorw., Rückw., Fixieren) or Drehen (with
+// the face-on turn, when a cut exists).
+enum class MoveTurnCommand { move, turn };
 
-// Writes the layout of Bewegen (Vorw., Rückw., Fixieren) or of Drehen (the face-on turn,
-// when a cut exists) and, with a mouse, fills all 12 entries of the button table. Leaves
-// transformation 1 selected.
-void showMoveTurnPrompt(Program& program, MoveTurnMode mode);
+// Writes the layout of the command and, with a mouse, fills all 12 entries of the button
+// table. Leaves transformation 1 selected.
+void showMoveTurnPrompt(Program& program, MoveTurnCommand command);

@@ -7,15 +7,17 @@
 #include "commands/common/pick_on_solid.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 #include "view/scene.h"
 
 namespace {
 
 void drawSegment(Gpoint from, Gpoint to, int colour) {
-  gselnormtran(1);
-  gsetlineindex(2);
+  gselnormtran(pictureView);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{from, to};
   gpolyline(line);
@@ -28,21 +30,22 @@ struct PickLoop {
   std::array<Gpoint, 4> table{};  // the picture position of the k-th point
   std::array<int, 4> bundles{};   // the marker bundle of the k-th point
   int count = 0;
+  bool keepCursor = false;  // the next request starts where this one ended
 
   Gpoint last() const { return table[static_cast<std::size_t>(count)]; }
 
   void takeBack() {
     PickState& pick = program.pick;
     const Gpoint gone = last();
-    drawPickMark({gone.x, gone.y}, 2, 0);
+    drawPickMark({gone.x, gone.y}, markerBundle::frontPoint, 0);
     points.pop_back();
-    if (points.empty()) pick.echoType = 3;
+    if (points.empty()) pick.echoType = locatorEcho::trackingCross;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
     --count;
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : gone;
-    program.platform.locator.keepCursorPosition = 1;
+    keepCursor = true;
   }
 
   // The marks and the lines between them, drawn again after the solid was: erasing a
@@ -58,20 +61,21 @@ struct PickLoop {
 
   void chosen(const Gpoint& clicked, const DivisionBar* bar, int n) {
     PickState& pick = program.pick;
-    table[static_cast<std::size_t>(count + 1)] = clicked;
-    if (const int bundle = pickMarked(program, points, {clicked.x, clicked.y}); bundle != 0) {
+    const std::size_t next = static_cast<std::size_t>(count) + 1;
+    table[next] = clicked;
+    if (const std::optional<int> bundle = pickMarked(program, points, {clicked.x, clicked.y})) {
       const Gpoint snapped{points.back().sx, points.back().sy};
-      table[static_cast<std::size_t>(count + 1)] = snapped;
-      bundles[static_cast<std::size_t>(count + 1)] = bundle;
+      table[next] = snapped;
+      bundles[next] = *bundle;
       pick.initialPosition = snapped;
       ++count;
-      pick.echoType = 4;
+      pick.echoType = locatorEcho::rubberLine;
       redrawPoints();
       return;
     }
     if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
-    if (n > 1) program.platform.locator.keepCursorPosition = 1;
-    drawSolid(program, program.slots.workSolid, 1);
+    if (n > 1) keepCursor = true;
+    drawSolid(program, program.slots.workSolid, pictureView);
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : clicked;
   }
@@ -83,13 +87,14 @@ struct PickLoop {
       return;
     }
     pick.initialPosition = {0, 0};
-    pick.echoType = 3;
+    pick.echoType = locatorEcho::trackingCross;
   }
 };
 
-void initLocator(const Program& program) {
-  ginitloc(screenWs, 1, {1, program.pick.initialPosition}, program.pick.echoType,
-           program.layout.pictureEchoArea, Glocrec{});
+void initLocator(const Program& program, bool keepCursor) {
+  ginitloc(screenWs, locatorDevice, {pictureView, program.pick.initialPosition},
+           program.pick.echoType, program.layout.pictureEchoArea,
+           Glocrec{.keepCursorPosition = keepCursor});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
@@ -99,38 +104,38 @@ void settleInput(Program& program) {
   } else {
     flushKeys(program.platform);
   }
-  program.platform.locator.keepCursorPosition = 0;
 }
 
 }  // namespace
 
-int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
-  program.pick.echoType = 3;
+bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
+  program.pick.echoType = locatorEcho::trackingCross;
   pickedPoints.clear();
-  gsetviewportpri(1, rightView, GHIGHER);
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   std::optional<DivisionBar> bar;
   if (n == 3) bar = showDivisionBar(program);
   PickLoop loop{program, pickedPoints};
-  initLocator(program);
+  initLocator(program, false);
   for (;;) {
     Gqloc answer;
-    greqloc(screenWs, 1, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     settleInput(program);
+    loop.keepCursor = false;
     if (answer.status == GNONE) {
-      if (loop.count == 0) return 1;
+      if (loop.count == 0) return false;
       loop.takeBack();
-    } else if (answer.loc.transform == 1) {
+    } else if (answer.loc.transform == pictureView) {
       loop.chosen(answer.loc.position, bar ? &*bar : nullptr, n);
     } else {
       loop.elsewhere();
     }
-    if (loop.count == n) return 0;
-    initLocator(program);
+    if (loop.count == n) return true;
+    initLocator(program, loop.keepCursor);
   }
 }
 
-int chooseFace(Program& program) {
+std::optional<int> chooseFace(Program& program) {
   std::vector<Vertex> picked;
-  if (pickPoints(program, picked, 1) != 0) return 0;
+  if (!pickPoints(program, picked, 1)) return std::nullopt;
   return program.pick.pickedFace + 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ bool printAnyway(Program& program) {
   clearPromptArea(program);
   showPromptLine(program, 1, "Drucker nicht");
   showPromptLine(program, 2, "betriebsbereit.");
-  const int answer = askYesNo(program, 5, " Doch drucken? ", UndoButton::shown);
+  const Answer answer = askYesNo(program, 5, " Doch drucken? ", UndoButton::shown);
   clearPromptArea(program);
-  return answer == 2;
+  return answer == Answer::yes;
 }
 
 // A hardcopy that could not be written or was refused by the printer is said so, as a
@@ -38,5 +39,5 @@ void printScreen(Program& program) {
       reportPrintFailure(program);
     }
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

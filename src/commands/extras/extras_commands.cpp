@@ -5,6 +5,7 @@
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -25,7 +26,7 @@ void showChosenEntryMark(Program& program, bool on) {
 void acknowledge(Program& program) {
   waitForOk(program, 7);
   clearPromptArea(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void toggleHatching(Program& program) {
   if (program.view.massive) {
     showPromptLines(program, 2, {"nur bei", "transparentem", "Körper!"});
   } else {
-    eraseSolid(program, program.slots.section, 1);
+    eraseSolid(program, program.slots.section, pictureView);
     hatch = !hatch;
     markChosenEntry(program, hatch);
     showPromptLines(program, 1, {"Der Schnitt", "wird"});
@@ -78,11 +79,11 @@ void setSolidMode(Program& program, bool massive) {
   SolidSlots& slots = program.slots;
   ViewState& view = program.view;
   clearPicture(program);
-  const int oldKind = hiddenEdgeKind(view);
+  const EdgeKind oldKind = hiddenEdgeKind(view);
   view.massive = massive;
-  const int newKind = hiddenEdgeKind(view);
+  const EdgeKind newKind = hiddenEdgeKind(view);
   for (Edge& edge : slots.workSolid.edges) {
-    if (edge.kind == oldKind) edge.kind = static_cast<std::int16_t>(newKind);
+    if (edge.kind == oldKind) edge.kind = newKind;
   }
   if (massive) {
     markChosenEntry(program, true);

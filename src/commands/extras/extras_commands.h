@@ -2,6 +2,8 @@
 // mark of its entry and, where it matters, redraws and says what the setting now is.
 #pragma once
 
+#include "model/solid.h"
+
 struct Program;
 
 // Schraffur: the section hatched or drawn by its sides; refused while the solid is massive.

@@ -2,6 +2,7 @@
 #include "geometry/section.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
@@ -10,6 +11,7 @@
 #include "dialogs/save_name.h"
 #include "model/work_file.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void chooseSaveDrive(Program& program) {
   showPromptLine(program, 3, "  Laufwerk?");
   showPromptLine(program, 6, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
-    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, false);
+    if (const std::optional<int> drive = driveOfLetter(key)) selectDrive(program, *drive, false);
   }
   erasePromptLine(program, 2, "Welches");
   erasePromptLine(program, 3, "  Laufwerk?");
@@ -28,12 +30,12 @@ void chooseSaveDrive(Program& program) {
   clearDriveBox(program);
 }
 
-// 0 for Undo, 1 to keep the drive, 2 to choose another.
-int askDriveChange(Program& program) {
+// Undo, Nein to keep the drive, Ja to choose another.
+Answer askDriveChange(Program& program) {
   const std::string letter(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
   showPromptLine(program, 1, "            " + letter);
   showPromptLine(program, 1, "Laufwerk:");
-  const int answer = askYesNo(program, 5, "Laufw.wechsel?", UndoButton::shown);
+  const Answer answer = askYesNo(program, 5, "Laufw.wechsel?", UndoButton::shown);
   clearPromptArea(program);
   return answer;
 }
@@ -43,9 +45,9 @@ int askDriveChange(Program& program) {
 void saveCommand(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int answer = askDriveChange(program);
-  if (answer == 0) return;
-  if (answer == 2) chooseSaveDrive(program);
+  const Answer answer = askDriveChange(program);
+  if (answer == Answer::undo) return;
+  if (answer == Answer::yes) chooseSaveDrive(program);
   showPromptLine(program, 6, "Return: Ok");
   showPromptLine(program, 7, "Esc: Undo");
   const std::string fileName = askSaveName(program);
@@ -53,12 +55,13 @@ void saveCommand(Program& program) {
     clearPromptArea(program);
     return;
   }
-  const bool withCut = cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == 2;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                    withCut) != 0) {
+  const bool withCut =
+      cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == Answer::yes;
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
+                     withCut)) {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
     clearPromptArea(program);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -13,21 +13,22 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 
 namespace {
 
-constexpr int cancelled = -1;
-
-// 1 for Drehen, 0 for Verschieben, cancelled for Esc.
-int askFamilyKind(Program& program) {
+// Drehen or Verschieben; none for Esc.
+std::optional<FamilyKind> askFamilyKind(Program& program) {
   showPromptLines(program, 3, {"Schar mittels:"});
   if (program.prompt.mousePresent) {
     showPromptLines(program, 4, {"Drehen", "Verschieben"});
-    setPromptButtons(program, 0, 0, 4, 0, 1, " Drehen", 'D');
-    setPromptButtons(program, 2, promptButtonCount - 1, 5, 0, 0, "Verschieben", 'V');
-    setPromptButtons(program, 1, 1, 5, 0, 1, "Verschieben", 'V');
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, " Drehen", 'D');
+    setPromptButtons(program,
+                     {.first = 2, .last = promptButtonCount - 1, .line = 5, .visible = false},
+                     "Verschieben", 'V');
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "Verschieben", 'V');
   } else {
     showPromptLines(program, 4, {"D: Drehen", "V: Verschieben"});
   }
@@ -35,12 +36,12 @@ int askFamilyKind(Program& program) {
     switch (readCommandKey(program)) {
       case 'D':
       case 'd':
-        return 1;
+        return FamilyKind::turned;
       case 'V':
       case 'v':
-        return 0;
+        return FamilyKind::shifted;
       case key::esc:
-        return cancelled;
+        return std::nullopt;
       default:
         break;
     }
@@ -48,10 +49,10 @@ int askFamilyKind(Program& program) {
 }
 
 // The question for the start of the family.
-void showBasePrompt(Program& program, int kind, bool hadCut) {
+void showBasePrompt(Program& program, FamilyKind kind, bool hadCut) {
   if (hadCut) {
     showPromptLines(program, 2, {"Wähle für eine", "Achse", "2 Punkte", "des Schnitts."});
-  } else if (kind == 1) {
+  } else if (kind == FamilyKind::turned) {
     showPromptLines(program, 2, {"Welche Kante?"});
   } else {
     showPromptLines(program, 2, {"Welche Fläche", "des Körpers?"});
@@ -64,24 +65,24 @@ void showMemberPrompt(Program& program) {
                   {"Zurück:", program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste"});
 }
 
-// The start of the family chosen: 0, or 1 when the user cancelled. The axis points of a
+// The start of the family chosen; false when the user cancelled. The axis points of a
 // cut are picked with the solid massive; they and a face to shift may lie anywhere on the
 // faces, whatever Kanten says.
-int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis>& axis) {
+bool chooseBase(Program& program, FamilyKind kind, bool hadCut, std::optional<FamilyAxis>& axis) {
   // A shifted family of the cut starts from the cut itself.
-  if (hadCut && kind == 0) return 0;
+  if (hadCut && kind == FamilyKind::shifted) return true;
   bool& massive = program.view.massive;
   bool& onEdges = program.settings.pointsOnEdges;
   const ScopedValue massiveForAxis(massive, massive || hadCut);
-  const ScopedValue anywhere(onEdges, onEdges && !hadCut && kind == 1);
+  const ScopedValue anywhere(onEdges, onEdges && !hadCut && kind == FamilyKind::turned);
   showBasePrompt(program, kind, hadCut);
   readKeyTimed(program);
-  const int result = chooseFamilyBase(program, kind, axis);
+  const bool chosen = chooseFamilyBase(program, kind, axis);
   clearPromptArea(program);
-  return result;
+  return chosen;
 }
 
-// 1 when a member was chosen; it is then the section's cutting plane. Members are picked
+// Whether a member was chosen; it is then the section's cutting plane. Members are picked
 // with the solid massive and anywhere on the faces.
 bool chooseMember(Program& program, const std::vector<Face>& planes) {
   showMemberPrompt(program);
@@ -89,7 +90,7 @@ bool chooseMember(Program& program, const std::vector<Face>& planes) {
   const ScopedValue massive(program.view.massive, true);
   const ScopedValue anywhere(program.settings.pointsOnEdges, false);
   while (program.slots.section.faces.empty()) {
-    if (chooseFamilyMember(program, planes) != 0) return false;
+    if (!chooseFamilyMember(program, planes)) return false;
   }
   return true;
 }
@@ -115,13 +116,13 @@ void settleCut(Program& program, bool chosen, bool hadCut) {
 
 // The family of the kind chosen, its members drawn without hatching, and the new cut:
 // false when the user cancelled before the family was drawn.
-bool makeFamily(Program& program, int kind) {
+bool makeFamily(Program& program, std::optional<FamilyKind> kind) {
   SolidSlots& slots = program.slots;
   const ScopedValue unhatched(program.settings.hatchSection, false);
   const bool hadCut = cutExists(slots.section);
-  if (hadCut && kind != cancelled) saveSection(program);
+  if (hadCut && kind) saveSection(program);
   std::optional<FamilyAxis> axis;
-  if (kind == cancelled || chooseBase(program, kind, hadCut, axis) != 0) return false;
+  if (!kind || !chooseBase(program, *kind, hadCut, axis)) return false;
   const std::vector<Face> planes = generateFamily(program, axis);
   releaseSolid(slots.section);
   const bool chosen = chooseMember(program, planes);
@@ -135,13 +136,13 @@ bool makeFamily(Program& program, int kind) {
 void showFamily(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int kind = askFamilyKind(program);
+  const std::optional<FamilyKind> kind = askFamilyKind(program);
   clearPromptArea(program);
   if (!makeFamily(program, kind)) {
-    gselnormtran(1);
+    gselnormtran(pictureView);
     return;
   }
   clearPicture(program);
-  drawSolid(program, slots.workSolid, 1);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  drawSolid(program, slots.section, pictureView);
 }
