@@ -10,6 +10,7 @@
 #include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
+#include "program/workstations.h"
 #include "text/decimal_text.h"
 
 namespace {
@@ -141,8 +142,8 @@ std::optional<int> memberNearest(const AreaGraph& graph, Gpoint position) {
 }
 
 void drawAreaGraph(Program& program, const AreaGraph& graph) {
-  const bool writing = program.shell.psActive != 0 && program.shell.psWorkstation != 0;
-  if (writing) gactivatews(program.shell.psWorkstation);
+  const bool writing = program.postscript.active && program.postscript.open;
+  if (writing) gactivatews(psWs);
   gselnormtran(rightView);
   drawAxes(program, graph);
   drawCurve(program, graph);
@@ -150,7 +151,7 @@ void drawAreaGraph(Program& program, const AreaGraph& graph) {
     drawMemberMark(program, graph, static_cast<int>(i), false);
   }
   drawCaption(program, graph);
-  if (writing) gdeactivatews(program.shell.psWorkstation);
+  if (writing) gdeactivatews(psWs);
 }
 
 void drawMemberMark(const Program& program, const AreaGraph& graph, int member, bool highlighted) {

@@ -89,11 +89,11 @@ void collectMembers(GraphSession& session, const PlaneFamily& family,
 }
 
 void showLine(Program& program, int line, const std::string& utf8) {
-  showPromptLine(program, line, 1, cp437(utf8));
+  showPromptLine(program, line, cp437(utf8));
 }
 
 void showGraphPrompt(Program& program) {
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     showLine(program, 2, "Klick: zeigen,");
     showLine(program, 3, "nochmal: wählen");
     showLine(program, 4, "Tabelle");
@@ -105,7 +105,7 @@ void showGraphPrompt(Program& program) {
     showLine(program, 4, "T: Tabelle");
   }
   showLine(program, 7, "Zurück:");
-  showLine(program, 8, program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  showLine(program, 8, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
 // The member shown in both views, its parameter and area on the prompt lines.
@@ -186,12 +186,12 @@ GraphStep onClick(GraphSession& session) {
   Program& program = session.program;
   const AreaSample& shown = session.graph.members[static_cast<std::size_t>(session.current)];
   gsetviewportpri(rightView, pictureView, GHIGHER);
-  ginitloc(program.layout.screenWorkstation, locatorDevice,
+  ginitloc(screenWs, locatorDevice,
            {rightView, graphPoint(session.graph, shown.parameter, shown.area)},
            locatorEcho::trackingCross,
            spanning(program.layout.pictureEchoArea, program.prompt.echoArea), Glocrec{});
   Gqloc answer;
-  greqloc(program.layout.screenWorkstation, locatorDevice, &answer);
+  greqloc(screenWs, locatorDevice, &answer);
   waitForButtonsReleased(program.platform);
   if (answer.status == GNONE) return GraphStep::back;
   if (answer.loc.transform == promptTransformation) {
@@ -209,7 +209,7 @@ GraphStep onClick(GraphSession& session) {
 }
 
 GraphStep nextStep(GraphSession& session) {
-  if (session.program.prompt.mousePresent != 0) return onClick(session);
+  if (session.program.prompt.mousePresent) return onClick(session);
   return onKey(session, flushAndReadKey(session.program));
 }
 
@@ -233,12 +233,12 @@ bool chooseOnAreaGraph(Program& program, const PlaneFamily& family,
   GraphSession session{program, makeAreaGraph(program.slots.workSolid, family, sampleCount), {}, 0};
   collectMembers(session, family, planes);
   if (session.graph.members.empty()) return false;
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   showGraphPrompt(program);
   drawViews(session);
   GraphStep step = GraphStep::stay;
   while (step == GraphStep::stay) step = nextStep(session);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   // Points on the picture come before the right view again, as the picking wants.
   gsetviewportpri(pictureView, rightView, GHIGHER);
