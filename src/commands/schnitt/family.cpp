@@ -96,7 +96,7 @@ MemberAnswer askMemberByMouse(Program& program, const std::vector<Face>& planes)
   waitForButtonsReleased(program.platform);
   if (answer.status == GNONE) return MemberAnswer::cancelled;
   if (answer.loc.transform == promptTransformation &&
-      pointInButton(answer.loc.position, program.commands.promptButtons.front()) != 0) {
+      pointInButton(answer.loc.position, program.commands.promptButtons.front())) {
     return MemberAnswer::graph;
   }
   std::vector<Vertex> picked;

@@ -108,7 +108,8 @@ void showGraphPrompt(Program& program) {
   showLine(program, 8, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
-// The member shown in both views, its parameter and area on the prompt lines.
+// The member shown in both views, its parameter and area on the prompt lines; off, it is
+// drawn as the others and its numbers erased.
 void highlight(GraphSession& session, bool on) {
   Program& program = session.program;
   const std::size_t i = static_cast<std::size_t>(session.current);
@@ -116,11 +117,17 @@ void highlight(GraphSession& session, bool on) {
   drawEdges(program, session.members.sections[i],
             on ? program.layout.accentColour : program.layout.sectionFillColour);
   drawMemberMark(program, session.graph, session.current, on);
-  if (!on) return;
   const AreaSample& member = session.graph.members[i];
-  showLine(program, 5,
-           (session.graph.turned ? "Winkel: " : "Abstand: ") + fixedDecimals(member.parameter, 2));
-  showLine(program, 6, "Fläche: " + fixedDecimals(areaScale * member.area, 2));
+  const std::string numbers[] = {
+      (session.graph.turned ? "Winkel: " : "Abstand: ") + fixedDecimals(member.parameter, 2),
+      cp437("Fläche: ") + fixedDecimals(areaScale * member.area, 2)};
+  for (int k = 0; k < 2; ++k) {
+    if (on) {
+      showPromptLine(program, 5 + k, numbers[k]);
+    } else {
+      erasePromptLine(program, 5 + k, numbers[k]);
+    }
+  }
 }
 
 void moveTo(GraphSession& session, int member) {
@@ -196,7 +203,7 @@ GraphStep onClick(GraphSession& session) {
   if (answer.status == GNONE) return GraphStep::back;
   if (answer.loc.transform == promptTransformation) {
     for (const PromptButton& button : program.commands.promptButtons) {
-      if (pointInButton(answer.loc.position, button) != 0) {
+      if (pointInButton(answer.loc.position, button)) {
         return onKey(session, static_cast<int>(button.value));
       }
     }
