@@ -30,6 +30,7 @@ struct ShellState {
   int currentDrive = 3;
 
   bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
+  std::string workName = "bild";  // the name of the file last loaded, without its extension
 };
 
 // Workstation choice and screen layout.
