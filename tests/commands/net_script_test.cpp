@@ -252,7 +252,7 @@ TEST(NetScript, LettersOfTheTrace) {
 TEST(NetScript, PrintingTheNet) {
   const NetSession session =
       runNet(loaded(false) + massive + names + net + "key End\n" + afterKey + snapshot("shown") +
-                 "key D\n" + afterKey + snapshot("printed") + "key End\n" + afterKey +
+                 "key D\nkey S\n" + afterKey + snapshot("printed") + "key End\n" + afterKey +
                  snapshot("turned") + "key Return\n",
              false);
   EXPECT_EQ(session.count("print druck-001.png"), 1);
