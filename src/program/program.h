@@ -29,7 +29,7 @@ struct ShellState {
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
   int currentDrive = 3;
 
-  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
+  bool pageWriteFailed = false;   // the last PDF or SVG page could not be written
   std::string workName = "bild";  // the name of the file last loaded, without its extension
 };
 

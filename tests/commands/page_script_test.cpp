@@ -30,22 +30,22 @@ std::string clickLine(int line) {
   return "click 20 -1.2 " + std::to_string(8 - line + 0.25) + "\n";
 }
 
-const std::string netByKeys = "key a\nkey k\nkey Return\nwait 100000\nkey Return\n";
-const std::string netByMouse = "click 4 0 0\nclick 12 0 0\nclick 1 0.05 0.05\nwait 100000\n" +
-                               clickLine(7);
+const std::string netByKeys = "key a\nkey k\nkey Return\nkey j\nwait 100000\nkey Return\n";
+const std::string netByMouse =
+    "click 4 0 0\nclick 12 0 0\nclick 1 0.05 0.05\nclick 20 -1.1 2.25\nwait 100000\n" +
+    clickLine(7);
 
 }  // namespace
 
 TEST(PageScript, BothPagesAreWrittenNamedLikeTheWorkAndTraced) {
   const PageRun runs[] = {
       {"picture by keys", false, "key p\ntype 8\nkey Return\nkey Return\n", "cube", 8},
-      {"picture by mouse, default width", true, "click 2 0 0\nclick 11 0 0\n" + clickLine(7) +
-                                                    clickLine(7),
-       "cube", 12},
+      {"picture by mouse, default width", true,
+       "click 2 0 0\nclick 11 0 0\n" + clickLine(7) + clickLine(7), "cube", 12},
       {"sheet by keys", false, netByKeys + "key D\nkey B\nkey Return\nkey Return\nkey Return\n",
        "cube-bogen", 0},
-      {"sheet by mouse", true, netByMouse + clickLine(7) + clickLine(4) + clickLine(7) +
-                                   clickLine(7) + clickLine(8),
+      {"sheet by mouse", true,
+       netByMouse + clickLine(7) + clickLine(4) + clickLine(7) + clickLine(7) + clickLine(8),
        "cube-bogen", 0},
   };
   for (const PageRun& run : runs) {
@@ -53,8 +53,7 @@ TEST(PageScript, BothPagesAreWrittenNamedLikeTheWorkAndTraced) {
     ProgramSession session;
     session.setup.env["LANG"] = "de_DE.UTF-8";
     session.writeWork("cube.p", cube(), std::nullopt);
-    const ProgramRun& result =
-        session.start(loadFirstFile(run.mouse, false) + run.script);
+    const ProgramRun& result = session.start(loadFirstFile(run.mouse, false) + run.script);
     const fs::path pdf = session.dir / (run.stem + ".pdf");
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(fs::exists(session.dir / (run.stem + ".svg")));

@@ -16,8 +16,7 @@ Paper paperOfLocale(std::string_view locale) {
   const std::size_t underscore = locale.find('_');
   if (underscore == std::string_view::npos) return Paper::a4;
   const std::string_view country = locale.substr(underscore + 1, 2);
-  return std::find(letterCountries.begin(), letterCountries.end(), country) !=
-                 letterCountries.end()
+  return std::find(letterCountries.begin(), letterCountries.end(), country) != letterCountries.end()
              ? Paper::letter
              : Paper::a4;
 }

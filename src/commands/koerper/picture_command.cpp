@@ -22,12 +22,11 @@ void pictureCommand(Program& program) {
     sayPagesDesktopOnly(program);
     return;
   }
-  const std::optional<double> width =
-      askCentimetres(program, {.title = "Breite in cm:",
-                               .value = defaultPictureWidthCm,
-                               .least = narrowestPictureCm,
-                               .most = widestPictureCm,
-                               .note = {}});
+  const std::optional<double> width = askCentimetres(program, {.title = "Breite in cm:",
+                                                               .value = defaultPictureWidthCm,
+                                                               .least = narrowestPictureCm,
+                                                               .most = widestPictureCm,
+                                                               .note = {}});
   if (!width) return;
   const double cm = std::min(*width, widestPictureCm);
   writePagePair(program, program.shell.workName, [&program, cm](const std::filesystem::path& file) {
