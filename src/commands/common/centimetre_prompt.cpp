@@ -16,19 +16,19 @@ constexpr int valueLine = 2;
 constexpr std::size_t longestTyped = 6;
 
 void showChoices(Program& program) {
-  if (program.prompt.mousePresent == 0) {
-    showPromptLine(program, 5, 1, "Auf/Ab: 1 cm");
-    showPromptLine(program, 6, 1, "Return: Ok");
-    showPromptLine(program, 7, 1, "Esc: Undo");
+  if (!program.prompt.mousePresent) {
+    showPromptLine(program, 5, "Auf/Ab: 1 cm");
+    showPromptLine(program, 6, "Return: Ok");
+    showPromptLine(program, 7, "Esc: Undo");
     return;
   }
-  showPromptLine(program, 5, 1, "Mehr");
+  showPromptLine(program, 5, "Mehr");
   setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, " Mehr", key::up);
-  showPromptLine(program, 6, 1, "Weniger");
+  showPromptLine(program, 6, "Weniger");
   setPromptButtons(program, {.first = 2, .last = 2, .line = 6}, " Weniger", key::down);
-  showPromptLine(program, 7, 1, "Ok");
+  showPromptLine(program, 7, "Ok");
   setPromptButtons(program, {.first = 3, .last = 3, .line = 7}, " Ok", key::enter);
-  showPromptLine(program, 8, 1, "Undo");
+  showPromptLine(program, 8, "Undo");
   setPromptButtons(program, {.first = 4, .last = 4, .line = 8}, " Undo", key::esc);
 }
 
@@ -44,12 +44,12 @@ std::optional<double> typedValue(const std::string& typed) {
 class ValueLine {
  public:
   ValueLine(Program& program, std::string text) : program_(program), text_(std::move(text)) {
-    showPromptLine(program_, valueLine, 1, text_);
+    showPromptLine(program_, valueLine, text_);
   }
   void show(std::string text) {
-    showPromptLine(program_, valueLine, 0, text_);
+    erasePromptLine(program_, valueLine, text_);
     text_ = std::move(text);
-    showPromptLine(program_, valueLine, 1, text_);
+    showPromptLine(program_, valueLine, text_);
   }
 
  private:
@@ -71,10 +71,10 @@ std::string centimetreText(double cm) {
 }
 
 std::optional<double> askCentimetres(Program& program, const CentimetreQuestion& question) {
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPromptButtons(program, 0, promptButtonCount - 1);
-  showPromptLine(program, 1, 1, question.title);
-  if (!question.note.empty()) showPromptLine(program, 3, 1, question.note);
+  showPromptLine(program, 1, question.title);
+  if (!question.note.empty()) showPromptLine(program, 3, question.note);
   showChoices(program);
   double value = question.value;
   std::string typed;
@@ -101,7 +101,7 @@ std::optional<double> askCentimetres(Program& program, const CentimetreQuestion&
     line.show("  " + (typed.empty() ? centimetreText(value) : typed));
   }
   clearPromptButtons(program, 0, promptButtonCount - 1);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(pictureView);
   return answer;
 }

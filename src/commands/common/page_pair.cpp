@@ -19,12 +19,12 @@ bool pagesWritable() {
 }
 
 void sayPagesDesktopOnly(Program& program) {
-  clearPromptArea(program, 0);
-  showPromptLine(program, 1, 1, "PDF und SVG nur");
-  showPromptLine(program, 2, 1, "im Programm auf");
-  showPromptLine(program, 3, 1, "dem Rechner.");
+  clearPromptArea(program);
+  showPromptLine(program, 1, "PDF und SVG nur");
+  showPromptLine(program, 2, "im Programm auf");
+  showPromptLine(program, 3, "dem Rechner.");
   waitForOk(program, 7);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(pictureView);
 }
 
@@ -40,19 +40,19 @@ void writePagePair(Program& program, const std::string& name, const PageWriter& 
     }
     traceLine(program.platform, "page " + file);
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (!written) {
     reportFailure(program, 2, 7);
   } else {
-    const std::string drive(1, static_cast<char>('A' + program.shell.currentDrive - 1));
-    showPromptLine(program, 1, 1, "Geschrieben auf");
-    showPromptLine(program, 2, 1, "Laufwerk " + drive + ":");
-    showPromptLine(program, 3, 1, cp437(name + ".pdf"));
-    showPromptLine(program, 4, 1, cp437(name + ".svg"));
-    if (!noteLine5.empty()) showPromptLine(program, 5, 1, noteLine5);
-    if (!noteLine6.empty()) showPromptLine(program, 6, 1, noteLine6);
+    const std::string drive(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
+    showPromptLine(program, 1, "Geschrieben auf");
+    showPromptLine(program, 2, "Laufwerk " + drive + ":");
+    showPromptLine(program, 3, cp437(name + ".pdf"));
+    showPromptLine(program, 4, cp437(name + ".svg"));
+    if (!noteLine5.empty()) showPromptLine(program, 5, noteLine5);
+    if (!noteLine6.empty()) showPromptLine(program, 6, noteLine6);
     waitForOk(program, 7);
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(pictureView);
 }
