@@ -62,8 +62,6 @@ void saveCommand(Program& program) {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
     clearPromptArea(program);
-  } else {
-    program.fileDialog.workStem = std::filesystem::path(fileName).stem().string();
   }
   gselnormtran(pictureView);
 }

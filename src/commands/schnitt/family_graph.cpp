@@ -150,8 +150,7 @@ void drawViews(GraphSession& session) {
 // The samples as a table named like the work file, in the current drive's folder.
 void writeTable(GraphSession& session) {
   Program& program = session.program;
-  const std::string& stem = program.fileDialog.workStem;
-  const std::string name = (stem.empty() ? std::string("schar") : stem) + ".csv";
+  const std::string name = program.shell.workName + ".csv";
   const std::string text = areaTableText(session.graph.turned ? angleColumn : distanceColumn,
                                          session.graph.curve.samples);
   const bool written = replaceFileWith(currentDriveDirectory(program) / name, text);
