@@ -20,7 +20,7 @@ constexpr std::string_view lineBlanks = "            ";  // 12
 // a column free after them, and as much before the prompt column's edge, round its
 // middle at x = 1.6.
 constexpr double scrollLeft = 1.35, scrollRight = 1.85, scrollMiddle = 1.6;
-constexpr double thumbBoxHeight = 0.75;
+constexpr double thumbHeight = 0.75;
 
 int fileCount(const Program& program) {
   return static_cast<int>(program.fileDialog.fileList.size());
@@ -174,53 +174,49 @@ int chooseByKeys(Program& program) {
 
 // The mouse form: a click rectangle per line and a scroll bar beside them.
 
-// The scroll column: a button at each end and the track between them, where the thumb
-// (two boxes, one name back and one name on) stands for the window's place in the list.
+// The scroll column: an arrow button at each end, one name back and one name on, and the
+// track between them, where the thumb stands for the window's place in the list.
 struct ScrollBar {
-  PromptButton top;     // its lower edge raised by 0.25
-  PromptButton bottom;  // its upper edge lowered by 0.25
+  PromptButton top;
+  PromptButton bottom;
   double trackTop() const { return top.corners[0].y; }
   double trackBottom() const { return bottom.corners[2].y; }
 };
 
+// The buttons are as high as a thumb and lie at the outer edges of the lines' buttons.
 ScrollBar makeScrollBar() {
-  ScrollBar bar{PromptButton{0, scrollButtonCorners(1)},
-                PromptButton{0, scrollButtonCorners(visibleLines)}};
-  bar.top.corners[0].y += 0.25;
-  bar.top.corners[1].y += 0.25;
-  bar.bottom.corners[2].y -= 0.25;
-  bar.bottom.corners[3].y -= 0.25;
-  return bar;
+  const double top = scrollButtonCorners(1)[3].y;
+  const double bottom = scrollButtonCorners(visibleLines)[0].y;
+  return {PromptButton{0, rectangle(scrollLeft, top - thumbHeight, scrollRight, top)},
+          PromptButton{0, rectangle(scrollLeft, bottom, scrollRight, bottom + thumbHeight)}};
 }
 
 double thumbTop(const Program& program, const ScrollBar& bar) {
   const int last = lastFirstVisible(program);
-  const double travel = bar.trackTop() - bar.trackBottom() - 2 * thumbBoxHeight;
+  const double travel = bar.trackTop() - bar.trackBottom() - thumbHeight;
   if (last <= 1) return bar.trackTop();
   return bar.trackTop() - travel * (program.fileDialog.firstVisible - 1) / (last - 1);
 }
 
 void drawThumb(const Program& program, double top, bool shown) {
-  constexpr std::array<std::string_view, 2> triangles = {"\x1e", "\x1f"};
-  for (int box = 0; box < 2; ++box) {
-    const double boxTop = top - box * thumbBoxHeight;
-    const Corners corners = rectangle(scrollLeft, boxTop - thumbBoxHeight, scrollRight, boxTop);
-    fillRectangle(corners, GSOLID, 0);
-    fillRectangle(corners, GHOLLOW, shown ? program.layout.inkColour : 0);
-    if (shown) {
-      gsettextcolour(program.layout.textColour);
-      gtext({scrollMiddle, boxTop - thumbBoxHeight / 2}, triangles[static_cast<std::size_t>(box)]);
-    }
-  }
+  const Corners corners = rectangle(scrollLeft, top - thumbHeight, scrollRight, top);
+  fillRectangle(corners, GSOLID, 0);
+  fillRectangle(corners, GHOLLOW, shown ? program.layout.inkColour : 0);
 }
 
-// The track line, the thumb over it, and the buttons at its ends.
+void drawArrowButton(const Program& program, const PromptButton& button, std::string_view arrow) {
+  fillRectangle(button.corners, GHOLLOW, program.layout.inkColour);
+  gsettextcolour(program.layout.textColour);
+  gtext({scrollMiddle, (button.corners[0].y + button.corners[2].y) / 2}, arrow);
+}
+
+// The track line, the thumb over it, and the arrow buttons at its ends.
 void drawScrollBar(const Program& program, const ScrollBar& bar, double thumb) {
   const int ink = program.layout.inkColour;
   drawLine({{scrollMiddle, bar.trackTop()}, {scrollMiddle, bar.trackBottom()}}, ink);
   drawThumb(program, thumb, true);
-  fillRectangle(bar.top.corners, GHOLLOW, ink);
-  fillRectangle(bar.bottom.corners, GHOLLOW, ink);
+  drawArrowButton(program, bar.top, "\x1e");
+  drawArrowButton(program, bar.bottom, "\x1f");
 }
 
 // Moves the thumb from where it stood to where firstVisible puts it.
@@ -239,19 +235,24 @@ std::array<PromptButton, visibleLines> setUpMouseForm(Program& program, const Sc
   return lines;
 }
 
-// The first visible name a click in the scroll column asks for; nothing outside it.
+// The first visible name a click in the scroll column asks for; nothing outside it. The
+// thumb itself asks for nothing.
 std::optional<int> scrollTarget(const Program& program, const ScrollBar& bar, const Gpoint& p) {
   const int first = program.fileDialog.firstVisible;
   const int last = lastFirstVisible(program);
   const double thumb = thumbTop(program, bar);
-  const double thumbMiddle = thumb - thumbBoxHeight, thumbBottom = thumb - 2 * thumbBoxHeight;
-  if (holds(thumbMiddle, thumb, p)) return first >= 2 ? first - 1 : first;
-  if (holds(thumbBottom, thumbMiddle, p)) return first < last ? first + 1 : first;
+  if (pointInButton(p, bar.top) != 0) return std::max(1, first - 1);
+  if (pointInButton(p, bar.bottom) != 0) return std::min(last, first + 1);
+  if (holds(thumb - thumbHeight, thumb, p)) return first;
   if (holds(thumb, bar.trackTop(), p)) return std::max(1, first - visibleLines);
-  if (holds(bar.trackBottom(), thumbBottom, p)) return std::min(last, first + visibleLines);
-  if (pointInButton(p, bar.top) != 0) return 1;
-  if (pointInButton(p, bar.bottom) != 0) return last;
+  if (holds(bar.trackBottom(), thumb - thumbHeight, p)) return std::min(last, first + visibleLines);
   return std::nullopt;
+}
+
+// The first visible name after a notch of the wheel: one name on towards the user.
+int wheelTarget(const Program& program, int notch) {
+  return std::clamp(program.fileDialog.firstVisible - notch, 1,
+                    std::max(1, lastFirstVisible(program)));
 }
 
 void scrollTo(Program& program, const ScrollBar& bar, int first) {
@@ -285,8 +286,12 @@ int chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
   for (;;) {
-    requestPromptPoint(program, 1);
+    requestPromptPoint(program, 1, true);
     const PromptState& pick = program.prompt;
+    if (pick.pickWheel != 0) {
+      scrollTo(program, bar, wheelTarget(program, pick.pickWheel));
+      continue;
+    }
     if (pick.pickStatus == GNONE) return 0;
     if (pick.pickTransform == driveBoxTransformation) {
       clickDrive(program, bar);

@@ -146,15 +146,21 @@ int pointInButton(const Gpoint& point, const PromptButton& button) {
              : 0;
 }
 
-void requestPromptPoint(Program& program, int mode) {
+void requestPromptPoint(Program& program, int mode, bool wheel) {
   PromptState& prompt = program.prompt;
   Glimit area = prompt.echoArea;
   if (mode == 0) area.ymax /= 2;
   for (;;) {
-    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area, Glocrec{});
+    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area,
+             Glocrec{.endOnWheel = wheel});
     if (mode != 2) mouseReset(program.platform);
     Gqloc answer;
     greqloc(screenWs, 1, &answer);
+    prompt.pickWheel = wheel ? mouseTakeWheelNotch(program.platform) : 0;
+    if (prompt.pickWheel != 0) {
+      prompt.pickStatus = GNONE;
+      return;
+    }
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;

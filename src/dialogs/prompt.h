@@ -50,8 +50,9 @@ int pointInButton(const Gpoint& point, const PromptButton& button);
 
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of
 // the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
-// mouse, keys typed meanwhile are dropped.
-void requestPromptPoint(Program& program, int mode);
+// mouse, keys typed meanwhile are dropped. With wheel a notch of the mouse wheel ends it
+// too, with status none and the notch in pickWheel.
+void requestPromptPoint(Program& program, int mode, bool wheel = false);
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 

@@ -95,6 +95,7 @@ struct PromptState {
   int pickStatus = 0;    // last locator result in the prompt area
   int pickTransform = 20;
   Gpoint pickPoint{0, 4};
+  int pickWheel = 0;  // a request that the wheel may end: 1 or -1 for its notch, else 0
   Glimit echoArea;  // the prompt echo area (device coordinates)
 };
 

@@ -118,40 +118,54 @@ int keyboardLoop(Platform& platform, LocatorState& state, bool keep, PixelPoint&
   }
 }
 
-// Waits until a button is down or the mouse left the cursor's pixel.
-MouseState nextMouse(Platform& platform, PixelPoint cursor, int maxRow) {
+// A key or a turn of the wheel that ends the request; turns that end nothing are dropped.
+bool endedByKeyOrWheel(Platform& platform, const Glocrec& record) {
+  if (record.endOnKey && !platform.keyboard.empty()) return true;
+  if (record.endOnWheel) return platform.mouse.wheel != 0;
+  platform.mouse.wheel = 0;
+  return false;
+}
+
+// Waits until a button is down or the mouse left the cursor's pixel; nullopt when a key or
+// the wheel ends the request.
+std::optional<MouseState> nextMouse(Platform& platform, PixelPoint cursor, int maxRow,
+                                    const Glocrec& record) {
   while (true) {
     const MouseState mouse = mouseStatus(platform);
+    if (endedByKeyOrWheel(platform, record)) return std::nullopt;
     if (mouse.buttons != 0 || mouse.x != cursor.x || mouse.y != maxRow - cursor.y) return mouse;
     waitForInput(platform);
   }
 }
 
-int mouseLoop(Platform& platform, bool keep, PixelPoint& cursor, const Echo& echo,
+int mouseLoop(Platform& platform, const Glocrec& record, PixelPoint& cursor, const Echo& echo,
               const Limits& limits) {
   const int maxRow = platform.screen.height - 1;
   mouseSetRangeX(platform, limits.xlo, limits.xhi);
   mouseSetRangeY(platform, maxRow - limits.ylo, maxRow - limits.yhi);
-  if (!keep) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
-  MouseState mouse;
+  if (!record.keepCursorPosition) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
+  std::optional<MouseState> mouse;
   do {
     drawEcho(platform.screen, echo, cursor);
-    mouse = nextMouse(platform, cursor, maxRow);
+    mouse = nextMouse(platform, cursor, maxRow, record);
     drawEcho(platform.screen, echo, cursor);
-    cursor = {mouse.x, maxRow - mouse.y};
-  } while (mouse.buttons == 0);
-  return (mouse.buttons & rightButton) != 0 ? cancelled : chosen;
+    if (!mouse) return cancelled;
+    cursor = {mouse->x, maxRow - mouse->y};
+  } while (mouse->buttons == 0);
+  return (mouse->buttons & rightButton) != 0 ? cancelled : chosen;
 }
 
-// With keep the cursor starts where the last request ended, not at the anchor.
-int trackCursor(Platform& platform, LocatorState& state, bool keep, PixelPoint& cursor,
-                const Echo& echo, const Limits& limits) {
+// With keepCursorPosition the cursor starts where the last request ended, not at the anchor.
+int trackCursor(Platform& platform, LocatorState& state, const Glocrec& record,
+                PixelPoint& cursor, const Echo& echo, const Limits& limits) {
   if (state.mouseResetPending) {
     state.mouseFound = mouseReset(platform) != 0;
     state.mouseResetPending = false;
   }
-  if (!state.mouseFound) return keyboardLoop(platform, state, keep, cursor, echo, limits);
-  return mouseLoop(platform, keep, cursor, echo, limits);
+  if (!state.mouseFound) {
+    return keyboardLoop(platform, state, record.keepCursorPosition, cursor, echo, limits);
+  }
+  return mouseLoop(platform, record, cursor, echo, limits);
 }
 
 }  // namespace
@@ -167,7 +181,7 @@ std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
   const Echo echo{echoKindOf(request.pet), anchor,
                   truncated(8 * scale * mapping.scaleY / mapping.scaleX), scale};
   PixelPoint cursor = anchor;
-  if (trackCursor(platform, state, request.record.keepCursorPosition, cursor, echo,
+  if (trackCursor(platform, state, request.record, cursor, echo,
                   limitsOf(platform, request.echoArea)) == cancelled) {
     return std::nullopt;
   }

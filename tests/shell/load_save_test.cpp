@@ -246,47 +246,88 @@ TEST(FileList, KeysInAListOfFour) {
                 });
 }
 
-// Line n is clicked in its middle; the scroll column at x 1.6. With ten names the thumb
-// runs from 7.24 (first name on top) down to 3.91 (last page).
+// Line n is clicked in its middle; the scroll column at x 1.6. Its arrow buttons stand
+// from 6.89 to 7.64 and from 2.01 to 2.76; with ten names the thumb, 0.75 high, runs from
+// under the upper one (first name on top) to over the lower one (last page).
 std::string clickLine(int line) {
   return "click 20 -1 " + std::to_string(8 - line + 0.25) + "\n";
 }
 std::string clickScroll(double y) {
   return "click 20 1.6 " + std::to_string(y) + "\n";
 }
+std::string wheel(int notches) {
+  return "wheel 20 0 4 " + std::to_string(notches) + "\n";
+}
 
 TEST(FileList, MouseLinesAndScrollBar) {
-  const std::string bottomButton = clickScroll(2.2);
-  expectChoices(
-      tenFiles, mouseStart, ladenByMouse,
-      {
-          {"a line", clickLine(3), 2},
-          {"lower thumb box: one name on", clickScroll(6.1) + clickLine(1), 1},
-          {"upper thumb box at the top changes nothing", clickScroll(6.9) + clickLine(1), 0},
-          {"track below the thumb: a page on", clickScroll(4.0) + clickLine(1), 4},
-          {"bottom button: the last page", bottomButton + clickLine(6), 9},
-          {"upper thumb box: one name back", bottomButton + clickScroll(3.5) + clickLine(1), 3},
-          {"lower thumb box at the end changes nothing",
-           bottomButton + clickScroll(2.8) + clickLine(1), 4},
-          {"track above the thumb: a page back", bottomButton + clickScroll(6.0) + clickLine(1), 0},
-          {"top button: the first page", bottomButton + clickScroll(7.45) + clickLine(2), 1},
-          {"beside the lines nothing happens",
-           clickScroll(7.9) + "click 20 -1 0.5\n" + clickLine(4), 3},
-      });
+  const std::string up = clickScroll(7.3), down = clickScroll(2.4);
+  const std::string pageOn = clickScroll(4.0);
+  expectChoices(tenFiles, mouseStart, ladenByMouse,
+                {
+                    {"a line", clickLine(3), 2},
+                    {"lower arrow: one name on", down + clickLine(1), 1},
+                    {"lower arrow again and again", down + down + down + clickLine(1), 3},
+                    {"upper arrow at the top changes nothing", up + clickLine(1), 0},
+                    {"the thumb changes nothing", clickScroll(6.5) + clickLine(1), 0},
+                    {"track below the thumb: a page on", pageOn + clickLine(1), 4},
+                    {"lower arrow at the end changes nothing", pageOn + down + clickLine(6), 9},
+                    {"upper arrow: one name back", pageOn + up + up + clickLine(1), 2},
+                    {"track above the thumb: a page back",
+                     pageOn + clickScroll(6.0) + clickLine(1), 0},
+                    {"beside the lines nothing happens",
+                     clickScroll(7.9) + "click 20 -1 0.5\n" + clickLine(4), 3},
+                });
+}
+
+TEST(FileList, TheWheelScrollsOneNameANotch) {
+  expectChoices(tenFiles, mouseStart, ladenByMouse,
+                {
+                    {"towards the user: names on", wheel(-2) + clickLine(1), 2},
+                    {"away at the top: nothing", wheel(1) + clickLine(1), 0},
+                    {"past the end: the last page", wheel(-9) + clickLine(6), 9},
+                    {"towards, then away", wheel(-3) + wheel(2) + clickLine(1), 1},
+                });
+}
+
+// The rows of the horizontal lines in the scroll column (pixel column 109, two inside its
+// left edge) from the top of the upper arrow button to the foot of the lower one, inside
+// the list's frame.
+std::vector<int> scrollEdgeRows(const fs::path& snapshot) {
+  const Snapshot shot = readSnapshot(snapshot);
+  std::vector<int> rows;
+  for (int row = 250; row <= 425; ++row) {
+    const Rgb pixel = regionOf(shot, 109, row, 109, row).front();
+    if (pixel != Rgb{255, 255, 255} && (rows.empty() || rows.back() != row - 1)) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
 }
 
 TEST(FileList, ThumbShowsThePlaceInTheList) {
   ScratchDir dir("thumb");
   for (const ListFile& file : tenFiles) writeListFile(dir.path, file);
   Session session(dir.path);
-  const ProgramRun& run = session.start(mouseStart + ladenByMouse + clickScroll(2.2) +
-                                        clickScroll(3.5) + "click 20 0 4 right\n");
-  // Upper box under the top button, then directly above the bottom button, then one name back.
-  std::vector<std::string> upper;
-  for (const std::string& line : traceWith(run, "\"▲\""))
-    upper.push_back(line.substr(0, line.rfind(' ')));
-  EXPECT_EQ(upper, (std::vector<std::string>{"text 20 1.6 6.86485 2", "text 20 1.6 3.53564 2",
-                                             "text 20 1.6 4.36794 2"}));
+  // The cursor's cross waits beside the lines, off the scroll column.
+  const std::string aside = "move 20 -1 0.5\n";
+  const ProgramRun& run = session.start(
+      mouseStart + ladenByMouse + aside + session.snapshot(0) + clickScroll(4.0) + aside +
+      session.snapshot(1) + clickScroll(7.3) + aside + session.snapshot(2) +
+      "click 20 0 4 right\n");
+  // The arrow buttons' edges, then the thumb's: under the upper button at the top, over
+  // the lower one on the last page, a quarter of its way up after one name back.
+  const std::vector<int> top = scrollEdgeRows(session.shot(0));
+  const std::vector<int> end = scrollEdgeRows(session.shot(1));
+  const std::vector<int> between = scrollEdgeRows(session.shot(2));
+  ASSERT_EQ(top.size(), 5u);
+  ASSERT_EQ(end.size(), 5u);
+  ASSERT_EQ(between.size(), 6u);
+  const int thumb = 22, quarter = 25;  // 0.75 and 3.39 / 4 of the prompt's 29.2 rows a unit
+  EXPECT_NEAR(top[2] - top[1], thumb, 1);
+  EXPECT_NEAR(end[3] - end[2], thumb, 1);
+  EXPECT_EQ(end[3], top[3]);
+  EXPECT_NEAR(between[3] - between[2], thumb, 1);
+  EXPECT_NEAR(end[2] - between[2], quarter, 1);
   EXPECT_EQ(namesOnLine(run, 1).back(), padded("delta"));
 }
 
@@ -358,15 +399,17 @@ TEST(DriveChoice, NewListStartsFromItsTop) {
     Session session(driveC.path);
     session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
     const std::string choose =
-        byMouse ? mouseStart + ladenByMouse + clickScroll(2.2) + "click 12 -0.6 0\n" + clickLine(1)
+        byMouse ? mouseStart + ladenByMouse + clickScroll(4.0) + "click 12 -0.6 0\n" +
+                      "move 20 -1 0.5\n" + session.snapshot(1) + clickLine(1)
                 : keyboardStart + laden + repeat("key Down", 8) + "key a\nkey Return\n";
     const ProgramRun& run = session.start(choose + session.snapshot(0));
     EXPECT_TRUE(same(session.picture(0), tenPictures().at("tetra")));
     EXPECT_EQ(namesOnLine(run, 1).back(), padded("only"));
     if (byMouse) {
-      const std::vector<std::string> upper = traceWith(run, "\"▲\"");
-      ASSERT_FALSE(upper.empty());
-      EXPECT_EQ(upper.back().rfind("text 20 1.6 6.86485 2", 0), 0u) << upper.back();
+      // The thumb stands right under the upper arrow button again.
+      const std::vector<int> edges = scrollEdgeRows(session.shot(1));
+      ASSERT_EQ(edges.size(), 5u);
+      EXPECT_NEAR(edges[2] - edges[1], 22, 1);
     }
   }
 }
