@@ -286,7 +286,7 @@ int chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
   for (;;) {
-    requestPromptPoint(program, 1, true);
+    requestPromptPoint(program, 1, {.wheel = true});
     const PromptState& pick = program.prompt;
     if (pick.pickWheel != 0) {
       scrollTo(program, bar, wheelTarget(program, pick.pickWheel));

@@ -1,5 +1,7 @@
 #include "dialogs/prompt.h"
 
+#include <algorithm>
+
 #include "dialogs/drive_box.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -146,17 +148,27 @@ int pointInButton(const Gpoint& point, const PromptButton& button) {
              : 0;
 }
 
-void requestPromptPoint(Program& program, int mode, bool wheel) {
-  PromptState& prompt = program.prompt;
-  Glimit area = prompt.echoArea;
+// The echo area of a request: the prompt area (its lower half in mode 0), or with the
+// picture the rectangle that holds both.
+Glimit promptEchoArea(const Program& program, int mode, const PromptEnds& ends) {
+  Glimit area = program.prompt.echoArea;
   if (mode == 0) area.ymax /= 2;
+  if (!ends.picture) return area;
+  const Glimit& picture = program.layout.pictureEchoArea;
+  return {std::min(area.xmin, picture.xmin), std::max(area.xmax, picture.xmax),
+          std::min(area.ymin, picture.ymin), std::max(area.ymax, picture.ymax)};
+}
+
+void requestPromptPoint(Program& program, int mode, PromptEnds ends) {
+  PromptState& prompt = program.prompt;
+  const Glimit area = promptEchoArea(program, mode, ends);
   for (;;) {
     ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area,
-             Glocrec{.endOnWheel = wheel});
+             Glocrec{.endOnWheel = ends.wheel});
     if (mode != 2) mouseReset(program.platform);
     Gqloc answer;
     greqloc(screenWs, 1, &answer);
-    prompt.pickWheel = wheel ? mouseTakeWheelNotch(program.platform) : 0;
+    prompt.pickWheel = ends.wheel ? mouseTakeWheelNotch(program.platform) : 0;
     if (prompt.pickWheel != 0) {
       prompt.pickStatus = GNONE;
       return;
@@ -173,7 +185,8 @@ void requestPromptPoint(Program& program, int mode, bool wheel) {
       return;
     }
     if (prompt.pickTransform == promptTransformation ||
-        prompt.pickTransform == driveBoxTransformation)
+        prompt.pickTransform == driveBoxTransformation ||
+        (ends.picture && prompt.pickTransform == 1))
       return;
     // A point elsewhere is asked for again: a button still down (mode 2) would answer at
     // once, again and again, until released.

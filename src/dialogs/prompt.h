@@ -48,11 +48,16 @@ PromptButton promptButton(Program& program, int line, double column, int colour,
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
 int pointInButton(const Gpoint& point, const PromptButton& button);
 
+// What ends a prompt request besides a click in the prompt area or the drive box.
+struct PromptEnds {
+  bool wheel = false;    // a notch of the mouse wheel: status none, the notch in pickWheel
+  bool picture = false;  // a click in the picture area (transformation 1)
+};
+
 // One locator request in the prompt area into the prompt pick: mode 0 the lower half of
 // the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
-// mouse, keys typed meanwhile are dropped. With wheel a notch of the mouse wheel ends it
-// too, with status none and the notch in pickWheel.
-void requestPromptPoint(Program& program, int mode, bool wheel = false);
+// mouse, keys typed meanwhile are dropped.
+void requestPromptPoint(Program& program, int mode, PromptEnds ends = {});
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 

@@ -96,13 +96,17 @@ struct PromptState {
   int pickTransform = 20;
   Gpoint pickPoint{0, 4};
   int pickWheel = 0;  // a request that the wheel may end: 1 or -1 for its notch, else 0
-  Glimit echoArea;  // the prompt echo area (device coordinates)
+  Glimit echoArea;    // the prompt echo area (device coordinates)
 };
 
 // The interactive commands: a click inside one of these buttons of the current prompt
 // layout stands for the key code in its value.
 struct CommandState {
   std::array<PromptButton, 12> promptButtons{};
+  // The keys a notch of the mouse wheel stands for, away from and towards the user; 0
+  // while it stands for none.
+  std::array<int, 2> wheelKeys{};
+  bool pictureDrags = false;  // a press of the left button in the picture starts a drag
 };
 
 // The menu bar: per menu its title (9 characters used) and six entries (10 characters),

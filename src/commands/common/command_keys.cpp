@@ -35,9 +35,14 @@ int keyOfClick(const Program& program) {
 int readCommandKey(Program& program) {
   if (program.prompt.mousePresent == 0) return flushAndReadKey(program);
   Platform& platform = program.platform;
+  const CommandState& commands = program.commands;
+  const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, 2);
-    const int key = program.prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
+    requestPromptPoint(program, 2,
+                       {.wheel = commands.wheelKeys[0] != 0, .picture = commands.pictureDrags});
+    if (prompt.pickWheel != 0) return commands.wheelKeys[prompt.pickWheel > 0 ? 0 : 1];
+    if (prompt.pickStatus != GNONE && prompt.pickTransform == 1) return pictureDrag;
+    const int key = prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
     // Ok and Undo end the dialog: a button still down would choose in the menu.
     if (key == key::enter || key == key::esc) {
       waitForButtonsReleased(platform);

@@ -8,9 +8,14 @@ struct Program;
 
 inline constexpr int promptButtonCount = 12;
 
+// What readCommandKey answers when the left button went down in the picture while
+// pictureDrags is set: the drag is the caller's.
+inline constexpr int pictureDrag = -2;
+
 // Without a mouse the next key; with a mouse the key code of the first button of the
-// table that holds the clicked point (Esc for the right button). A button held down
-// repeats its key five times a second, except Return and Esc.
+// table that holds the clicked point (Esc for the right button), or of a notch of the
+// wheel (wheelKeys). A button held down repeats its key five times a second, except
+// Return and Esc.
 int readCommandKey(Program& program);
 
 // Makes the button (promptButton with hatched 0, value keyCode) and puts it into the
