@@ -26,9 +26,12 @@ int fileCount(const Program& program) {
   return static_cast<int>(program.fileDialog.fileList.size());
 }
 
-// The text a file stands under: code page 437, cut or padded to 12 characters.
+// The text a file stands under: code page 437, padded to 12 characters; a longer name
+// shows its first 11 and a mark that it goes on.
 std::string shownText(const std::string& name) {
-  std::string text = cp437(name).substr(0, lineBlanks.size());
+  constexpr char goesOn = static_cast<char>(0xAF);  // »
+  std::string text = cp437(name);
+  if (text.size() > lineBlanks.size()) text = text.substr(0, lineBlanks.size() - 1) + goesOn;
   text.resize(lineBlanks.size(), ' ');
   return text;
 }

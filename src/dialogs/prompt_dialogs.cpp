@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int longestText = 19;
+constexpr int longestText = 40;
 constexpr std::string_view answersWithUndo = "Ja  Nein  Undo";
 constexpr std::string_view answersWithoutUndo = "   Ja  Nein";
 constexpr std::string_view keyHint = "-Druck J / N-";
@@ -124,22 +125,23 @@ void reportFailure(Program& program, int line, int okLine) {
   waitForOk(program, okLine);
 }
 
-std::string readPromptText(Program& program, int line, int maxLength) {
+std::optional<std::string> readPromptText(Program& program, int line, int maxLength) {
   maxLength = std::min(maxLength, longestText);
   const int ink = program.layout.inkColour;
   std::string text;
   int key = 0;
   flushKeys(program.platform);
-  while ((key = blinkKey(program, line, static_cast<int>(text.size()))) != key::enter &&
-         key != key::esc) {
-    const TextEdit edit = editPromptText(text, key, maxLength);
-    // A removed character is overwritten by a blank.
-    if (edit == TextEdit::appended) writePromptText(program, line, text, ink);
-    if (edit == TextEdit::removed) writePromptText(program, line, text + ' ', ink);
+  const auto cursorColumn = [&] { return static_cast<int>(shownPromptText(text).size()); };
+  while ((key = blinkKey(program, line, cursorColumn())) != key::enter && key != key::esc) {
+    const std::string before = shownPromptText(text);
+    if (editPromptText(text, key, maxLength) == TextEdit::ignored) continue;
+    // What is shown is written again; a column it no longer fills is overwritten by a blank.
+    const std::string shown = shownPromptText(text);
+    writePromptText(program, line, shown.size() < before.size() ? shown + ' ' : shown, ink);
   }
-  showPromptLine(program, line, 0, text);
+  showPromptLine(program, line, 0, shownPromptText(text));
   gsettextcolour(ink);
-  if (key == key::esc) text.clear();
+  if (key == key::esc) return std::nullopt;
   return text;
 }
 

@@ -2,6 +2,7 @@
 // Every dialog erases what it wrote before it returns.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,10 @@ void waitForOk(Program& program, int line);
 // "mißlungen..." on the line, until the user confirms on okLine (waitForOk).
 void reportFailure(Program& program, int line, int okLine);
 
-// A text of lower-case letters, then digits and "_", at most maxLength (at most 19)
-// characters; empty after Esc. Keys typed before it starts are dropped. Leaves
-// transformation 1.
-std::string readPromptText(Program& program, int line, int maxLength);
+// A text of at most maxLength (at most 40) characters as editPromptText takes them, the
+// line showing its end when it is longer than the line; none after Esc. Keys typed before
+// it starts are dropped. Leaves transformation 1.
+std::optional<std::string> readPromptText(Program& program, int line, int maxLength);
 
 // A blinking cursor at the column of the line until a key comes; returns its logical
 // code. Leaves transformation 20.

@@ -262,21 +262,21 @@ std::string wheel(int notches) {
 TEST(FileList, MouseLinesAndScrollBar) {
   const std::string up = clickScroll(7.3), down = clickScroll(2.4);
   const std::string pageOn = clickScroll(4.0);
-  expectChoices(tenFiles, mouseStart, ladenByMouse,
-                {
-                    {"a line", clickLine(3), 2},
-                    {"lower arrow: one name on", down + clickLine(1), 1},
-                    {"lower arrow again and again", down + down + down + clickLine(1), 3},
-                    {"upper arrow at the top changes nothing", up + clickLine(1), 0},
-                    {"the thumb changes nothing", clickScroll(6.5) + clickLine(1), 0},
-                    {"track below the thumb: a page on", pageOn + clickLine(1), 4},
-                    {"lower arrow at the end changes nothing", pageOn + down + clickLine(6), 9},
-                    {"upper arrow: one name back", pageOn + up + up + clickLine(1), 2},
-                    {"track above the thumb: a page back",
-                     pageOn + clickScroll(6.0) + clickLine(1), 0},
-                    {"beside the lines nothing happens",
-                     clickScroll(7.9) + "click 20 -1 0.5\n" + clickLine(4), 3},
-                });
+  expectChoices(
+      tenFiles, mouseStart, ladenByMouse,
+      {
+          {"a line", clickLine(3), 2},
+          {"lower arrow: one name on", down + clickLine(1), 1},
+          {"lower arrow again and again", down + down + down + clickLine(1), 3},
+          {"upper arrow at the top changes nothing", up + clickLine(1), 0},
+          {"the thumb changes nothing", clickScroll(6.5) + clickLine(1), 0},
+          {"track below the thumb: a page on", pageOn + clickLine(1), 4},
+          {"lower arrow at the end changes nothing", pageOn + down + clickLine(6), 9},
+          {"upper arrow: one name back", pageOn + up + up + clickLine(1), 2},
+          {"track above the thumb: a page back", pageOn + clickScroll(6.0) + clickLine(1), 0},
+          {"beside the lines nothing happens",
+           clickScroll(7.9) + "click 20 -1 0.5\n" + clickLine(4), 3},
+      });
 }
 
 TEST(FileList, TheWheelScrollsOneNameANotch) {
@@ -310,10 +310,10 @@ TEST(FileList, ThumbShowsThePlaceInTheList) {
   Session session(dir.path);
   // The cursor's cross waits beside the lines, off the scroll column.
   const std::string aside = "move 20 -1 0.5\n";
-  const ProgramRun& run = session.start(
-      mouseStart + ladenByMouse + aside + session.snapshot(0) + clickScroll(4.0) + aside +
-      session.snapshot(1) + clickScroll(7.3) + aside + session.snapshot(2) +
-      "click 20 0 4 right\n");
+  const ProgramRun& run =
+      session.start(mouseStart + ladenByMouse + aside + session.snapshot(0) + clickScroll(4.0) +
+                    aside + session.snapshot(1) + clickScroll(7.3) + aside + session.snapshot(2) +
+                    "click 20 0 4 right\n");
   // The arrow buttons' edges, then the thumb's: under the upper button at the top, over
   // the lower one on the last page, a quarter of its way up after one name back.
   const std::vector<int> top = scrollEdgeRows(session.shot(0));
@@ -480,7 +480,7 @@ TEST(Loading, EveryLessonThroughTheDialogWithItsCut) {
   EXPECT_EQ(firstLines.front(), padded(lessons.front()));
 }
 
-// A long name is shown shortened and still loads the file it names.
+// A long name shows its first 11 characters and a mark, and still loads the file it names.
 TEST(Loading, LongNamesLoadTheFilesTheyName) {
   ScratchDir dir("long");
   writeFile(dir.path / "a_rather_long_name.p", sampleWork("cube"));
@@ -489,8 +489,8 @@ TEST(Loading, LongNamesLoadTheFilesTheyName) {
   const ProgramRun& run =
       session.start(keyboardStart + laden + "key Return\n" + session.snapshot(0) + laden +
                     "key Down\nkey Return\n" + session.snapshot(1));
-  EXPECT_EQ(namesOnLine(run, 1).front(), "a_rather_lon");
-  EXPECT_EQ(namesOnLine(run, 2).front(), "Dodecahedron");
+  EXPECT_EQ(namesOnLine(run, 1).front(), "a_rather_lo»");
+  EXPECT_EQ(namesOnLine(run, 2).front(), "Dodecahedro»");
   EXPECT_EQ(countWith(run, "mißlungen..."), 0);
   EXPECT_FALSE(isEmpty(session.picture(0)));
   EXPECT_FALSE(isEmpty(session.picture(1)));
@@ -600,7 +600,7 @@ int wordsOfLastLine(const std::string& text) {
 }
 
 // Saving, then loading what was saved, gives the same drawing; a name typed in capitals
-// is written in lower case.
+// keeps them.
 TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
   struct Row {
     const char* name;
@@ -626,9 +626,9 @@ TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
                       (row.keepCut ? "key j\n" : "") + session.snapshot(1));
     EXPECT_EQ(countWith(run, "\"Laufw.wechsel?\""), 1);
     EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), (row.cut ? 2 : 0) + (row.keepCut ? 1 : 0));
-    ASSERT_TRUE(fs::exists(dir.path / "kopie.p"));
-    EXPECT_FALSE(fs::exists(dir.path / "KOPIE.p"));
-    const std::string saved = fileText(dir.path / "kopie.p");
+    ASSERT_TRUE(fs::exists(dir.path / "KOPIE.p"));
+    EXPECT_FALSE(fs::exists(dir.path / "kopie.p"));
+    const std::string saved = fileText(dir.path / "KOPIE.p");
     EXPECT_EQ(wordsOfLastLine(saved) == 5, row.keepCut) << saved;
     EXPECT_FALSE(isEmpty(session.picture(1)));
     EXPECT_EQ(same(session.picture(0), session.picture(1)), row.keepCut || !row.cut);
@@ -636,7 +636,7 @@ TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
 }
 
 // An existing name, in any case of its letters, is refused with "Anderer Name" and asked
-// again; Esc then leaves without saving. A first digit cannot be typed.
+// again; Esc then leaves without saving. A name may begin with a digit.
 TEST(Saving, ExistingNamesAreNeverOverwritten) {
   ScratchDir dir("existing");
   writeFile(dir.path / "cube.fig", sampleFig("cube"));
@@ -654,8 +654,38 @@ TEST(Saving, ExistingNamesAreNeverOverwritten) {
   for (const auto& entry : fs::directory_iterator(dir.path))
     names.push_back(entry.path().filename());
   std::ranges::sort(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"ALT.P", "cube.fig", "kubus.p", "neu.p"}));
-  EXPECT_FALSE(fileText(dir.path / "neu.p").empty());
+  EXPECT_EQ(names, (std::vector<std::string>{"1neu.p", "ALT.P", "cube.fig", "kubus.p"}));
+  EXPECT_FALSE(fileText(dir.path / "1neu.p").empty());
+}
+
+// Names of up to 40 characters, with capitals, blanks, signs, umlauts and ß, are saved
+// whole as UTF-8 file names and listed with their first 11 characters and a mark. An
+// empty name, one holding a slash or beginning with a dot is refused with the reason,
+// and asked again; an umlaut in another case is the same letter for a taken name.
+TEST(Saving, LongNamesAndTheReasonsANameIsRefused) {
+  ScratchDir dir("longnames");
+  writeFile(dir.path / "cube.fig", sampleFig("cube"));
+  writeFile(dir.path / "ärger.p", "kept as it is");
+  const std::string longName = "Größter Würfel-Schnitt Nr_2 Klasse 9b Ü1";  // 40 characters
+  const std::string save = "key S\nkey n\n";
+  Session session(dir.path);
+  const ProgramRun& run = session.start(
+      keyboardStart + laden + "key Down\nkey Return\n" + save +
+      "key Return\ntype   \nkey Return\n" +
+      "key Backspace\nkey Backspace\nkey Backspace\ntype a/b\nkey Return\n" +
+      "key Backspace\nkey Backspace\nkey Backspace\ntype .x\nkey Return\n" +
+      "key Backspace\nkey Backspace\ntype ÄRGER\nkey Return\n" + repeat("key Backspace", 5) +
+      "type " + longName + "\nkey Return\n" + laden + "key Esc\n");
+  std::vector<std::string> reasons = traceWith(run, "text 20 -1.8 4 2 ");
+  std::erase(reasons, "text 20 -1.8 4 2 \"" + std::string(12, ' ') + "\"");  // the lists
+  EXPECT_EQ(reasons,
+            (std::vector<std::string>{
+                "text 20 -1.8 4 2 \"Name fehlt\"", "text 20 -1.8 4 2 \"Name fehlt\"",
+                "text 20 -1.8 4 2 \"Kein / oder \\\\\"", "text 20 -1.8 4 2 \"Punkt am Anfang\"",
+                "text 20 -1.8 4 2 \"Anderer Name\""}));
+  EXPECT_EQ(fileText(dir.path / "ärger.p"), "kept as it is");
+  EXPECT_FALSE(fileText(dir.path / (longName + ".p")).empty());
+  EXPECT_EQ(namesOnLine(run, 2).back(), "Größter Wür»");
 }
 
 // Every way through Speichern leaves the picture, the drive box (entry box 6) and the
