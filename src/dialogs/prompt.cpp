@@ -59,6 +59,16 @@ void selectFaceFor(const Gpoint& at, std::string_view text, double right) {
 
 }  // namespace
 
+bool promptTextFits(int line, double right, std::string_view text) {
+  gselnormtran(promptTransformation);
+  alignLeftBottom();
+  gsettextfontprec({2, 0});
+  const bool fits = extentOf(linePoint(line), text)[1].x <= right;
+  gsettextfontprec({1, 0});
+  alignCentreHalf();
+  return fits;
+}
+
 void setTextDefaults(const Program& program) {
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gsettextcolour(program.layout.textColour);

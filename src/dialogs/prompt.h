@@ -32,6 +32,8 @@ void showPromptLineWithin(Program& program, int line, double right, int show,
                           std::string_view text);
 void writePromptTextWithin(Program& program, int line, double right, std::string_view text,
                            int colour);
+// Whether the text on the line ends before x = right, in its narrow face at least.
+bool promptTextFits(int line, double right, std::string_view text);
 
 // Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
 // menu, its top edge); eraseTop != 0 erases the top edge first. Leaves transformation 20.

@@ -45,9 +45,27 @@ YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int col
           promptButton(program, line, 13, 0, "          Undo", 0, undo)};
 }
 
-void drawQuestionBox(int line, int colour) {
+// The question's lines: upper is empty unless the question is too long for the box even
+// in the narrow face; it is then broken at the last blank that lets its first part fit.
+struct QuestionLines {
+  std::string_view upper, lower;
+};
+
+QuestionLines questionLines(int line, std::string_view question) {
+  if (promptTextFits(line - 1, boxRight, question)) return {{}, question};
+  for (std::size_t blank = question.rfind(' '); blank != std::string_view::npos && blank > 0;
+       blank = question.rfind(' ', blank - 1)) {
+    if (promptTextFits(line - 2, boxRight, question.substr(0, blank))) {
+      return {question.substr(0, blank), question.substr(blank + 1)};
+    }
+  }
+  return {{}, question};
+}
+
+// The box encloses the answers and the question's lines above them.
+void drawQuestionBox(int line, bool tall, int colour) {
   const double bottom = 7.5 - line;
-  const double top = 9.75 - line;
+  const double top = 9.75 - line + (tall ? 1 : 0);
   gselnormtran(promptTransformation);
   gsetfillintstye(GHOLLOW);
   gsetfillcolour(colour);
@@ -84,9 +102,12 @@ int answerByKeys(Program& program, int line, bool& hinted) {
 
 int askYesNo(Program& program, int line, std::string_view question, int withUndo) {
   // A question too long for the box in the screen font takes the narrow face.
-  writePromptTextWithin(program, line - 1, boxRight, question, 0);
+  const QuestionLines lines = questionLines(line, question);
+  const bool tall = !lines.upper.empty();
+  if (tall) writePromptTextWithin(program, line - 2, boxRight, lines.upper, 0);
+  writePromptTextWithin(program, line - 1, boxRight, lines.lower, 0);
   gsettextcolour(program.layout.textColour);
-  drawQuestionBox(line, 1);
+  drawQuestionBox(line, tall, 1);
   showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
   const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
   bool hinted = false;
@@ -94,8 +115,9 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
                                                       : answerByKeys(program, line, hinted);
 
   drawAnswerButtons(program, line, withUndo, 0);
-  drawQuestionBox(line, 0);
-  showPromptLineWithin(program, line - 1, boxRight, 0, question);
+  drawQuestionBox(line, tall, 0);
+  if (tall) showPromptLineWithin(program, line - 2, boxRight, 0, lines.upper);
+  showPromptLineWithin(program, line - 1, boxRight, 0, lines.lower);
   showPromptLine(program, line, 0, answersWithUndo);
   // Only a hint that was shown is erased: the line below may hold the caller's text.
   if (hinted) showPromptLine(program, line + 1, 0, keyHint);

@@ -141,6 +141,7 @@ struct FileDialogState {
   std::array<int, 3> driveAvailable{};  // per drive, 1 when it could be made current
   std::vector<FileEntry> fileList;      // the .p files, then the .fig files
   int firstVisible = 1;                 // 1-based index of the name on prompt line 1
+  std::string keptWork;  // the work as Speichern would write it, at the last Laden or Speichern
 };
 
 struct Program {

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "commands/common/scene_redraw.h"
+#include "commands/koerper/unsaved_work.h"
+#include "dialogs/prompt.h"
 #include "gks/gks.h"
 #include "platform/drives.h"
 #include "platform/platform.h"
@@ -44,7 +47,17 @@ void restoreStartDrive(Program& program) {
   program.shell.currentDrive = program.shell.startDrive;
 }
 
-// Title screen, then either the calibration or the menu and the main loop.
+// The screen after a command was broken off: the prompt area empty, the work drawn.
+void showWorkAgain(Program& program) {
+  program.slots.netSolid = {};
+  clearPromptArea(program, 1);
+  clearPicture(program);
+  projectScene(program);
+  drawScene(program);
+}
+
+// Title screen, then either the calibration or the menu and the main loop. Closing the
+// window asks about unsaved work, also in the middle of a command.
 void interact(Program& program) {
   showTitleScreen(program);
   if (program.shell.quitRequested != 0) {
@@ -55,9 +68,19 @@ void interact(Program& program) {
   }
   buildMenu(program);
   while (program.shell.quitRequested == 0) {
-    chooseMenuEntry(program);
-    dispatchMenuCommand(program);
-    endFailedPostScript(program);
+    // A command broken off by closing the window is undone as a whole.
+    const SolidSlots before = program.slots;
+    try {
+      chooseMenuEntry(program);
+      dispatchMenuCommand(program);
+      endFailedPostScript(program);
+    } catch (const ShutdownRequest& request) {
+      if (!request.windowClosed) throw;
+      program.slots = before;
+      if (!workChanged(program)) throw;
+      showWorkAgain(program);
+      if (mayEndWithWork(program)) throw;
+    }
   }
 }
 

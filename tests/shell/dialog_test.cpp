@@ -93,6 +93,16 @@ TEST_F(Dialogs, YesNoByKeys) {
   }
 }
 
+// A question too long for its box even in the narrow face is broken at a blank onto the
+// line above.
+TEST_F(Dialogs, ALongQuestionTakesTwoLines) {
+  start("mouse off\nkey n\n");
+  EXPECT_EQ(askYesNo(*program, 6, "\x8Enderungen speichern?", 1), 1);
+  const std::string written = trace();
+  EXPECT_NE(written.find("text 20 -1.8 4 0 \"Änderungen\""), std::string::npos) << written;
+  EXPECT_NE(written.find("text 20 -1.8 3 0 \"speichern?\""), std::string::npos);
+}
+
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
@@ -342,6 +352,8 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
       {"yes/no without Undo on the last line", "mouse off\nkey x\nkey n\n", yesNo(8, 0)},
       {"yes/no by mouse", "mouse on\nclick 20 -1.0 3.3\nclick 20 0.2 2.2\n", yesNo(6, 0)},
       {"yes/no by the right button", "mouse on\nclick 20 0 2.2 right\n", yesNo(6, 1)},
+      {"a question too long for one line", "mouse off\nkey n\n",
+       [](Program& p) { askYesNo(p, 6, "\x8Enderungen speichern?", 1); }},
       {"Ok by key", "mouse off\nwait 300\nkey q\n", [](Program& p) { waitForOk(p, 7); }},
       {"Ok by mouse", "mouse on\nclick 20 -1.2 1.3\n", [](Program& p) { waitForOk(p, 7); }},
       {"text after Return", "mouse off\ntype abc\nkey Backspace\nwait 300\nkey Return\n",

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/koerper/unsaved_work.h"
 #include "dialogs/drive_box.h"
 #include "dialogs/file_list.h"
 #include "dialogs/prompt.h"
@@ -109,5 +110,6 @@ void loadCommand(Program& program) {
   clearPromptArea(program, 1);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
+  if (loaded) keepWork(program);
   gselnormtran(1);
 }

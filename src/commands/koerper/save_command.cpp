@@ -1,4 +1,5 @@
 #include "commands/koerper/save_command.h"
+#include "commands/koerper/unsaved_work.h"
 #include "geometry/section.h"
 
 #include <filesystem>
@@ -41,25 +42,33 @@ int askDriveChange(Program& program) {
 }  // namespace
 
 void saveCommand(Program& program) {
+  saveWork(program);
+}
+
+bool saveWork(Program& program) {
   SolidSlots& slots = program.slots;
-  if (slots.workSolid.vertices.empty()) return;
+  if (slots.workSolid.vertices.empty()) return false;
   const int answer = askDriveChange(program);
-  if (answer == 0) return;
+  if (answer == 0) return false;
   if (answer == 2) chooseSaveDrive(program);
   showPromptLine(program, 6, 1, "Return: Ok");
   showPromptLine(program, 7, 1, "Esc: Undo");
   const std::string fileName = askSaveName(program);
   if (fileName.empty()) {
     clearPromptArea(program, 0);
-    return;
+    return false;
   }
   int withCut = 0;
   if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                    withCut) != 0) {
+  const bool written = writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid,
+                                     slots.section, withCut) == 0;
+  if (written) {
+    keepWork(program);
+  } else {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
     clearPromptArea(program, 0);
   }
   gselnormtran(1);
+  return written;
 }
