@@ -60,10 +60,13 @@ void dragTurns(Program& program) {
   mouseSetRangeY(platform, 0, platform.screen.height - 1);
   const MouseState start = mouseStatus(platform);
   int anchorX = 0, anchorY = 0;
-  for (MouseState mouse = start; (mouse.buttons & 1) != 0; mouse = mouseStatus(platform)) {
+  // The motion up to where the button was released counts too.
+  for (;;) {
+    const MouseState mouse = mouseStatus(platform);
     turnsOfMotion(program, mouse.x - start.x, anchorX, dragStep, key::right, key::left);
     // The mouse counts rows downwards: up is towards row 0.
     turnsOfMotion(program, start.y - mouse.y, anchorY, dragStep, key::up, key::down);
+    if ((mouse.buttons & 1) == 0) return;
     waitForInput(platform);
   }
 }
