@@ -8,6 +8,7 @@
 #include "commands/ansicht/net_unfolding.h"
 #include "headless_program.h"
 #include "model/lists.h"
+#include "program/transformations.h"
 #include "test_solids.h"
 
 namespace {
@@ -21,12 +22,12 @@ std::string waitingScript() {
 
 void unfold(benchmark::State& state, const Solid& solid) {
   HeadlessProgram screen(waitingScript());
-  Program& program = screen.program;
+  Program& program = *screen.program;
   setScreenLayout(program);
   program.slots.workSolid = solid;
   NetCorners corners;
   for (auto _ : state) {
-    unfoldNet(program, {}, corners, 19);
+    unfoldNet(program, {}, corners, rightView);
     benchmark::DoNotOptimize(program.slots.netSolid.vertices.data());
   }
   releaseSolid(program.slots.netSolid);

@@ -19,21 +19,23 @@ namespace {
 
 Solid preparedHull(int corners) {
   Solid solid = convexHull(randomSpherePoints(corners, 7)).figure;
-  if (prepareFigSolid(solid, 0.05, nullptr) != 0) std::abort();
+  if (!prepareFigSolid(solid, 0.05, nullptr)) std::abort();
   return solid;
 }
 
 // The program on a headless screen with a hull of 2,000 faces (1,002 corners) drawn and
 // a cut through it.
-struct Scene : HeadlessProgram {
+struct Scene {
   Scene() {
     program.slots.workSolid = preparedHull(1002);
     program.slots.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
     normalizePlane(program.slots.section.faces.front());
-    if (recomputeSection(program) != 0) std::abort();
+    if (!recomputeSection(program)) std::abort();
     projectScene(program);
     drawScene(program);
   }
+  HeadlessProgram headless{""};
+  Program& program = *headless.program;
 };
 
 void BM_PrepareHullOf5000Corners(benchmark::State& state) {

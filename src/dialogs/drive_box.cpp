@@ -6,7 +6,9 @@
 #include "dialogs/file_list.h"
 #include "model/file_io.h"
 #include "platform/drives.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -62,16 +64,16 @@ std::filesystem::path currentDriveDirectory(const Program& program) {
   return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
 }
 
-int selectDrive(Program& program, int drive, int refresh) {
+bool selectDrive(Program& program, int drive, int refresh) {
   ShellState& shell = program.shell;
   const int old = shell.currentDrive;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
   const bool ready = drive != old && availableDrive(program, drive) &&
-                     driveNotReady(driveDirectory(program.fileDialog.drives, drive)) == 0 &&
+                     !driveNotReady(driveDirectory(program.fileDialog.drives, drive)) &&
                      makeDriveCurrent(program.fileDialog.drives, drive);
   if (!ready) {
     drawMarker(old, program.layout.inkColour);
-    return 1;
+    return false;
   }
   shell.currentDrive = drive;
   drawMarker(drive, program.layout.inkColour);
@@ -79,23 +81,23 @@ int selectDrive(Program& program, int drive, int refresh) {
     readFileList(program);
     showFileList(program);
   }
-  return 0;
+  return true;
 }
 
-int driveOfLetter(int key) {
+std::optional<int> driveOfLetter(int key) {
   if (key >= 'A' && key <= 'C') return key - 'A' + 1;
   if (key >= 'a' && key <= 'c') return key - 'a' + 1;
-  return 0;
+  return std::nullopt;
 }
 
-int driveAt(const Gpoint& point) {
+std::optional<int> driveAt(const Gpoint& point) {
   for (int drive = 1; drive <= 3; ++drive) {
     if (markerLeft(drive) <= point.x && point.x <= markerRight(drive) && markerBottom <= point.y &&
         point.y <= markerTop) {
       return drive;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 void clearDriveBox(Program& program) {
@@ -103,8 +105,8 @@ void clearDriveBox(Program& program) {
   gsetfillintstye(GSOLID);
   gsetfillcolour(0);
   gfillarea(std::array<Gpoint, 4>{{{-1, -0.22}, {1, -0.22}, {1, 0.275}, {-1, 0.275}}});
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(program.layout.frameColour);
   gpolyline(std::array<Gpoint, 2>{{{1, -0.22}, {1, 0.275}}});
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -11,7 +11,9 @@
 #include "model/file_io.h"
 #include "platform/cp437.h"
 #include "platform/drives.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ void fillRectangle(const Corners& corners, Gflinter interior, int colour) {
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
   gselnormtran(promptTransformation);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
@@ -133,7 +135,7 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
 // After a drive change the new list is shown from its top, the cursor on line 1.
 void changeDrive(Program& program, int drive, ListPosition& at) {
   removeCursor(program, at.line);
-  if (selectDrive(program, drive, 1) == 0) {
+  if (selectDrive(program, drive, 1)) {
     at = {};
     drawKeyboardDecorations(program);
   }
@@ -155,17 +157,17 @@ void moveCursor(Program& program, int key, ListPosition& at) {
   at = next;
 }
 
-int chooseByKeys(Program& program) {
+std::optional<int> chooseByKeys(Program& program) {
   ListPosition at{1, program.fileDialog.firstVisible};
   drawCursor(program, at.line);
   drawListFrame(program);
   for (;;) {
     const int key = flushAndReadKey(program);
-    if (const int drive = driveOfLetter(key); drive != 0) {
-      changeDrive(program, drive, at);
+    if (const std::optional<int> drive = driveOfLetter(key)) {
+      changeDrive(program, *drive, at);
     } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
       removeCursor(program, at.line);
-      return 0;
+      return std::nullopt;
     } else if (key == key::enter) {
       return at.line;
     } else {
@@ -268,34 +270,34 @@ void scrollTo(Program& program, const ScrollBar& bar, int first) {
 
 // A click on a drive's letter; the next request starts from the prompt area again.
 void clickDrive(Program& program, const ScrollBar& bar) {
-  if (const int drive = driveAt(program.prompt.pickPoint); drive != 0) {
+  if (const std::optional<int> drive = driveAt(program.prompt.pickPoint)) {
     const double oldThumb = thumbTop(program, bar);
-    if (selectDrive(program, drive, 1) == 0) moveThumb(program, bar, oldThumb);
+    if (selectDrive(program, *drive, 1)) moveThumb(program, bar, oldThumb);
   }
   program.prompt.pickTransform = promptTransformation;
   program.prompt.pickPoint = {0, 4};
 }
 
-int lineAt(const Program& program, const std::array<PromptButton, visibleLines>& lines,
-           const Gpoint& p) {
+std::optional<int> lineAt(const Program& program,
+                          const std::array<PromptButton, visibleLines>& lines, const Gpoint& p) {
   const int shown = std::min(visibleLines, fileCount(program));
   for (int line = 1; line <= shown; ++line) {
     if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)]) != 0) return line;
   }
-  return 0;
+  return std::nullopt;
 }
 
-int chooseByMouse(Program& program) {
+std::optional<int> chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
   for (;;) {
-    requestPromptPoint(program, 1, {.wheel = true});
+    requestPromptPoint(program, PromptRequest::wholeArea, {.wheel = true});
     const PromptState& pick = program.prompt;
     if (pick.pickWheel != 0) {
       scrollTo(program, bar, wheelTarget(program, pick.pickWheel));
       continue;
     }
-    if (pick.pickStatus == GNONE) return 0;
+    if (pick.pickStatus == GNONE) return std::nullopt;
     if (pick.pickTransform == driveBoxTransformation) {
       clickDrive(program, bar);
       continue;
@@ -306,7 +308,7 @@ int chooseByMouse(Program& program) {
         continue;
       }
     }
-    if (const int line = lineAt(program, lines, pick.pickPoint); line != 0) return line;
+    if (const std::optional<int> line = lineAt(program, lines, pick.pickPoint)) return line;
   }
 }
 
@@ -317,7 +319,7 @@ void readFileList(Program& program) {
   dialog.fileList.clear();
   dialog.firstVisible = 1;
   const std::filesystem::path directory = currentDriveDirectory(program);
-  if (directory.empty() || driveNotReady(directory) != 0) return;
+  if (directory.empty() || driveNotReady(directory)) return;
   addFiles(dialog, directory, ".p", false);
   addFiles(dialog, directory, ".fig", true);
 }
@@ -345,6 +347,6 @@ void drawKeyboardDecorations(Program& program) {
   fillRectangle(scrollButtonCorners(visibleLines), GHOLLOW, 1);
 }
 
-int chooseFile(Program& program) {
+std::optional<int> chooseFile(Program& program) {
   return program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
 }

@@ -5,7 +5,9 @@
 
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ void drawBoxEdge(int transformation, BoxEdge edge, int colour) {
                                          {boxCorners[2], boxCorners[3]},
                                          {boxCorners[3], boxCorners[0]}};
   gselnormtran(transformation);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(edges[static_cast<int>(edge)]);
 }
@@ -142,5 +144,5 @@ void setEntryMark(Program& program, int menu, int entry, int on, int redraw) {
   if (redraw == 0 || menu != program.shell.currentMenu) return;
   gselnormtran(entryTransformation(entry));
   drawMenuText(program, menu, entry);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -3,15 +3,9 @@
 // from one menu's list to another's.
 #pragma once
 
-struct Program;
+#include "program/transformations.h"
 
-// Title box of menu m: transformation m + 1; entry box k: transformation k + 6.
-inline int titleTransformation(int menu) {
-  return menu + 1;
-}
-inline int entryTransformation(int entry) {
-  return entry + 6;
-}
+struct Program;
 
 // Writes the on- or off-mark into character 10 of the entry; redraw != 0 also redraws the
 // entry when its menu is the one shown.

@@ -4,7 +4,10 @@
 
 #include "dialogs/drive_box.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ void eraseRectangle(const std::array<Gpoint, 4>& corners) {
 }
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
@@ -112,7 +115,7 @@ void showPromptLineWithin(Program& program, int line, double right, int show,
     alignCentreHalf();
   }
   gsettextcolour(program.layout.textColour);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void clearPromptArea(Program& program, int eraseTop) {
@@ -124,7 +127,7 @@ void clearPromptArea(Program& program, int eraseTop) {
 }
 
 void clearPicture(Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
   program.letters = {};
 }
@@ -158,26 +161,27 @@ int pointInButton(const Gpoint& point, const PromptButton& button) {
              : 0;
 }
 
-// The echo area of a request: the prompt area (its lower half in mode 0), or with the
-// picture the rectangle that holds both.
-Glimit promptEchoArea(const Program& program, int mode, const PromptEnds& ends) {
+// The echo area of a request: the prompt area (its lower half for lowerHalf), or with
+// the picture the rectangle that holds both.
+Glimit promptEchoArea(const Program& program, PromptRequest request, const PromptEnds& ends) {
   Glimit area = program.prompt.echoArea;
-  if (mode == 0) area.ymax /= 2;
+  if (request == PromptRequest::lowerHalf) area.ymax /= 2;
   if (!ends.picture) return area;
   const Glimit& picture = program.layout.pictureEchoArea;
   return {std::min(area.xmin, picture.xmin), std::max(area.xmax, picture.xmax),
           std::min(area.ymin, picture.ymin), std::max(area.ymax, picture.ymax)};
 }
 
-void requestPromptPoint(Program& program, int mode, PromptEnds ends) {
+void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends) {
   PromptState& prompt = program.prompt;
-  const Glimit area = promptEchoArea(program, mode, ends);
+  const bool held = request == PromptRequest::held;
+  const Glimit area = promptEchoArea(program, request, ends);
   for (;;) {
-    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area,
-             Glocrec{.endOnWheel = ends.wheel});
-    if (mode != 2) mouseReset(program.platform);
+    ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint},
+             locatorEcho::trackingCross, area, Glocrec{.endOnWheel = ends.wheel});
+    if (!held) mouseReset(program.platform);
     Gqloc answer;
-    greqloc(screenWs, 1, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     prompt.pickWheel = ends.wheel ? mouseTakeWheelNotch(program.platform) : 0;
     if (prompt.pickWheel != 0) {
       prompt.pickStatus = GNONE;
@@ -186,7 +190,7 @@ void requestPromptPoint(Program& program, int mode, PromptEnds ends) {
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (!held && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
     // Keys typed while the mouse was asked for are not for the inputs that follow.
     if (prompt.mousePresent != 0) flushKeys(program.platform);
     if (answer.status == GNONE) {
@@ -196,11 +200,11 @@ void requestPromptPoint(Program& program, int mode, PromptEnds ends) {
     }
     if (prompt.pickTransform == promptTransformation ||
         prompt.pickTransform == driveBoxTransformation ||
-        (ends.picture && prompt.pickTransform == 1))
+        (ends.picture && prompt.pickTransform == pictureView))
       return;
-    // A point elsewhere is asked for again: a button still down (mode 2) would answer at
+    // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
   }
 }
 
@@ -220,7 +224,7 @@ void showArrow(Program& program, int kind, int line, int colour, std::string_vie
     }
     alignCentreHalf();
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void drawKeyCap(Program&, int line, int column, int colour) {

@@ -10,6 +10,7 @@
 
 #include "gks/gks.h"
 #include "program/prompt_button.h"
+#include "program/transformations.h"
 
 struct Platform;
 struct Program;
@@ -17,8 +18,6 @@ struct Program;
 // The text defaults every routine restores: centre/half, textColour, height 0.5,
 // expansion 0.6, spacing 0.1.
 void setTextDefaults(const Program& program);
-
-inline constexpr int promptTransformation = 20;
 
 // show != 0 writes the text in textColour; show == 0 erases exactly that text. A text
 // too long for the prompt column in the screen font takes its narrow face. Leaves
@@ -50,16 +49,20 @@ PromptButton promptButton(Program& program, int line, double column, int colour,
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
 int pointInButton(const Gpoint& point, const PromptButton& button);
 
+// How a locator request in the prompt area goes: for an answer in the lower half of the
+// area only, in the whole area, or held (without resetting the mouse or waiting for its
+// buttons, so that a button held down repeats).
+enum class PromptRequest { lowerHalf, wholeArea, held };
+
 // What ends a prompt request besides a click in the prompt area or the drive box.
 struct PromptEnds {
   bool wheel = false;    // a notch of the mouse wheel: status none, the notch in pickWheel
   bool picture = false;  // a click in the picture area (transformation 1)
 };
 
-// One locator request in the prompt area into the prompt pick: mode 0 the lower half of
-// the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
-// mouse, keys typed meanwhile are dropped.
-void requestPromptPoint(Program& program, int mode, PromptEnds ends = {});
+// One locator request in the prompt area into the prompt pick. With a mouse, keys typed
+// meanwhile are dropped.
+void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends = {});
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 

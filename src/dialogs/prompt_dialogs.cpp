@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr std::string_view answersWithoutUndo = "   Ja  Nein";
 constexpr std::string_view keyHint = "-Druck J / N-";
 constexpr std::string_view okText = "  Ok";
 constexpr std::string_view leaveText = "Verlassen:   ";
-
-enum Answer { undo = 0, no = 1, yes = 2 };
 
 struct YesNoButtons {
   PromptButton yes, no, undo;
@@ -36,13 +35,13 @@ constexpr double firstAnswerColumn = 0.4;
 // Without Undo its button is still there, drawn in colour 0.
 YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
   if (withUndo != 0) {
-    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", 0, yes),
-            promptButton(program, line, 4, colour, "    Nein ", 0, no),
-            promptButton(program, line, 10, colour, "          Undo", 0, undo)};
+    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", 0, 0),
+            promptButton(program, line, 4, colour, "    Nein ", 0, 0),
+            promptButton(program, line, 10, colour, "          Undo", 0, 0)};
   }
-  return {promptButton(program, line, 3, colour, "   Ja", 0, yes),
-          promptButton(program, line, 7, colour, "       Nein", 0, no),
-          promptButton(program, line, 13, 0, "          Undo", 0, undo)};
+  return {promptButton(program, line, 3, colour, "   Ja", 0, 0),
+          promptButton(program, line, 7, colour, "       Nein", 0, 0),
+          promptButton(program, line, 13, 0, "          Undo", 0, 0)};
 }
 
 // The question's lines: upper is empty unless the question is too long for the box even
@@ -73,26 +72,26 @@ void drawQuestionBox(int line, bool tall, int colour) {
       {{boxLeft, bottom}, {boxRight, bottom}, {boxRight, top}, {boxLeft, top}}});
 }
 
-int answerByMouse(Program& program, const YesNoButtons& buttons) {
+Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
   const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, 0);
-    if (prompt.pickStatus == GNONE) return undo;
+    requestPromptPoint(program, PromptRequest::lowerHalf);
+    if (prompt.pickStatus == GNONE) return Answer::undo;
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
-    for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
-      if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
-    }
+    if (pointInButton(prompt.pickPoint, buttons.no) != 0) return Answer::no;
+    if (pointInButton(prompt.pickPoint, buttons.yes) != 0) return Answer::yes;
+    if (pointInButton(prompt.pickPoint, buttons.undo) != 0) return Answer::undo;
   }
 }
 
 // hinted tells whether the hint for other keys was shown.
-int answerByKeys(Program& program, int line, bool& hinted) {
+Answer answerByKeys(Program& program, int line, bool& hinted) {
   for (;;) {
     const int key = flushAndReadKey(program);
-    if (key == 'J' || key == 'j') return yes;
-    if (key == 'N' || key == 'n') return no;
-    if (key == key::esc || key == 'U' || key == 'u') return undo;
+    if (key == 'J' || key == 'j') return Answer::yes;
+    if (key == 'N' || key == 'n') return Answer::no;
+    if (key == key::esc || key == 'U' || key == 'u') return Answer::undo;
     showPromptLine(program, line + 1, 1, keyHint);
     hinted = true;
   }
@@ -100,7 +99,7 @@ int answerByKeys(Program& program, int line, bool& hinted) {
 
 }  // namespace
 
-int askYesNo(Program& program, int line, std::string_view question, int withUndo) {
+Answer askYesNo(Program& program, int line, std::string_view question, int withUndo) {
   // A question too long for the box in the screen font takes the narrow face.
   const QuestionLines lines = questionLines(line, question);
   const bool tall = !lines.upper.empty();
@@ -111,8 +110,8 @@ int askYesNo(Program& program, int line, std::string_view question, int withUndo
   showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
   const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
   bool hinted = false;
-  const int answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
-                                                      : answerByKeys(program, line, hinted);
+  const Answer answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
+                                                         : answerByKeys(program, line, hinted);
 
   drawAnswerButtons(program, line, withUndo, 0);
   drawQuestionBox(line, tall, 0);
@@ -135,7 +134,7 @@ void waitForOk(Program& program, int line) {
   const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
   const PromptState& prompt = program.prompt;
   do {
-    requestPromptPoint(program, 0);
+    requestPromptPoint(program, PromptRequest::lowerHalf);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
            pointInButton(prompt.pickPoint, ok) == 0);
   promptButton(program, line, 2, 0, okText, 0, 0);

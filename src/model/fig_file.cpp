@@ -34,37 +34,37 @@ bool scanEdges(TextScan& scan, Solid& solid) {
         second < 1 || second > cornerCount || first == second) {
       return false;
     }
-    solid.edges.push_back(Edge{first - 1, second - 1, 0, 1});
+    solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
   return true;
 }
 
 }  // namespace
 
-int readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
-                const ProgressReporter& reporter) {
+bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
+                 const ProgressReporter& reporter) {
   releaseSolid(workSolid);
   reportProgress(reporter, true, "Augenblick");
   TextScan scan{text};
   if (!scanCorners(scan, workSolid) || !scanEdges(scan, workSolid)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
   reportProgress(reporter, false, "Augenblick");
-  if (prepareFigSolid(workSolid, snapTolerance, reporter) != 0) {
+  if (!prepareFigSolid(workSolid, snapTolerance, reporter)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
-  return 0;
+  return true;
 }
 
-int readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
-                const ProgressReporter& reporter) {
+bool readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
+                 const ProgressReporter& reporter) {
   std::string text;
   if (!readTextFile(fileName, text)) {
     releaseSolid(workSolid);
     reportProgress(reporter, true, "Augenblick");
-    return 1;
+    return false;
   }
   return readFigText(text, workSolid, snapTolerance, reporter);
 }

@@ -26,8 +26,8 @@ bool readTextFile(const std::filesystem::path& fileName, std::string& text) {
   return std::ferror(file.get()) == 0;
 }
 
-int driveNotReady(const std::filesystem::path& directory) {
+bool driveNotReady(const std::filesystem::path& directory) {
   std::error_code error;
   std::filesystem::directory_iterator listing{directory, error};
-  return error ? 1 : 0;
+  return static_cast<bool>(error);
 }

@@ -11,5 +11,5 @@ inline constexpr std::uintmax_t maxFigureFileBytes = 4 * 1024 * 1024;
 // Reads the whole file into text; false when it cannot be opened or read, or is too large.
 bool readTextFile(const std::filesystem::path& fileName, std::string& text);
 
-// 1 when the directory of a drive cannot be read (the drive does not answer), else 0.
-int driveNotReady(const std::filesystem::path& directory);
+// Whether the directory of a drive cannot be read (the drive does not answer).
+bool driveNotReady(const std::filesystem::path& directory);

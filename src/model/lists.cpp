@@ -7,7 +7,7 @@ void copySolid(Solid& target, const Solid& source, int withTopology) {
   target.vertices = source.vertices;
   if (withTopology == 1) {
     for (const Edge& edge : source.edges) {
-      target.edges.push_back(Edge{edge.v1, edge.v2, 0, edge.marked});
+      target.edges.push_back(Edge{edge.v1, edge.v2, EdgeKind::unclassified, edge.marked});
     }
   }
   for (const Face& face : source.faces) {

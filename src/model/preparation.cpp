@@ -33,12 +33,12 @@ void centreSolid(Solid& solid) {
   }
 }
 
-int scaleSolid(Solid& workSolid) {
+bool scaleSolid(Solid& workSolid) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   Vec3 low{inf, inf, inf};
   Vec3 high{-inf, -inf, -inf};
   for (const Vertex& v : workSolid.vertices) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return 1;
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
     low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
     high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
   }
@@ -47,25 +47,25 @@ int scaleSolid(Solid& workSolid) {
   if (extent.y > largest) largest = extent.y;
   if (extent.z > largest) largest = extent.z;
   const double factor = targetSize / largest;
-  if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(factor)) return 1;
+  if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(factor)) return false;
   for (Vertex& v : workSolid.vertices) {
     v.x *= factor;
     v.y *= factor;
     v.z *= factor;
   }
   for (Face& face : workSolid.faces) face.d *= factor;
-  return 0;
+  return true;
 }
 
-int prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter) {
+bool prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter) {
   reportProgress(reporter, true, "Maßstab");
   centreSolid(workSolid);
-  const int scaled = workSolid.vertices.empty() ? 1 : scaleSolid(workSolid);
+  const bool scaled = !workSolid.vertices.empty() && scaleSolid(workSolid);
   reportProgress(reporter, false, "Maßstab");
-  if (scaled != 0) return 1;
+  if (!scaled) return false;
   reportProgress(reporter, true, "berechnen...");
   const int faceCount = reconstructFaces(workSolid, snapTolerance);
   reportProgress(reporter, false, "berechnen...");
   const int euler = countList(workSolid.vertices) - countList(workSolid.edges) + faceCount;
-  return faceCount > 0 && euler == 2 ? 0 : 1;
+  return faceCount > 0 && euler == 2;
 }

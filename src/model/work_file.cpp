@@ -40,7 +40,7 @@ bool scanEdge(TextScan& scan, int vertexCount, Edge& edge) {
   if (!scanPosition(scan, vertexCount, first) || !scanPosition(scan, vertexCount, second)) {
     return false;
   }
-  edge = Edge{first - 1, second - 1, 0, 1};
+  edge = Edge{first - 1, second - 1, EdgeKind::unclassified, 1};
   return true;
 }
 
@@ -88,24 +88,24 @@ void appendPlane(std::string& text, const Face& face) {
 
 }  // namespace
 
-int readWorkText(std::string_view text, Solid& workSolid, Solid& section) {
+bool readWorkText(std::string_view text, Solid& workSolid, Solid& section) {
   releaseSolid(workSolid);
   releaseSolid(section);
   TextScan scan{text};
   if (!scanSolid(scan, workSolid)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
   scanCut(scan, section);
-  return 0;
+  return true;
 }
 
-int readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section) {
+bool readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section) {
   std::string text;
   if (!readTextFile(fileName, text)) {
     releaseSolid(workSolid);
     releaseSolid(section);
-    return 1;
+    return false;
   }
   return readWorkText(text, workSolid, section);
 }
@@ -133,9 +133,9 @@ std::string workFileText(const Solid& solid, const Solid& section, int withCut) 
   return text;
 }
 
-int writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
-                  int withCut) {
+bool writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
+                   int withCut) {
   const std::filesystem::path directory = fileName.parent_path();
-  if (driveNotReady(directory.empty() ? std::filesystem::path{"."} : directory) == 1) return 1;
-  return replaceFileWith(fileName, workFileText(solid, section, withCut)) ? 0 : 1;
+  if (driveNotReady(directory.empty() ? std::filesystem::path{"."} : directory)) return false;
+  return replaceFileWith(fileName, workFileText(solid, section, withCut));
 }

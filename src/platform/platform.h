@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,7 +96,8 @@ struct Platform {
   MouseState mouse;
   ScreenMapping mapping;
   Trace trace;
-  LocatorState locator;  // the screen's locator state between requests
+  LocatorState locator;                          // the screen's locator state between requests
+  std::filesystem::path screenSizeFolder = ".";  // where the screens read scherm.afm
 };
 
 // Keyboard buffer. A key press of the auto-repeat is not added while one waits already,

@@ -14,6 +14,8 @@
 #include "platform/platform.h"
 #include "program/prompt_button.h"
 #include "program/screen_letters.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
@@ -26,10 +28,9 @@ struct ShellState {
   int currentEntry = 1;
   int startDrive = 3;  // 1 = A:, 2 = B:, 3 = C:
   int currentDrive = 3;
-};
 
-// The identifier of the screen workstation.
-inline constexpr int screenWs = 1;
+  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
+};
 
 // Workstation choice and screen layout.
 struct LayoutState {
@@ -51,7 +52,7 @@ struct LayoutState {
 };
 
 // The hiddenEdgeKind of Massiv: hidden edges are not drawn.
-inline constexpr int massiveKind = 6;
+inline constexpr EdgeKind massiveKind = EdgeKind::notDrawn;
 
 // Camera and projection.
 struct ViewState {
@@ -61,7 +62,7 @@ struct ViewState {
   float eyeOffset = 0.2f;
   int centralView = 0;
   int stereoView = 0;
-  int hiddenEdgeKind = 3;  // massiveKind with Massiv on
+  EdgeKind hiddenEdgeKind = EdgeKind::hidden;  // massiveKind with Massiv on
 };
 
 // The Extras switches and the edge divisions of point picking.
@@ -76,7 +77,8 @@ struct Settings {
 
 // Point picking: where the next locator request on the solid starts.
 struct PickState {
-  int echoType = 3;              // 3 tracking cross before the first point, 4 rubber line after
+  // The echo: the tracking cross before the first point, the rubber line after it.
+  int echoType = locatorEcho::trackingCross;
   Gpoint initialPosition{0, 0};  // picture position the next request starts from
   int pickedFace = -1;           // index of the face the last accepted point was chosen on
 };
@@ -93,7 +95,7 @@ struct TurnState {
 struct PromptState {
   int mousePresent = 0;  // 1 when a mouse driver answered the reset at the title screen
   int pickStatus = 0;    // last locator result in the prompt area
-  int pickTransform = 20;
+  int pickTransform = promptTransformation;
   Gpoint pickPoint{0, 4};
   int pickWheel = 0;  // a request that the wheel may end: 1 or -1 for its notch, else 0
   Glimit echoArea;    // the prompt echo area (device coordinates)
@@ -116,7 +118,7 @@ struct MenuState {
   std::array<std::array<MenuText, 7>, 5> menuTexts{};
   char onMark = static_cast<char>(237);
   char offMark = 'o';
-  Gloc pickPosition{1, {0, 0}};  // initial position of the next menu request
+  Gloc pickPosition{pictureView, {0, 0}};  // initial position of the next menu request
 };
 
 // The solids the program holds.

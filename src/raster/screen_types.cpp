@@ -26,7 +26,7 @@ std::span<const ScreenType> allScreenTypes() {
 
 Gdspsize screenDisplaySize(const ScreenType& type, ScreenSizeMemory& memory) {
   Gdspsize size{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
-  if (const auto measured = describedScreenSize(type.name, memory, ".")) {
+  if (const auto measured = describedScreenSize(type.name, memory, memory.folder)) {
     size.deviceX = measured->width;
     size.deviceY = measured->height;
   }

@@ -27,6 +27,7 @@ std::span<const ScreenType> allScreenTypes();
 
 // What the screen descriptions keep of the file while the kernel is open.
 struct ScreenSizeMemory {
+  std::filesystem::path folder = ".";  // where the file is read
   bool familyRead = false;
   std::optional<ScreenSize> family;
   bool shapeRejected = false;  // the line on standard error was written

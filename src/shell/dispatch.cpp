@@ -30,7 +30,7 @@ void createCut(Program& program) {
   std::vector<Vertex> pickedPoints;
   do {
     pickCutPoints(program, pickedPoints);
-  } while (confirmCut(program, pickedPoints) == 0);
+  } while (!confirmCut(program, pickedPoints));
 }
 
 // Ansicht > Zentral and Stereo: the projection, then the eye distance.
@@ -45,7 +45,8 @@ void stereoWithEye(Program& program) {
 
 // Extras > Massiv switches between hidden edges dashed (3) and not drawn (6).
 void switchSolidMode(Program& program) {
-  setSolidMode(program, program.view.hiddenEdgeKind == massiveKind ? 3 : massiveKind);
+  setSolidMode(program,
+               program.view.hiddenEdgeKind == massiveKind ? EdgeKind::hidden : massiveKind);
 }
 
 // Menu by menu, entries 1 to 6; an empty entry does nothing.

@@ -123,7 +123,6 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
   }
   const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, 1},
                                        {upright, &settings.cutHorizontal, 0},
-                                       {solidMode, &view.hiddenEdgeKind, 6},
                                        {names, &settings.showNames, 1}};
   for (const auto& [place, option, onValue] : offByDefault) {
     if (isMarkedOn(menu, place)) {
@@ -131,6 +130,11 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
     } else {
       setMark(menu, place, false);
     }
+  }
+  if (isMarkedOn(menu, solidMode)) {
+    view.hiddenEdgeKind = massiveKind;
+  } else {
+    setMark(menu, solidMode, false);
   }
 }
 

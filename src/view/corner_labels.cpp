@@ -28,7 +28,7 @@ void centrePicture(Solid& solid) {
 
 bool reachedByDrawnEdge(const Solid& solid, const Vertex& corner, double tolerance) {
   for (const Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     if (pointsEqual(solid.vertices[edge.v1], corner, tolerance) ||
         pointsEqual(solid.vertices[edge.v2], corner, tolerance)) {
       return true;

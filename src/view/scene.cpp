@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "gks/gks.h"
-#include "program/side_views.h"
+#include "program/bundles.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
 
@@ -33,7 +34,7 @@ void fillWritingMark(const Program& program, int colour) {
                                       {1 - px, 1 - 10 * py},
                                       {1 - 8 * px, 1 - 10 * py},
                                       {1 - 8 * px, 1 - py}};
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetfillintstye(GSOLID);
   gsetfillcolour(colour);
   gfillarea(mark);
@@ -60,7 +61,7 @@ int firstImageColour(const Program& program, const Edge& edge, int colour) {
   if (colour == 0) return 0;
   if (program.view.stereoView != 0) return layout.sectionFillColour;
   if (!program.slots.netSolid.faces.empty()) {
-    return edge.kind == 7 ? layout.sectionFillColour : layout.inkColour;
+    return edge.kind == EdgeKind::sectionSide ? layout.sectionFillColour : layout.inkColour;
   }
   return colour;
 }
@@ -107,10 +108,10 @@ void eraseSolid(Program& program, Solid& solid, int view) {
 void drawEdges(const Program& program, const Solid& solid, int colour) {
   const bool stereo = program.view.stereoView != 0;
   for (const Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     const Vertex& p = solid.vertices[edge.v1];
     const Vertex& q = solid.vertices[edge.v2];
-    gsetlineindex(edge.kind);
+    gsetlineindex(static_cast<int>(edge.kind));  // the line bundle of the kind's number
     gsetlinecolour(firstImageColour(program, edge, colour));
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}});
     if (!stereo) continue;
@@ -118,5 +119,5 @@ void drawEdges(const Program& program, const Solid& solid, int colour) {
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx2, p.sy}, Gpoint{q.sx2, q.sy}});
   }
   gsetlinecolour(colour);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
 }

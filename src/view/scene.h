@@ -16,6 +16,6 @@ void drawSolid(Program& program, Solid& solid, int view);
 // Erases what drawSolid drew in the same view.
 void eraseSolid(Program& program, Solid& solid, int view);
 
-// Draws every edge with the polyline bundle of its kind (6 is not drawn), in the colour
+// Draws every edge with the polyline bundle of its kind (notDrawn is not), in the colour
 // (net, stereo and erasing rules below), in the current transformation.
 void drawEdges(const Program& program, const Solid& solid, int colour);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "gks/gks.h"
+#include "program/bundles.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -65,8 +67,8 @@ void fillSection(const Program& program, const Solid& section, int colour, bool 
 void drawFaceHighlighted(const Solid& solid, const Face& face, int colour) {
   const std::vector<Gpoint> outline = faceOutline(solid, face);
   if (outline.size() < 4) return;
-  gselnormtran(1);
-  gsetlineindex(2);
+  gselnormtran(pictureView);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(outline);
   gsetfillintstye(GHATCH);

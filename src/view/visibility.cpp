@@ -30,17 +30,18 @@ bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
 }
 
 void classifySolidEdges(Solid& solid, const ViewState& view) {
-  for (Edge& edge : solid.edges) edge.kind = static_cast<std::int16_t>(view.hiddenEdgeKind);
+  for (Edge& edge : solid.edges) edge.kind = view.hiddenEdgeKind;
   projectVertices(solid.vertices, view);
   for (const Face& face : solid.faces) {
     if (!isFrontFace(face, solid, view)) continue;
-    for (EdgeRef e : face.ring) solid.edges[e].kind = 2;
+    for (EdgeRef e : face.ring) solid.edges[e].kind = EdgeKind::seen;
   }
 }
 
 void classifySectionSides(Solid& section, const Solid& solid, const ViewState& view,
                           double tolerance) {
-  const std::int16_t hidden = view.hiddenEdgeKind == 3 ? 7 : 6;
+  const EdgeKind hidden =
+      view.hiddenEdgeKind == EdgeKind::hidden ? EdgeKind::sectionSide : EdgeKind::notDrawn;
   for (Edge& side : section.edges) side.kind = hidden;
   projectVertices(section.vertices, view);
   for (Edge& side : section.edges) {
@@ -48,7 +49,9 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
     // Decided with a tolerance, so that a side in a face seen edge-on, which lies on the
     // outline, keeps its kind when the work is saved and loaded again.
-    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
+    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) {
+      side.kind = EdgeKind::seen;
+    }
   }
 }
 
@@ -65,5 +68,5 @@ const Face* faceThrough(const Vertex& p, const Vertex& q, const Solid& solid, do
 }
 
 void showAllSectionSides(Solid& section) {
-  for (Edge& side : section.edges) side.kind = 2;
+  for (Edge& side : section.edges) side.kind = EdgeKind::seen;
 }

@@ -12,6 +12,7 @@
 #include "cube_session.h"
 #include "geometry/measures.h"
 #include "geometry/section.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -27,7 +28,7 @@ const std::string turnAndLeave = "wait 5000\nkey Return\n";
 Solid sectionOf(const Face& plane) {
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, cube(), tolerance), 0);
+  EXPECT_TRUE(computeSection(section, cube(), tolerance));
   return section;
 }
 
@@ -52,8 +53,7 @@ std::string measureLine(int line, const char* label, double value) {
 }
 
 std::vector<Rgb> pictureOf(const CubeSession& session, const std::string& name) {
-  const Snapshot shot = readSnapshot(session.dir.path / (name + ".png"));
-  return regionOf(shot, 131, 39, shot.width - 4, shot.height - 4);
+  return insideFrame(readSnapshot(session.dir / (name + ".png")));
 }
 
 int count(const std::string& text, const std::string& what) {

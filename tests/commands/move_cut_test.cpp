@@ -83,19 +83,19 @@ TEST_F(CommandTest, StepsShiftByAHalfUnitAndStopOutside) {
     placeCube(program(), &cut);
     const Face& plane = slots().section.faces.front();
     const auto z = [&] { return plane.d * plane.c; };
-    EXPECT_EQ(stepCut(program(), 0, 1), 1);
+    EXPECT_TRUE(stepCut(program(), 0, 1));
     EXPECT_NEAR(z(), 0.5 * row.c + 0.15, 1e-12);
-    EXPECT_EQ(stepCut(program(), 0, -1), 1);
+    EXPECT_TRUE(stepCut(program(), 0, -1));
     const int outwards = row.c > 0 ? 1 : -1;
     int steps = 0;
-    while (stepCut(program(), 0, outwards) == 1) ++steps;
+    while (stepCut(program(), 0, outwards)) ++steps;
     // 0.65, 0.8 and 0.95 meet the cube, 1.1 misses it.
     EXPECT_EQ(steps, 3);
     EXPECT_NEAR(z(), 1.1 * row.c, 1e-12);
     expectPlaneOnly(slots().section);
-    EXPECT_EQ(stepCut(program(), 0, outwards), 0);
+    EXPECT_FALSE(stepCut(program(), 0, outwards));
     EXPECT_NEAR(z(), 1.1 * row.c, 1e-12);
-    EXPECT_EQ(stepCut(program(), 0, -outwards), 1);
+    EXPECT_TRUE(stepCut(program(), 0, -outwards));
     EXPECT_EQ(slots().section.vertices.size(), 4u);
   }
 }
@@ -106,11 +106,11 @@ TEST_F(CommandTest, StepThroughTheCentreTurnsTheNormalRound) {
   start(keyboard);
   const Face cut{0, 0, 1, 0.05, {}};
   placeCube(program(), &cut);
-  EXPECT_EQ(stepCut(program(), 0, -1), 1);
+  EXPECT_TRUE(stepCut(program(), 0, -1));
   const Face& plane = slots().section.faces.front();
   EXPECT_EQ(plane.c, -1);
   EXPECT_NEAR(plane.d, 0.1, 1e-12);
-  EXPECT_EQ(stepCut(program(), 0, -1), 1);
+  EXPECT_TRUE(stepCut(program(), 0, -1));
   EXPECT_NEAR(plane.d, 0.25, 1e-12);
 }
 
@@ -131,12 +131,12 @@ TEST_F(CommandTest, APlaneTouchingTheSolidLeavesNoCorners) {
     start(keyboard);
     placeCube(program());
     slots().section.faces.assign(1, row.plane);
-    EXPECT_EQ(rebuildAndDrawSection(program()), 0);
+    EXPECT_FALSE(rebuildAndDrawSection(program()));
     expectPlaneOnly(slots().section);
     // Arriving there by a step of Bewegen: from 0.15 further in.
     slots().section.faces.front().d -= 0.15;
-    ASSERT_EQ(rebuildAndDrawSection(program()), 1);
-    EXPECT_EQ(stepCut(program(), 0, 1), 0);
+    ASSERT_TRUE(rebuildAndDrawSection(program()));
+    EXPECT_FALSE(stepCut(program(), 0, 1));
     expectPlaneOnly(slots().section);
   }
 }
@@ -220,7 +220,7 @@ TEST_F(CommandTest, ErzeugenAfterAPlaneKeptOutsideLeavesBothSlotsAlike) {
   std::vector<Vertex> picked;
   do {
     pickCutPoints(program(), picked);
-  } while (confirmCut(program(), picked) == 0);
+  } while (!confirmCut(program(), picked));
   EXPECT_TRUE(slots().section.faces.empty());
   EXPECT_TRUE(slots().sectionBackup.faces.empty());
   resizeView(program());

@@ -53,7 +53,7 @@ TEST_F(CommandTest, ScalingStopsAtTheSlabAndNearTheCentre) {
     start("mouse off\n");
     loadCube(true);
     int steps = 0;
-    while (steps < 1000 && scaleScene(program(), row.direction) == 1) ++steps;
+    while (steps < 1000 && scaleScene(program(), row.direction)) ++steps;
     EXPECT_GT(steps, 10);
     const Solid atLimit = slots().workSolid;
     const double z = largestAbsZ(atLimit);
@@ -66,7 +66,7 @@ TEST_F(CommandTest, ScalingStopsAtTheSlabAndNearTheCentre) {
       EXPECT_LT(d * 0.95, 0.01);
     }
     // A refused step changes nothing; the section was scaled along all the way.
-    EXPECT_EQ(scaleScene(program(), row.direction), 0);
+    EXPECT_FALSE(scaleScene(program(), row.direction));
     EXPECT_EQ(coordinatesOf(slots().workSolid), coordinatesOf(atLimit));
     expectCornersOnPlane(slots().section);
     EXPECT_NEAR(slots().section.faces.front().d / d,

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/work_file.h"
-#include "solid_checks.h"
 #include "temp_dir.h"
 
 namespace {
@@ -27,11 +26,11 @@ TEST(FigFile, AnyOneCharacterLabelIsAcceptedAndIgnored) {
       {"four-byte UTF-8", "😀"}, {"code page 437", "\x84"},
   };
   Solid reference;
-  ASSERT_EQ(readFigText(tetra, reference, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigText(tetra, reference, 0.05, nullptr));
   for (const auto& [name, label] : rows) {
     SCOPED_TRACE(name);
     Solid solid;
-    ASSERT_EQ(readFigText(tetraWithLabel(label), solid, 0.05, nullptr), 0);
+    ASSERT_TRUE(readFigText(tetraWithLabel(label), solid, 0.05, nullptr));
     EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
   }
 }
@@ -48,11 +47,11 @@ TEST(FigFile, LayoutIsFreeFormAndLinesMayEndInCarriageReturns) {
        "1 4\n2 3\n2 4\n3 4\ntrailing text is not read"},
   };
   Solid reference;
-  ASSERT_EQ(readFigText(tetra, reference, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigText(tetra, reference, 0.05, nullptr));
   for (const auto& [name, text] : rows) {
     SCOPED_TRACE(name);
     Solid solid;
-    ASSERT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
+    ASSERT_TRUE(readFigText(text, solid, 0.05, nullptr));
     EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
   }
 }
@@ -86,7 +85,7 @@ TEST(FigFile, MalformedFilesFailAndLeaveTheSolidEmpty) {
     SCOPED_TRACE(name);
     Solid solid;
     solid.vertices.push_back({});
-    EXPECT_EQ(readFigText(text, solid, 0.05, nullptr), 1);
+    EXPECT_FALSE(readFigText(text, solid, 0.05, nullptr));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
   }
 }
@@ -95,9 +94,9 @@ TEST(FigFile, ReadsAFileAndFailsOnAMissingOne) {
   TempDir dir;
   writeText(dir.path / "tetra.fig", tetra);
   Solid solid;
-  ASSERT_EQ(readFigFile(dir.path / "tetra.fig", solid, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigFile(dir.path / "tetra.fig", solid, 0.05, nullptr));
   EXPECT_EQ(solid.faces.size(), 4u);
-  EXPECT_EQ(readFigFile(dir.path / "none.fig", solid, 0.05, nullptr), 1);
+  EXPECT_FALSE(readFigFile(dir.path / "none.fig", solid, 0.05, nullptr));
   EXPECT_TRUE(solid.vertices.empty());
 }
 

@@ -13,7 +13,11 @@ namespace {
 Solid twoTriangles() {
   Solid solid;
   solid.vertices = {{0, 0, 0, 1, 2, 3}, {1, 0, 0, 4, 5, 6}, {0, 1, 0, 7, 8, 9}, {1, 1, 1, 0, 0, 0}};
-  solid.edges = {{0, 1, 2, 1}, {1, 2, 3, 0}, {2, 0, 7, 1}, {1, 3, 2, 1}, {3, 2, 6, 0}};
+  solid.edges = {{0, 1, EdgeKind::seen, 1},
+                 {1, 2, EdgeKind::hidden, 0},
+                 {2, 0, EdgeKind::sectionSide, 1},
+                 {1, 3, EdgeKind::seen, 1},
+                 {3, 2, EdgeKind::notDrawn, 0}};
   solid.faces = {{0, 0, 1, 0, {0, 1, 2}}, {0.6, 0, 0.8, 0.5, {3, 4, 1}}};
   return solid;
 }
@@ -49,7 +53,7 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
     EXPECT_EQ(target.edges[i].v1, source.edges[i].v1);
     EXPECT_EQ(target.edges[i].v2, source.edges[i].v2);
     EXPECT_EQ(target.edges[i].marked, source.edges[i].marked);
-    EXPECT_EQ(target.edges[i].kind, 0) << "kind is left for the next drawing";
+    EXPECT_EQ(target.edges[i].kind, EdgeKind::unclassified) << "kind is left for the next drawing";
   }
   expectSamePlanes(target, source);
   for (std::size_t i = 0; i < source.faces.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "solid_checks.h"
 #include "temp_dir.h"
 
 namespace {
@@ -22,8 +23,8 @@ void forEachInput(const char* reader, const auto& check) {
 TEST(Regressions, FigInputsFailCleanlyOrGiveClosedSolids) {
   forEachInput("fig_file", [](const std::string& text) {
     Solid solid;
-    if (readFigText(text, solid, 0.05, nullptr) == 0) {
-      EXPECT_EQ(solid.vertices.size() + solid.faces.size(), solid.edges.size() + 2);
+    if (readFigText(text, solid, 0.05, nullptr)) {
+      expectClosed(solid);
     } else {
       EXPECT_TRUE(solid.vertices.empty());
     }
@@ -33,10 +34,10 @@ TEST(Regressions, FigInputsFailCleanlyOrGiveClosedSolids) {
 TEST(Regressions, WorkInputsThatReadRoundTrip) {
   forEachInput("work_file", [](const std::string& text) {
     Solid solid, section;
-    if (readWorkText(text, solid, section) != 0) return;
+    if (!readWorkText(text, solid, section)) return;
     const std::string written = workFileText(solid, section, 1);
     Solid again, againSection;
-    ASSERT_EQ(readWorkText(written, again, againSection), 0);
+    ASSERT_TRUE(readWorkText(written, again, againSection));
     EXPECT_EQ(workFileText(again, againSection, 1), written);
   });
 }

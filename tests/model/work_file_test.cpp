@@ -17,7 +17,9 @@ namespace {
 
 // A triangle in the plane z = 0 and a cut.
 const Solid triangle{{{0, 0, 0}, {1.25, -0.5, 0}, {0, 1, 0}},
-                     {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 0, 0, 0}},
+                     {{0, 1, EdgeKind::unclassified, 1},
+                      {1, 2, EdgeKind::unclassified, 1},
+                      {2, 0, EdgeKind::unclassified, 0}},
                      {{0, 0, 1, 0, {0, 1, 2}}}};
 const Solid cut{{}, {}, {{0.6, 0, 0.8, 1, {}}}};
 const std::string triangleText =
@@ -33,7 +35,7 @@ const std::string cutLine = "0.600000 0.000000 0.800000 1.000000 -1\n";
 
 Solid loadedCube() {
   Solid cube;
-  EXPECT_EQ(readFigFile(VISTRANO_FIGURES_DIR "/cube.fig", cube, 0.05, nullptr), 0);
+  EXPECT_TRUE(readFigFile(VISTRANO_FIGURES_DIR "/cube.fig", cube, 0.05, nullptr));
   return cube;
 }
 
@@ -49,9 +51,9 @@ TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
     SCOPED_TRACE("withCut " + std::to_string(withCut));
     TempDir dir;
     const auto first = dir.path / "first.p";
-    ASSERT_EQ(writeWorkFile(first, cube, cut, withCut), 0);
+    ASSERT_TRUE(writeWorkFile(first, cube, cut, withCut));
     Solid read, section;
-    ASSERT_EQ(readWorkFile(first, read, section), 0);
+    ASSERT_TRUE(readWorkFile(first, read, section));
     ASSERT_EQ(read.vertices.size(), cube.vertices.size());
     for (std::size_t i = 0; i < cube.vertices.size(); ++i) {
       EXPECT_NEAR(read.vertices[i].x, cube.vertices[i].x, 5e-7);
@@ -71,7 +73,7 @@ TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
     }
     ASSERT_EQ(section.faces.size(), static_cast<std::size_t>(withCut));
     const auto second = dir.path / "second.p";
-    ASSERT_EQ(writeWorkFile(second, read, section, withCut), 0);
+    ASSERT_TRUE(writeWorkFile(second, read, section, withCut));
     EXPECT_EQ(readText(second), readText(first));
   }
 }
@@ -94,7 +96,7 @@ TEST(WorkFile, CutLineIsKeptOnlyWhenItIsFourRealsAndMinusOne) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Solid solid, section;
-    ASSERT_EQ(readWorkText(triangleText + row.tail, solid, section), 0);
+    ASSERT_TRUE(readWorkText(triangleText + row.tail, solid, section));
     EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
     ASSERT_EQ(section.faces.size(), row.hasCut ? 1u : 0u);
     if (row.hasCut) {
@@ -109,7 +111,7 @@ TEST(WorkFile, AcceptsCarriageReturnLineEndsAndAnyWhitespace) {
   for (const std::string& text :
        {crlf, std::string("3 3 1 0 0 0 1.25 -0.5 0 0 1 0\t1 2 2 3 3 1 0 0 1 0 1 2 3 -1")}) {
     Solid solid, section;
-    ASSERT_EQ(readWorkText(text, solid, section), 0);
+    ASSERT_TRUE(readWorkText(text, solid, section));
     EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
   }
 }
@@ -145,7 +147,7 @@ TEST(WorkFile, MalformedFilesFailAndLeaveTheSlotsEmpty) {
     SCOPED_TRACE(row.name);
     Solid solid = triangle;
     Solid section = cut;
-    EXPECT_EQ(readWorkText(row.text, solid, section), 1);
+    EXPECT_FALSE(readWorkText(row.text, solid, section));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
     EXPECT_TRUE(section.faces.empty());
   }
@@ -154,21 +156,21 @@ TEST(WorkFile, MalformedFilesFailAndLeaveTheSlotsEmpty) {
 TEST(WorkFile, MissingOrOversizedFileFails) {
   TempDir dir;
   Solid solid = triangle, section;
-  EXPECT_EQ(readWorkFile(dir.path / "none.p", solid, section), 1);
+  EXPECT_FALSE(readWorkFile(dir.path / "none.p", solid, section));
   EXPECT_TRUE(solid.vertices.empty());
   const auto huge = dir.path / "huge.p";
   writeText(huge, triangleText + std::string(maxFigureFileBytes, ' '));
-  EXPECT_EQ(readWorkFile(huge, solid, section), 1);
+  EXPECT_FALSE(readWorkFile(huge, solid, section));
   writeText(huge, triangleText + std::string(maxFigureFileBytes - triangleText.size(), ' '));
-  EXPECT_EQ(readWorkFile(huge, solid, section), 0);
+  EXPECT_TRUE(readWorkFile(huge, solid, section));
 }
 
 TEST(DriveNotReady, WhenTheDirectoryCannotBeRead) {
   TempDir dir;
   writeText(dir.path / "file", "");
-  EXPECT_EQ(driveNotReady(dir.path), 0);
-  EXPECT_EQ(driveNotReady(dir.path / "missing"), 1);
-  EXPECT_EQ(driveNotReady(dir.path / "file"), 1);
+  EXPECT_FALSE(driveNotReady(dir.path));
+  EXPECT_TRUE(driveNotReady(dir.path / "missing"));
+  EXPECT_TRUE(driveNotReady(dir.path / "file"));
 }
 
 // The new file has the permissions of any new file (here, with the umask 022, readable
@@ -178,7 +180,7 @@ TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
   const auto file = dir.path / "work.p";
   writeText(file, "old\n");
   const mode_t oldMask = ::umask(022);
-  ASSERT_EQ(writeWorkFile(file, triangle, cut, 1), 0);
+  ASSERT_TRUE(writeWorkFile(file, triangle, cut, 1));
   ::umask(oldMask);
   EXPECT_EQ(readText(file), triangleText + cutLine);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1);
@@ -189,11 +191,11 @@ TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
 
 TEST(WorkFile, AFailedWriteReportsFailureAndLeavesTheTargetUntouched) {
   TempDir dir;
-  EXPECT_NE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, 0), 0);
+  EXPECT_FALSE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, 0));
   const auto occupied = dir.path / "work.p";
   std::filesystem::create_directory(occupied);
   writeText(occupied / "inside", "kept");
-  EXPECT_NE(writeWorkFile(occupied, triangle, cut, 0), 0);
+  EXPECT_FALSE(writeWorkFile(occupied, triangle, cut, 0));
   EXPECT_EQ(readText(occupied / "inside"), "kept");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1)
       << "no temporary file is left behind";
@@ -203,14 +205,14 @@ TEST(WorkFile, NumbersUseTheDecimalPointWhateverTheLocale) {
   const CommaLocale comma;
   if (comma.get() == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
   Solid solid, section;
-  int result = 0;
+  bool result = false;
   std::string text;
   {
     const UsingLocale inComma(comma.get());
     result = readWorkText(triangleText + cutLine, solid, section);
     text = workFileText(solid, section, 1);
   }
-  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(result);
   EXPECT_EQ(text, triangleText + cutLine);
 }
 

@@ -19,12 +19,12 @@
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "gks/gks.h"
+#include "headless_program.h"
 #include "platform/cp437.h"
 #include "platform/drives.h"
 #include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_display.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "run_program.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
@@ -36,35 +36,13 @@ class Dialogs : public ::testing::Test {
  protected:
   // Opens the screen with the menu built, the mouse present or not as the script says.
   void start(const std::string& scriptText) {
-    ScriptParse parsed = parseScript(scriptText);
-    ASSERT_EQ(parsed.error, "");
-    const bool mouse = parsed.script.mouse;
-    platform.display = std::make_unique<ScriptDisplay>(std::move(parsed.script));
-    platform.trace.file.reset(std::tmpfile());
-    program = std::make_unique<Program>(platform);
-    errors = openKernel(*program);
-    ASSERT_TRUE(chooseWorkstation(*program));
-    setPictureTransformations(*program);
-    openWorkstations(*program, false);
-    program->prompt.mousePresent = mouse ? 1 : 0;
-    buildMenu(*program);
+    headless.start(scriptText, {.withMenu = true, .traced = true});
   }
-  void TearDown() override { gemergencyclosegks(); }
+  std::string trace() const { return headless.traceText(); }
 
-  // The trace written so far.
-  std::string trace() {
-    std::FILE* file = platform.trace.file.get();
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fseek(file, 0, SEEK_END);
-    return text;
-  }
-
-  Platform platform;
-  std::unique_ptr<Program> program;
-  FilePtr errors;
+  HeadlessProgram headless;
+  Platform& platform = headless.platform;
+  std::unique_ptr<Program>& program = headless.program;
 };
 
 TEST_F(Dialogs, YesNoByKeys) {
@@ -72,17 +50,17 @@ TEST_F(Dialogs, YesNoByKeys) {
     const char* name;
     const char* keys;
     int withUndo;
-    int answer;
+    Answer answer;
     bool hint;
   };
   const Row rows[] = {
-      {"j", "key j\n", 0, 2, false},
-      {"J", "key J\n", 1, 2, false},
-      {"n", "key n\n", 0, 1, false},
-      {"Esc without Undo", "key Esc\n", 0, 0, false},
-      {"u without Undo", "key u\n", 0, 0, false},
-      {"U with Undo", "key U\n", 1, 0, false},
-      {"other key hints", "key x\nkey Return\nkey N\n", 0, 1, true},
+      {"j", "key j\n", 0, Answer::yes, false},
+      {"J", "key J\n", 1, Answer::yes, false},
+      {"n", "key n\n", 0, Answer::no, false},
+      {"Esc without Undo", "key Esc\n", 0, Answer::undo, false},
+      {"u without Undo", "key u\n", 0, Answer::undo, false},
+      {"U with Undo", "key U\n", 1, Answer::undo, false},
+      {"other key hints", "key x\nkey Return\nkey N\n", 0, Answer::no, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -97,7 +75,7 @@ TEST_F(Dialogs, YesNoByKeys) {
 // line above.
 TEST_F(Dialogs, ALongQuestionTakesTwoLines) {
   start("mouse off\nkey n\n");
-  EXPECT_EQ(askYesNo(*program, 6, "\x8Enderungen speichern?", 1), 1);
+  EXPECT_EQ(askYesNo(*program, 6, "\x8Enderungen speichern?", 1), Answer::no);
   const std::string written = trace();
   EXPECT_NE(written.find("text 20 -1.8 4 0 \"Änderungen\""), std::string::npos) << written;
   EXPECT_NE(written.find("text 20 -1.8 3 0 \"speichern?\""), std::string::npos);
@@ -106,7 +84,7 @@ TEST_F(Dialogs, ALongQuestionTakesTwoLines) {
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
-  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), Answer::no);
 }
 
 // Where the frame of a question lies on the screen, in pixels.
@@ -166,7 +144,7 @@ TEST_F(Dialogs, QuestionsAndAnswersStayInsideTheirFrame) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.question);
     start("mouse off\nsnapshot " + shot.string() + "\nkey j\n");
-    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), 2);
+    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), Answer::yes);
     const Snapshot snapshot = readSnapshot(shot);
     const QuestionBox box = boxIn(snapshot);
     ASSERT_GT(box.bottom - box.top, 40);
@@ -182,19 +160,19 @@ TEST_F(Dialogs, YesNoByMouse) {
     const char* name;
     const char* clicks;
     int withUndo;
-    int answer;
+    Answer answer;
   };
   const Row rows[] = {
-      {"Ja", "click 20 -1.0 2.2\n", 0, 2},
-      {"Nein", "click 20 0.2 2.2\n", 0, 1},
-      {"right button", "click 20 -1.0 2.2 right\n", 0, 0},
-      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, 0},
-      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, 2},
-      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, 1},
-      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, 1},
-      {"Undo shown", "click 20 1.0 2.2\n", 1, 0},
-      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, 2},
-      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, 1},
+      {"Ja", "click 20 -1.0 2.2\n", 0, Answer::yes},
+      {"Nein", "click 20 0.2 2.2\n", 0, Answer::no},
+      {"right button", "click 20 -1.0 2.2 right\n", 0, Answer::undo},
+      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, Answer::undo},
+      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, Answer::yes},
+      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, Answer::no},
+      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, Answer::no},
+      {"Undo shown", "click 20 1.0 2.2\n", 1, Answer::undo},
+      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, Answer::yes},
+      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, Answer::no},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -289,7 +267,7 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
     ASSERT_TRUE(makeDriveCurrent(drives, 1));
     program->shell.currentDrive = 1;
     if (row.removeA) drives.directories[0] = root / "missing";
-    EXPECT_EQ(showInfoText(*program), 1);
+    EXPECT_TRUE(showInfoText(*program));
     EXPECT_NE(trace().find("\"Laufwerk c\""), std::string::npos);
     EXPECT_EQ(trace().find("\"Laufwerk a\""), std::string::npos);
     EXPECT_EQ(program->shell.currentDrive, row.driveAfter);
@@ -298,7 +276,7 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
   }
   start("mouse off\n");
   program->fileDialog.drives.directories = {"", "", root / "missing"};
-  EXPECT_EQ(showInfoText(*program), 0);  // the start drive does not answer
+  EXPECT_FALSE(showInfoText(*program));  // the start drive does not answer
   fs::current_path(before);
   fs::remove_all(root);
 }
@@ -401,7 +379,7 @@ TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
   clearPromptArea(*program, 0);
   showPromptLine(*program, 7, 1, cp437("Zurück:"));
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), Answer::no);
   EXPECT_TRUE(platform.screen.pixels == before);
 }
 
@@ -411,7 +389,7 @@ TEST_F(Dialogs, PrintingEndsWithThePictureSelected) {
   const std::string savedPath = path != nullptr ? path : "";
   setenv("PATH", "/nonexistent", 1);  // no print system: the printer is not ready
   start("mouse off\nkey n\n");
-  gselnormtran(20);
+  gselnormtran(promptTransformation);
   printScreen(*program);
   setenv("PATH", savedPath.c_str(), 1);
   EXPECT_NE(trace().find("\"betriebsbereit.\""), std::string::npos);

@@ -115,7 +115,7 @@ TEST(MenuFile, OptionStatesFromTheMarks) {
     EXPECT_EQ(f.settings.hatchSection, row.hatch);
     EXPECT_EQ(f.settings.pointsOnEdges, row.onEdges);
     EXPECT_EQ(f.settings.cutHorizontal, row.horizontal);
-    EXPECT_EQ(f.view.hiddenEdgeKind, row.hidden);
+    EXPECT_EQ(f.view.hiddenEdgeKind, static_cast<EdgeKind>(row.hidden));
     EXPECT_EQ(f.settings.showNames, row.names);
     const EntryPlace places[] = {switches::parallel,  switches::central,       switches::stereo,
                                  switches::hatching,  switches::pointsOnEdges, switches::upright,

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/scene.h"
 
@@ -41,11 +42,11 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
   program.settings.showNames = 1;
   classify();
   const std::vector<std::uint8_t> blank = platform.screen.pixels;
-  drawSolid(program, program.slots.workSolid, 1);
-  drawSolid(program, program.slots.section, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
+  drawSolid(program, program.slots.section, pictureView);
   const std::vector<std::uint8_t> withoutWriting = platform.screen.pixels;
-  eraseSolid(program, program.slots.section, 1);
-  eraseSolid(program, program.slots.workSolid, 1);
+  eraseSolid(program, program.slots.section, pictureView);
+  eraseSolid(program, program.slots.workSolid, pictureView);
 
   const auto path = std::filesystem::temp_directory_path() /
                     ("vistrano_view_" + std::to_string(::getpid()) + ".va");
@@ -70,8 +71,8 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
     if (std::string(row.name) == "a solid and its section") {
       EXPECT_EQ(platform.screen.pixels, withoutWriting);
     }
-    eraseSolid(program, program.slots.section, 1);
-    eraseSolid(program, program.slots.workSolid, 1);
+    eraseSolid(program, program.slots.section, pictureView);
+    eraseSolid(program, program.slots.workSolid, pictureView);
     for (int view : {18, 19}) {
       eraseSolid(program, program.slots.section, view);
       eraseSolid(program, program.slots.workSolid, view);
@@ -94,7 +95,7 @@ TEST_F(SceneTest, ASolidWithoutFacesWritesNothingToThePostScriptFile) {
     gsetwswindow(2, {0, 1, 0, 1});
     program.shell.psWorkstation = 2;
     program.shell.psActive = 1;
-    if (drawFaceless) drawSolid(program, faceless, 1);
+    if (drawFaceless) drawSolid(program, faceless, pictureView);
     gclosews(2);
     std::ifstream file(path);
     std::stringstream text;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/scene.h"
 
@@ -26,7 +27,7 @@ std::set<int> coloursOf(const std::map<int, int>& counts) {
 
 TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
   // Something outside the pictures, which neither drawing nor erasing may touch.
-  gselnormtran(0);
+  gselnormtran(unitTransformation);
   gsetfillintstye(GSOLID);
   gsetfillcolour(4);
   gfillarea(std::vector<Gpoint>{{0, 0}, {0.15, 0}, {0.15, 0.1}, {0, 0.1}});
@@ -41,7 +42,7 @@ TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
                          std::to_string(view));
             program.view.centralView = mode.central;
             program.view.stereoView = mode.stereo;
-            program.view.hiddenEdgeKind = massiv ? 6 : 3;
+            program.view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
             program.settings.hatchSection = hatch;
             program.settings.showNames = names;
             classify();
@@ -65,12 +66,12 @@ TEST_F(SceneTest, StereoDrawsOnlyInItsTwoColours) {
     program.view.centralView = mode.central;
     program.view.stereoView = mode.stereo;
     classify();
-    drawSolid(program, program.slots.workSolid, 1);
-    drawSolid(program, program.slots.section, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
+    drawSolid(program, program.slots.section, pictureView);
     const std::set<int> expected = mode.stereo ? std::set<int>{0, 3, 5} : std::set<int>{0, 1, 2, 3};
     EXPECT_EQ(coloursOf(colourCounts()), expected);
-    eraseSolid(program, program.slots.section, 1);
-    eraseSolid(program, program.slots.workSolid, 1);
+    eraseSolid(program, program.slots.section, pictureView);
+    eraseSolid(program, program.slots.workSolid, pictureView);
   }
 }
 
@@ -100,18 +101,18 @@ TEST_F(SceneTest, MassivLeavesOutTheHiddenEdgesInBothImages) {
     program.view.stereoView = mode.stereo;
     int drawn[2] = {0, 0};
     for (int massiv : {0, 1}) {
-      program.view.hiddenEdgeKind = massiv ? 6 : 3;
+      program.view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
       classify();
-      drawSolid(program, program.slots.workSolid, 1);
+      drawSolid(program, program.slots.workSolid, pictureView);
       drawn[massiv] = static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0];
-      eraseSolid(program, program.slots.workSolid, 1);
+      eraseSolid(program, program.slots.workSolid, pictureView);
     }
     // Three hidden edges of the turned cube, dashed, in one or two images.
     EXPECT_LT(drawn[1], drawn[0]);
     // Without the hidden edges the picture is that of the seen edges alone.
     Solid seen = program.slots.workSolid;
-    std::erase_if(seen.edges, [](const Edge& e) { return e.kind == 6; });
-    gselnormtran(1);
+    std::erase_if(seen.edges, [](const Edge& e) { return e.kind == EdgeKind::notDrawn; });
+    gselnormtran(pictureView);
     drawEdges(program, seen, 1);
     EXPECT_EQ(static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0], drawn[1]);
     drawEdges(program, seen, 0);
@@ -125,7 +126,7 @@ TEST_F(SceneTest, ASolidWithoutFacesDrawsNothing) {
   classify();
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   program.settings.showNames = 1;
-  drawSolid(program, empty, 1);
+  drawSolid(program, empty, pictureView);
   EXPECT_EQ(platform.screen.pixels, before);
 }
 
@@ -142,9 +143,9 @@ TEST_F(SceneTest, ASolidReachingBehindTheEyeDrawsAndErasesCleanly) {
     program.view.centralView = mode.central;
     program.view.stereoView = mode.stereo;
     classify();
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
     EXPECT_NE(platform.screen.pixels, before);
-    eraseSolid(program, program.slots.workSolid, 1);
+    eraseSolid(program, program.slots.workSolid, pictureView);
     EXPECT_EQ(platform.screen.pixels, before);
   }
 }

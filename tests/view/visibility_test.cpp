@@ -17,7 +17,7 @@ constexpr double tolerance = 0.05;
 ViewState viewOf(int central, int massiv) {
   ViewState view;
   view.centralView = central;
-  view.hiddenEdgeKind = massiv ? 6 : 3;
+  view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
   return view;
 }
 
@@ -27,11 +27,11 @@ TEST(Visibility, EdgeOnFacesAreInFrontInParallelAndBehindInCentral) {
   // Parallel: a face with c = 0. Central: a face whose plane holds the eye (0, 0, 16).
   Solid sideways;
   sideways.vertices = {point(1, -1, 0), point(1, 1, 0)};
-  sideways.edges = {Edge{0, 1, 0, 1}};
+  sideways.edges = {Edge{0, 1, EdgeKind::unclassified, 1}};
   sideways.faces = {Face{1, 0, 0, 1, {0}}};
   Solid throughEye;
   throughEye.vertices = {point(0, 0, 16), point(1, 0, 16)};
-  throughEye.edges = {Edge{0, 1, 0, 1}};
+  throughEye.edges = {Edge{0, 1, EdgeKind::unclassified, 1}};
   throughEye.faces = {Face{0, 0.6, 0.8, 12.8, {0}}};
 
   EXPECT_TRUE(isFrontFace(sideways.faces[0], sideways, viewOf(0, 0)));
@@ -54,7 +54,7 @@ TEST(Visibility, OnlyTheEdgesAtTheFarCornerAreHidden) {
           solid.vertices.begin();
       for (const Edge& edge : solid.edges) {
         const bool atFar = edge.v1 == far || edge.v2 == far;
-        EXPECT_EQ(edge.kind, atFar ? view.hiddenEdgeKind : 2);
+        EXPECT_EQ(edge.kind, atFar ? view.hiddenEdgeKind : EdgeKind::seen);
       }
       EXPECT_DOUBLE_EQ(solid.vertices[0].sx,
                        central ? 0.4 * 16 * solid.vertices[0].x / (16 - solid.vertices[0].z)
@@ -71,7 +71,7 @@ TEST(Visibility, ASectionSideInAFrontFaceIsSeenEvenWhenThePolygonTurnsAway) {
     Solid section;
     section.faces.push_back(Face{1, 1, -1, 2, {}});
     normalizePlane(section.faces.front());
-    ASSERT_EQ(computeSection(section, solid, tolerance), 0);
+    ASSERT_TRUE(computeSection(section, solid, tolerance));
     ASSERT_LT(section.faces.front().c, 0);
     const ViewState view = viewOf(0, massiv);
     classifySectionSides(section, solid, view, tolerance);
@@ -81,11 +81,12 @@ TEST(Visibility, ASectionSideInAFrontFaceIsSeenEvenWhenThePolygonTurnsAway) {
       const Vertex& q = section.vertices[side.v2];
       // Only the side in the back face z = -1 is hidden.
       const bool inBackFace = p.z == -1 && q.z == -1;
-      EXPECT_EQ(side.kind, inBackFace ? (massiv ? 6 : 7) : 2);
+      EXPECT_EQ(side.kind, inBackFace ? (massiv ? EdgeKind::notDrawn : EdgeKind::sectionSide)
+                                      : EdgeKind::seen);
       EXPECT_DOUBLE_EQ(p.sx, 0.4 * p.x);
     }
     showAllSectionSides(section);
-    for (const Edge& side : section.edges) EXPECT_EQ(side.kind, 2);
+    for (const Edge& side : section.edges) EXPECT_EQ(side.kind, EdgeKind::seen);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "commands/ansicht/net_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/projection.h"
 #include "view/scene.h"
@@ -23,12 +24,12 @@
 
 namespace {
 
-// The 1-based position of the face the user chose, or 0.
-int chooseMiddleFace(Program& program) {
+// The 1-based position of the face the user chose, or none.
+std::optional<int> chooseMiddleFace(Program& program) {
   const ScopedValue anywhere(program.settings.pointsOnEdges, 0);
   showPromptLine(program, 2, 1, cp437("Welche Fläche"));
   showPromptLine(program, 3, 1, "in der Mitte?");
-  const int face = chooseFace(program);
+  const std::optional<int> face = chooseFace(program);
   showPromptLine(program, 2, 0, cp437("Welche Fläche"));
   showPromptLine(program, 3, 0, "in der Mitte?");
   return face;
@@ -89,9 +90,9 @@ class NetScope {
 void showNet(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int face = chooseMiddleFace(program);
-  if (face == 0) return;
-  moveToFront(slots.workSolid.faces, face);
+  const std::optional<int> face = chooseMiddleFace(program);
+  if (!face) return;
+  moveToFront(slots.workSolid.faces, *face);
   clearPicture(program);
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);

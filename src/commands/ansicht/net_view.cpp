@@ -11,6 +11,7 @@
 #include "dialogs/prompt.h"
 #include "geometry/net_faces.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"
 
@@ -29,14 +30,15 @@ void showTurnPrintOk(Program& program) {
     return;
   }
   showPromptLine(program, 5, 1, "Links   Rechts");
-  setPromptButtons(program, 3, 3, 5, 0, 1, " Links", key::end);
-  setPromptButtons(program, 4, 4, 5, 8, 1, "        Rechts", key::pageDown);
+  setPromptButtons(program, {.first = 3, .last = 3, .line = 5}, " Links", key::end);
+  setPromptButtons(program, {.first = 4, .last = 4, .line = 5, .column = 8}, "        Rechts",
+                   key::pageDown);
   showPromptLine(program, 6, 1, smallStepsText(program));
-  setPromptButtons(program, 5, 5, 6, 0, 1, "Schrittchen", 'S');
+  setPromptButtons(program, {.first = 5, .last = 5, .line = 6}, "Schrittchen", 'S');
   showPromptLine(program, 7, 1, "Drucken");
-  setPromptButtons(program, 6, 6, 7, 0, 1, " Drucken", 'D');
+  setPromptButtons(program, {.first = 6, .last = 6, .line = 7}, " Drucken", 'D');
   showPromptLine(program, 8, 1, "Ok");
-  setPromptButtons(program, 7, 7, 8, 0, 1, " Ok", key::enter);
+  setPromptButtons(program, {.first = 7, .last = 7, .line = 8}, " Ok", key::enter);
 }
 
 bool changesTheNet(int key) {
@@ -45,7 +47,7 @@ bool changesTheNet(int key) {
 
 // With letters on, the trace's corners are named after the solid's.
 void letterNet(Program& program, const NetCorners& corners, bool draw) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   const int firstCutLabel = 1 + static_cast<int>(program.slots.workSolid.vertices.size());
   labelNet(program, program.slots.netSolid, corners, firstCutLabel, draw);
 }
@@ -56,8 +58,9 @@ void actOn(Program& program, int key) {
   const TurnState& turn = program.turn;
   if (key == key::up) zoomNet(program, largerStep);
   if (key == key::down) zoomNet(program, smallerStep);
-  if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, 1, 0);
-  if (key == key::pageDown) turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, 1, 0);
+  if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, pictureView, 0);
+  if (key == key::pageDown)
+    turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, pictureView, 0);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
   if (key == 'D' || key == 'd') {
     printScreen(program);
@@ -71,25 +74,25 @@ void showNetPrompt(Program& program) {
   showSizePrompt(program, 2);
   showPromptLine(program, 4, 1, "Drehen mit:");
   showTurnPrintOk(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
-int zoomNet(Program& program, double factor) {
+bool zoomNet(Program& program, double factor) {
   Solid& net = program.slots.netSolid;
-  if (!netZoomAllowed(net, factor, netReach, netLeast)) return 0;
-  eraseSolid(program, net, 1);
+  if (!netZoomAllowed(net, factor, netReach, netLeast)) return false;
+  eraseSolid(program, net, pictureView);
   scalePicture(net, factor);
-  drawSolid(program, net, 1);
-  return 1;
+  drawSolid(program, net, pictureView);
+  return true;
 }
 
 void netView(Program& program, const NetCorners& corners) {
   clearPromptArea(program, 0);
   clearPicture(program);
-  fitNet(program, 1);
+  fitNet(program, pictureView);
   const bool letters = program.settings.showNames != 0;
   const ScopedValue lettersOff(program.settings.showNames, 0);
-  drawSolid(program, program.slots.netSolid, 1);
+  drawSolid(program, program.slots.netSolid, pictureView);
   if (letters) letterNet(program, corners, true);
   showNetPrompt(program);
   for (;;) {

@@ -12,13 +12,17 @@
 #include "model/lists.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
-// One key of the dialog; every turn takes the solid along and redraws at once.
+// Every turn of the dialog takes the solid along and redraws at once.
+constexpr TurnScope sceneTurn{.withSolid = true, .view = pictureView, .redraw = true};
+
+// One key of the dialog.
 void turnScene(Program& program, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
-    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, sceneTurn);
     return;
   }
   switch (key) {
@@ -28,7 +32,7 @@ void turnScene(Program& program, int key) {
       break;
     case 'R':
     case 'r':
-      if (cutExists(program.slots.section)) turnCutFaceOn(program, 1, 1, 1);
+      if (cutExists(program.slots.section)) turnCutFaceOn(program, sceneTurn);
       break;
     default:
       break;
@@ -76,7 +80,7 @@ void dragTurns(Program& program) {
 void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  showMoveTurnPrompt(program, 0);
+  showMoveTurnPrompt(program, MoveTurnCommand::turn);
   copyCoordinates(slots.workSolid, slots.solidBackup);
   copyCoordinates(slots.section, slots.sectionBackup);
   const ScopedValue drags(program.commands.pictureDrags, true);
@@ -84,7 +88,7 @@ void turnView(Program& program) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
       clearPromptArea(program, 1);
-      gselnormtran(1);
+      gselnormtran(pictureView);
       return;
     }
     if (key == key::esc) break;
@@ -100,5 +104,5 @@ void turnView(Program& program) {
   projectScene(program);
   drawScene(program);
   clearPromptArea(program, 1);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -12,6 +12,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
@@ -30,13 +31,14 @@ bool solidLoaded(const Program& program) {
 void showOkUndo(Program& program) {
   if (program.prompt.mousePresent != 0) {
     showPromptLine(program, 8, 1, "Ok      Undo");
-    setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
-    setPromptButtons(program, 3, 3, 8, 7, 1, "       Herstel", key::esc);
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
+    setPromptButtons(program, {.first = 3, .last = 3, .line = 8, .column = 7}, "       Herstel",
+                     key::esc);
   } else {
     showPromptLine(program, 7, 1, "Return: Ok");
     showPromptLine(program, 8, 1, "Esc: Undo");
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 // Reads the keys of a dialog until Ok or Undo: Return clears the prompt area and answers
@@ -47,7 +49,7 @@ bool keptAfterSteps(Program& program, Step step) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
       clearPromptArea(program, 0);
-      gselnormtran(1);
+      gselnormtran(pictureView);
       return true;
     }
     if (key == key::esc) return false;
@@ -85,7 +87,7 @@ void redrawRestored(Program& program) {
   projectScene(program);
   drawScene(program);
   clearPromptArea(program, 0);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 // Moves the on-mark from the entry at offset from the chosen one to the chosen one; the
@@ -105,24 +107,28 @@ void showSizePrompt(Program& program, int line) {
   showPromptLine(program, line, 1, cp437("    Größer"));
   showPromptLine(program, line + 1, 1, "    Kleiner");
   if (program.prompt.mousePresent != 0) {
-    setPromptButtons(program, 0, 0, line, 4, 1, cp437("    Größer"), key::up);
-    setPromptButtons(program, 2, promptButtonCount - 1, line + 1, 0, 0, "   ", key::down);
-    setPromptButtons(program, 1, 1, line + 1, 4, 1, "    Kleiner", key::down);
+    setPromptButtons(program, {.first = 0, .last = 0, .line = line, .column = 4},
+                     cp437("    Größer"), key::up);
+    setPromptButtons(
+        program, {.first = 2, .last = promptButtonCount - 1, .line = line + 1, .visible = false},
+        "   ", key::down);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = line + 1, .column = 4}, "    Kleiner",
+                     key::down);
   } else {
     showArrow(program, arrow::up, line, 1, "");
     showArrow(program, arrow::down, line + 1, 1, "");
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
-int scaleScene(Program& program, int direction) {
+bool scaleScene(Program& program, int direction) {
   SolidSlots& slots = program.slots;
   const double factor = 1 + 0.05 * direction;
-  if (!scalingAllowed(slots.workSolid, factor)) return 0;
+  if (!scalingAllowed(slots.workSolid, factor)) return false;
   scaleSolid(slots.section, factor);
   scaleSolid(slots.workSolid, factor);
   redrawScene(program);
-  return 1;
+  return true;
 }
 
 void resizeView(Program& program) {
@@ -151,8 +157,8 @@ void setParallel(Program& program) {
   program.view.stereoView = 0;
   clearPicture(program);
   projectScene(program);
-  drawSolid(program, program.slots.section, 1);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.section, pictureView);
+  drawSolid(program, program.slots.workSolid, pictureView);
   markChosenEntry(program);
 }
 
@@ -183,9 +189,11 @@ void adjustEyeDistance(Program& program) {
   showPromptLine(program, 5, 1, "    Weiter weg");
   showArrow(program, arrow::down, 5, 1, "");
   if (program.prompt.mousePresent != 0) {
-    setPromptButtons(program, 0, 0, 4, 0, 1, "   ", key::up);
-    setPromptButtons(program, 1, 1, 5, 0, 1, "   ", key::down);
-    setPromptButtons(program, 4, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, "   ", key::up);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "   ", key::down);
+    setPromptButtons(program,
+                     {.first = 4, .last = promptButtonCount - 1, .line = 8, .visible = false},
+                     " Ok", key::enter);
   }
   showOkUndo(program);
   float& eye = program.view.eyeDistance;

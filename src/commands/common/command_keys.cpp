@@ -6,6 +6,7 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ int readCommandKey(Program& program) {
   const CommandState& commands = program.commands;
   const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, 2,
+    requestPromptPoint(program, PromptRequest::held,
                        {.wheel = commands.wheelKeys[0] != 0, .picture = commands.pictureDrags});
     if (prompt.pickWheel != 0) return commands.wheelKeys[prompt.pickWheel > 0 ? 0 : 1];
-    if (prompt.pickStatus != GNONE && prompt.pickTransform == 1) return pictureDrag;
+    if (prompt.pickStatus != GNONE && prompt.pickTransform == pictureView) return pictureDrag;
     const int key = prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
     // Ok and Undo end the dialog: a button still down would choose in the menu.
     if (key == key::enter || key == key::esc) {
@@ -53,10 +54,12 @@ int readCommandKey(Program& program) {
   }
 }
 
-void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
-                      std::string_view text, int keyCode) {
-  const PromptButton button = promptButton(program, line, column, colour, text, 0, keyCode);
-  for (int entry = first; entry <= last; ++entry) {
+void setPromptButtons(Program& program, const ButtonPlace& place, std::string_view text,
+                      int keyCode) {
+  const int colour = place.visible ? program.layout.inkColour : 0;
+  const PromptButton button =
+      promptButton(program, place.line, place.column, colour, text, 0, keyCode);
+  for (int entry = place.first; entry <= place.last; ++entry) {
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }
 }

@@ -5,6 +5,7 @@
 #include "geometry/picking.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/division_marks.h"
 #include "view/scene.h"
 
@@ -40,7 +41,7 @@ PromptButton digitBox(const std::string& text, int k) {
 // in the text colour (its opaque cell wipes the mark).
 void markDigit(const Program& program, const DivisionBar& bar, int k, bool on) {
   const PromptButton& box = bar.digits[static_cast<std::size_t>(k)];
-  gselnormtran(1);
+  gselnormtran(pictureView);
   alignBar();
   gsettextcolour(on ? 0 : program.layout.textColour);
   gtext({box.corners[0].x, barStart.y}, digitTexts.substr(2 * static_cast<std::size_t>(k), 1));
@@ -61,7 +62,7 @@ void switchDivisionsOff(Program& program, const DivisionBar& bar) {
   settings.divisionDigits.clear();
   settings.divisionCount = 0;
   markDigit(program, bar, 0, true);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {
@@ -78,7 +79,7 @@ void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {
 
 DivisionBar showDivisionBar(Program& program) {
   const std::string text = barText();
-  gselnormtran(1);
+  gselnormtran(pictureView);
   alignBar();
   gsettextcolour(program.layout.textColour);
   gtext(barStart, text);
@@ -91,7 +92,7 @@ DivisionBar showDivisionBar(Program& program) {
     if (digitActive(digits, k)) markDigit(program, bar, k, true);
   if (!digits.empty())
     drawDivisionMarks(program, program.slots.workSolid, program.layout.inkColour, false);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return bar;
 }
 
@@ -104,7 +105,7 @@ void chooseDivisionDigit(Program& program, const DivisionBar& bar, const Gpoint&
     } else {
       addDivisionDigit(program, bar, k);
     }
-    gselnormtran(1);
+    gselnormtran(pictureView);
     return;
   }
 }

@@ -9,6 +9,7 @@
 #include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ void showTurningKeys(Program& program, bool mouse) {
   const int keys[3][2] = {{key::up, key::down}, {key::left, key::right}, {key::end, key::pageDown}};
   for (int line = 1; line <= 3; ++line) {
     const int entry = 2 * (line - 1);
-    setPromptButtons(program, entry, entry, line, 7, 1, blanks(10), keys[line - 1][0]);
-    setPromptButtons(program, entry + 1, entry + 1, line, 11, 1, blanks(14), keys[line - 1][1]);
+    setPromptButtons(program, {.first = entry, .last = entry, .line = line, .column = 7},
+                     blanks(10), keys[line - 1][0]);
+    setPromptButtons(program, {.first = entry + 1, .last = entry + 1, .line = line, .column = 11},
+                     blanks(14), keys[line - 1][1]);
   }
 }
 
@@ -48,9 +51,9 @@ void showMoveKeys(Program& program, bool mouse) {
   }
   showLine(program, 4, "Vorw.   Rückw.");
   showLine(program, 5, "    Fix");
-  setPromptButtons(program, 6, 6, 4, 0, 1, " Voor", 'V');
-  setPromptButtons(program, 7, 7, 4, 8, 1, "        Achter", 'R');
-  setPromptButtons(program, 8, 8, 5, 4, 1, "    Fix", 'F');
+  setPromptButtons(program, {.first = 6, .last = 6, .line = 4}, " Voor", 'V');
+  setPromptButtons(program, {.first = 7, .last = 7, .line = 4, .column = 8}, "        Achter", 'R');
+  setPromptButtons(program, {.first = 8, .last = 8, .line = 5, .column = 4}, "    Fix", 'F');
 }
 
 void showFaceOnKey(Program& program, bool mouse) {
@@ -67,8 +70,8 @@ void showFaceOnKey(Program& program, bool mouse) {
     return;
   }
   showLine(program, 5, "Schnitt  senkr.");
-  setPromptButtons(program, 6, 7, 5, 0, 0, " Schnitt", 'R');
-  setPromptButtons(program, 8, 8, 5, 0, 1, " Schnitt", 'R');
+  setPromptButtons(program, {.first = 6, .last = 7, .line = 5, .visible = false}, " Schnitt", 'R');
+  setPromptButtons(program, {.first = 8, .last = 8, .line = 5}, " Schnitt", 'R');
 }
 
 void showStepsOkUndo(Program& program, bool mouse) {
@@ -79,24 +82,25 @@ void showStepsOkUndo(Program& program, bool mouse) {
     return;
   }
   showLine(program, 8, "Ok      Undo");
-  setPromptButtons(program, 9, 9, 6, 0, 1, "Schrittchen", 'S');
-  setPromptButtons(program, 10, 10, 8, 0, 1, " Ok", key::enter);
-  setPromptButtons(program, 11, 11, 8, 7, 1, "       Herstel", key::esc);
+  setPromptButtons(program, {.first = 9, .last = 9, .line = 6}, "Schrittchen", 'S');
+  setPromptButtons(program, {.first = 10, .last = 10, .line = 8}, " Ok", key::enter);
+  setPromptButtons(program, {.first = 11, .last = 11, .line = 8, .column = 7}, "       Herstel",
+                   key::esc);
 }
 
 }  // namespace
 
-void showMoveTurnPrompt(Program& program, int moveMode) {
+void showMoveTurnPrompt(Program& program, MoveTurnCommand command) {
   const bool mouse = program.prompt.mousePresent != 0;
   showTurningKeys(program, mouse);
   showLine(program, 1, "Waagr:");
   showLine(program, 2, "Senkr:");
   showLine(program, 3, "Tiefe:");
-  if (moveMode == 1) {
+  if (command == MoveTurnCommand::move) {
     showMoveKeys(program, mouse);
   } else {
     showFaceOnKey(program, mouse);
   }
   showStepsOkUndo(program, mouse);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

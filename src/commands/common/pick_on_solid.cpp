@@ -8,7 +8,9 @@
 
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/projection.h"
 #include "view/scene.h"
 #include "view/visibility.h"
@@ -23,8 +25,8 @@ void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
   const Edge& e = solid.edges[static_cast<std::size_t>(ref)];
   const Vertex& p = solid.vertices[static_cast<std::size_t>(e.v1)];
   const Vertex& q = solid.vertices[static_cast<std::size_t>(e.v2)];
-  gselnormtran(1);
-  gsetlineindex(4);
+  gselnormtran(pictureView);
+  gsetlineindex(lineBundle::thick);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}};
   gpolyline(line);
@@ -35,7 +37,7 @@ void drawRing(const Solid& solid, const Face& face, int colour) {
 }
 
 void redrawWorkSolid(Program& program) {
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 std::string_view activeDigits(const Program& program) {
@@ -43,12 +45,12 @@ std::string_view activeDigits(const Program& program) {
                                              : std::string_view();
 }
 
-bool isEdgeCode(int code) {
-  return code == hit::edge || code == hit::outlineEdge;
+bool isEdgeCode(Hit code) {
+  return code == Hit::edge || code == Hit::outlineEdge;
 }
 
-bool isCornerCode(int code) {
-  return code == hit::corner || code == hit::outlineCorner;
+bool isCornerCode(Hit code) {
+  return code == Hit::corner || code == Hit::outlineCorner;
 }
 
 // A hit on one face: the face's position in the list, its visibility, the hit, and the
@@ -129,15 +131,16 @@ Vec2 pictureIn(const Program& program, const Vertex& point, int image) {
   return {image == 2 ? one.front().sx2 : one.front().sx, one.front().sy};
 }
 
-// Appends the point of the accepted hit and marks it; the marker bundle (2 on a front
-// face, 3 on a back face), or 0 when the hit names no point.
-int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candidate& c) {
+// Appends the point of the accepted hit and marks it; the marker bundle (frontPoint on a
+// front face, backPoint on a back face), or none when the hit names no point.
+std::optional<int> acceptPoint(Program& program, std::vector<Vertex>& pickedPoints,
+                               const Candidate& c) {
   const Solid& solid = program.slots.workSolid;
   std::optional<Vertex> point = exactPoint(solid, c.hit);
   Vec2 at = c.hit.position;
   if (!point) {
     point = pointOfHit(program, c);
-    if (!point) return 0;
+    if (!point) return std::nullopt;
     if (isEdgeCode(c.hit.code) && !pickedPoints.empty() &&
         alignWithFaceEdge(pickedPoints.back(), *point, solid, program.shell.snapTolerance)) {
       at = pictureIn(program, *point, c.image);
@@ -147,7 +150,7 @@ int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candi
   point->sy = at.y;
   pickedPoints.push_back(*point);
   program.pick.pickedFace = static_cast<int>(c.face);
-  const int bundle = c.front ? 2 : 3;
+  const int bundle = c.front ? markerBundle::frontPoint : markerBundle::backPoint;
   drawPickMark(at, bundle, program.layout.sectionFillColour);
   return bundle;
 }
@@ -225,8 +228,8 @@ void scanImage(const Program& program, const ImageView& image, Vec2 position, do
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =
         classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
-    const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
-    if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges != 0) ||
+    const bool outlineHit = h.code == Hit::outlineCorner || h.code == Hit::outlineEdge;
+    if (h.code == Hit::outside || (h.code == Hit::inside && program.settings.pointsOnEdges != 0) ||
         (massive && !image.front[f] && !outlineHit)) {
       continue;
     }
@@ -267,11 +270,12 @@ Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
 std::optional<Candidate> resolveConflict(Program& program, const Images& images,
                                          Candidate candidate, Candidate conflict) {
   const Solid& solid = program.slots.workSolid;
-  const int later =
+  const Answer later =
       confirmChoice(program, conflict.front, conflict.hit, solid.faces[conflict.face]);
-  if (later == 0) return std::nullopt;
-  if (later == 1) {
-    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) != 2)
+  if (later == Answer::undo) return std::nullopt;
+  if (later == Answer::no) {
+    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) !=
+        Answer::yes)
       return std::nullopt;
     conflict = candidate;
   }
@@ -284,21 +288,21 @@ std::optional<Candidate> resolveConflict(Program& program, const Images& images,
 }  // namespace
 
 void drawPickMark(Vec2 at, int bundle, int colour) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetmarkerindex(bundle);
   gsetmarkercolour(colour);
   const std::array<Gpoint, 1> mark{toGpoint(at)};
   gpolymarker(mark);
 }
 
-int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
+std::optional<int> pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
   const Images images = imagesOf(program);
   const Scan scan = scanFaces(program, images, position);
   std::optional<Candidate> choice = scan.chosen ? scan.chosen : scan.candidate;
-  if (!choice) return 0;
+  if (!choice) return std::nullopt;
   if (scan.conflict) {
     choice = resolveConflict(program, images, *scan.candidate, *scan.conflict);
-    return choice ? acceptPoint(program, pickedPoints, *choice) : 0;
+    return choice ? acceptPoint(program, pickedPoints, *choice) : std::nullopt;
   }
   if (isEdgeCode(choice->hit.code)) {
     snapEdgeHitToDivision(program, images.of(choice->image), choice->hit);
@@ -307,26 +311,27 @@ int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positio
   return acceptPoint(program, pickedPoints, *choice);
 }
 
-int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
-  return pickMarked(program, pickedPoints, position) != 0 ? 1 : 0;
+bool pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
+  return pickMarked(program, pickedPoints, position).has_value();
 }
 
-int confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {
+Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {
   const Solid& solid = program.slots.workSolid;
   const int ink = program.layout.inkColour;
-  int answer = 0;
+  Answer answer = Answer::undo;
   if (isEdgeCode(choice.code) && choice.edge >= 0) {
     drawEdgeOf(solid, choice.edge, ink);
     answer = askYesNo(program, 6, cp437(" Diese Kante? "), 0);
     drawEdgeOf(solid, choice.edge, 0);
-  } else if (choice.code == hit::inside) {
+  } else if (choice.code == Hit::inside) {
     drawRing(solid, face, ink);
     answer = askYesNo(program, 6, cp437(" Diese Fläche?"), 0);
     drawRing(solid, face, 0);
   } else {
-    drawPickMark(choice.position, visible ? 2 : 3, ink);
+    drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint,
+                 ink);
     answer = askYesNo(program, 6, cp437("Dieser Punkt? "), 0);
-    drawPickMark(choice.position, visible ? 2 : 3, 0);
+    drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint, 0);
   }
   redrawWorkSolid(program);
   return answer;

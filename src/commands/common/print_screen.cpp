@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ bool printAnyway(Program& program) {
   clearPromptArea(program, 0);
   showPromptLine(program, 1, 1, "Drucker nicht");
   showPromptLine(program, 2, 1, "betriebsbereit.");
-  const int answer = askYesNo(program, 5, " Doch drucken? ", 1);
+  const Answer answer = askYesNo(program, 5, " Doch drucken? ", 1);
   clearPromptArea(program, 0);
-  return answer == 2;
+  return answer == Answer::yes;
 }
 
 // A hardcopy that could not be written or was refused by the printer is said so, as a
@@ -38,5 +39,5 @@ void printScreen(Program& program) {
       reportPrintFailure(program);
     }
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -1,6 +1,7 @@
 #include "commands/common/scene_redraw.h"
 
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -11,11 +12,11 @@ void projectScene(Program& program) {
 }
 
 void drawScene(Program& program) {
-  drawSolid(program, program.slots.workSolid, 1);
-  drawSolid(program, program.slots.section, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
+  drawSolid(program, program.slots.section, pictureView);
 }
 
 void eraseScene(Program& program) {
-  eraseSolid(program, program.slots.workSolid, 1);
-  eraseSolid(program, program.slots.section, 1);
+  eraseSolid(program, program.slots.workSolid, pictureView);
+  eraseSolid(program, program.slots.section, pictureView);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -30,7 +31,7 @@ void markChosenEntry(Program& program, int on, int redraw) {
 void acknowledge(Program& program) {
   waitForOk(program, 7);
   clearPromptArea(program, 0);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void toggleHatching(Program& program) {
   if (program.view.hiddenEdgeKind == massiveKind) {
     showLines(program, 2, {"nur bei", "transparentem", "Körper!"});
   } else {
-    eraseSolid(program, program.slots.section, 1);
+    eraseSolid(program, program.slots.section, pictureView);
     hatch = 1 - hatch;
     markChosenEntry(program, hatch, 0);
     showLines(program, 1, {"Der Schnitt", "wird"});
@@ -79,12 +80,12 @@ void toggleCutOrientation(Program& program) {
   acknowledge(program);
 }
 
-void setSolidMode(Program& program, int newKind) {
+void setSolidMode(Program& program, EdgeKind newKind) {
   SolidSlots& slots = program.slots;
-  int& hiddenKind = program.view.hiddenEdgeKind;
+  EdgeKind& hiddenKind = program.view.hiddenEdgeKind;
   clearPicture(program);
   for (Edge& edge : slots.workSolid.edges) {
-    if (edge.kind == hiddenKind) edge.kind = static_cast<std::int16_t>(newKind);
+    if (edge.kind == hiddenKind) edge.kind = newKind;
   }
   if (hiddenKind == massiveKind) {
     markChosenEntry(program, 0, 1);

@@ -2,6 +2,8 @@
 // mark of its entry and, where it matters, redraws and says what the setting now is.
 #pragma once
 
+#include "model/solid.h"
+
 struct Program;
 
 // Schraffur: the section hatched or drawn by its sides; refused while the solid is massive.
@@ -10,8 +12,8 @@ void toggleHatching(Program& program);
 void togglePointsOnEdges(Program& program);
 // Senkrecht: the default cut of Bewegen horizontal or vertical.
 void toggleCutOrientation(Program& program);
-// Massiv: hidden edges get newKind (6 not drawn, 3 dashed); a massive solid is never
-// hatched.
-void setSolidMode(Program& program, int newKind);
+// Massiv: hidden edges get newKind (massiveKind not drawn, hidden dashed); a massive solid
+// is never hatched.
+void setSolidMode(Program& program, EdgeKind newKind);
 // Namen: letters at the corners of solid and section.
 void toggleNames(Program& program);

@@ -3,6 +3,7 @@
 #include "dialogs/prompt.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -15,5 +16,5 @@ void undoSplit(Program& program) {
   releaseSolid(slots.section);
   releaseSolid(slots.sectionBackup);
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
 }

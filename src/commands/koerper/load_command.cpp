@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "model/work_file.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -42,9 +44,9 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// 0 when the file was read into solid (and its stored cut into section).
-int readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
-                   Solid& section) {
+// Whether the file was read into solid (and its stored cut into section).
+bool readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
+                    Solid& section) {
   if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     showPromptLine(program, line, show ? 1 : 0, cp437(text));
@@ -54,9 +56,9 @@ int readChosenFile(Program& program, const std::filesystem::path& fileName, Soli
 
 void drawLoadedSolid(Program& program) {
   SolidSlots& slots = program.slots;
-  gselnormtran(1);
+  gselnormtran(pictureView);
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
   copySolid(slots.solidBackup, slots.workSolid, 1);
   copySolid(slots.undoSolid, slots.workSolid, 1);
 }
@@ -67,8 +69,14 @@ bool loadLine(Program& program, int line) {
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
+  return loadFile(program, entry.fileName);
+}
+
+}  // namespace
+
+bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
-  if (readChosenFile(program, entry.fileName, solid, section) != 0) {
+  if (!readChosenFile(program, file, solid, section)) {
     // The failure stands alone: the list and any progress word of the reader go first.
     clearPromptArea(program, 0);
     reportFailure(program, 7, 8);
@@ -81,35 +89,33 @@ bool loadLine(Program& program, int line) {
   return true;
 }
 
-// A stored cut is offered only when its plane still cuts the solid, and drawn only when
-// the user wants it. Its backup keeps the corners and the plane only, as for every
-// accepted cut.
-void offerStoredCut(Program& program) {
+// A stored cut is offered only when its plane still cuts the solid. Its backup keeps the
+// corners and the plane only, as for every accepted cut.
+void takeStoredCut(Program& program, bool ask) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != 2) {
+  if (!recomputeSection(program) ||
+      (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != Answer::yes)) {
     releaseSolid(slots.section);
     return;
   }
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
-
-}  // namespace
 
 void loadCommand(Program& program) {
   showDriveLetters(program);
   readFileList(program);
   showFileList(program);
   if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
-  const int line = chooseFile(program);
-  const bool loaded = line != 0 && loadLine(program, line);
+  const std::optional<int> line = chooseFile(program);
+  const bool loaded = line && loadLine(program, *line);
   program.fileDialog.fileList.clear();
   // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
   // where lines are thicker than one pixel; the box's right edge, drawn after it, puts
   // that pixel back.
   clearPromptArea(program, 1);
   clearDriveBox(program);
-  if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
+  if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
   if (loaded) keepWork(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

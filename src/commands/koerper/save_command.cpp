@@ -3,6 +3,7 @@
 #include "geometry/section.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
@@ -11,6 +12,7 @@
 #include "dialogs/save_name.h"
 #include "model/work_file.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ void chooseSaveDrive(Program& program) {
   showPromptLine(program, 3, 1, "  Laufwerk?");
   showPromptLine(program, 6, 1, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
-    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
+    if (const std::optional<int> drive = driveOfLetter(key)) selectDrive(program, *drive, 0);
   }
   showPromptLine(program, 2, 0, "Welches");
   showPromptLine(program, 3, 0, "  Laufwerk?");
@@ -29,12 +31,12 @@ void chooseSaveDrive(Program& program) {
   clearDriveBox(program);
 }
 
-// 0 for Undo, 1 to keep the drive, 2 to choose another.
-int askDriveChange(Program& program) {
+// Undo, Nein to keep the drive, Ja to choose another.
+Answer askDriveChange(Program& program) {
   const std::string letter(1, static_cast<char>('A' + program.shell.currentDrive - 1));
   showPromptLine(program, 1, 1, "            " + letter);
   showPromptLine(program, 1, 1, "Laufwerk:");
-  const int answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
+  const Answer answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
   clearPromptArea(program, 0);
   return answer;
 }
@@ -48,9 +50,9 @@ void saveCommand(Program& program) {
 bool saveWork(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return false;
-  const int answer = askDriveChange(program);
-  if (answer == 0) return false;
-  if (answer == 2) chooseSaveDrive(program);
+  const Answer answer = askDriveChange(program);
+  if (answer == Answer::undo) return false;
+  if (answer == Answer::yes) chooseSaveDrive(program);
   showPromptLine(program, 6, 1, "Return: Ok");
   showPromptLine(program, 7, 1, "Esc: Undo");
   const std::string fileName = askSaveName(program);
@@ -59,9 +61,10 @@ bool saveWork(Program& program) {
     return false;
   }
   int withCut = 0;
-  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
+  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == Answer::yes)
+    withCut = 1;
   const bool written = writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid,
-                                     slots.section, withCut) == 0;
+                                     slots.section, withCut);
   if (written) {
     keepWork(program);
   } else {
@@ -69,6 +72,6 @@ bool saveWork(Program& program) {
     reportFailure(program, 7, 8);
     clearPromptArea(program, 0);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return written;
 }

@@ -28,7 +28,7 @@ bool workChanged(const Program& program) {
 
 bool mayEndWithWork(Program& program) {
   if (!workChanged(program)) return true;
-  const int answer = askYesNo(program, 6, cp437("Änderungen speichern?"), 1);
-  if (answer == 2) return saveWork(program);
-  return answer == 1;
+  const Answer answer = askYesNo(program, 6, cp437("Änderungen speichern?"), 1);
+  if (answer == Answer::yes) return saveWork(program);
+  return answer == Answer::no;
 }

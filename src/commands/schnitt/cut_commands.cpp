@@ -3,10 +3,12 @@
 #include "commands/common/point_picking.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "geometry/cut.h"
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 #include "view/section_update.h"
@@ -28,22 +30,23 @@ void showPickingPrompt(Program& program) {
   }
 }
 
-// The message for points that give no cut: 1 on one line, 2 too close, 3 no section.
-void showNoCut(Program& program, int result) {
+// The message for points that give no cut.
+void showNoCut(Program& program, CutResult result) {
   showLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
-  if (result == 1) showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
-  if (result == 2) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
+  if (result == CutResult::onOneLine)
+    showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
+  if (result == CutResult::tooClose) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
 }
 
 }  // namespace
 
 void deleteCut(Program& program) {
   if (!cutExists(program.slots.section)) return;
-  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != 2) return;
+  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != Answer::yes) return;
   clearPicture(program);
   releaseSolid(program.slots.section);
   releaseSolid(program.slots.sectionBackup);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
@@ -57,49 +60,49 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   if (!oldCut) releaseSolid(slots.sectionBackup);
   showPickingPrompt(program);
   program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
-  const int result = pickPoints(program, pickedPoints, 3);
+  const bool picked = pickPoints(program, pickedPoints, 3);
   clearPromptArea(program, 0);
-  if (result == 0) {
+  if (picked) {
     if (oldCut) releaseSolid(slots.sectionBackup);
     return;
   }
   releaseList(pickedPoints);
   clearPicture(program);
   program.settings.divisionCount = 0;
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
   if (oldCut) {
     restoreSection(program);
-    drawSolid(program, slots.section, 1);
+    drawSolid(program, slots.section, pictureView);
   }
 }
 
-int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
+bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  if (pickedPoints.empty()) return 1;
-  const int result = cutThroughPickedPoints(program, pickedPoints);
-  if (result != 0) {
+  if (pickedPoints.empty()) return true;
+  const CutResult result = cutThroughPickedPoints(program, pickedPoints);
+  if (result != CutResult::built) {
     showNoCut(program, result);
-    if (result == 3) releaseSolid(slots.section);
+    if (result == CutResult::noSection) releaseSolid(slots.section);
     waitForOk(program, 7);
     clearPicture(program);
     releaseList(pickedPoints);
-    drawSolid(program, slots.workSolid, 1);
+    drawSolid(program, slots.workSolid, pictureView);
     clearPromptArea(program, 0);
     releaseSolid(slots.section);
-    return 0;
+    return false;
   }
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
-  const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
+  const Answer answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
   clearPicture(program);
-  if (answer == 2) program.settings.divisionCount = 0;
-  drawSolid(program, slots.workSolid, 1);
-  if (answer == 2) {
-    drawSolid(program, slots.section, 1);
+  if (answer == Answer::yes) program.settings.divisionCount = 0;
+  drawSolid(program, slots.workSolid, pictureView);
+  if (answer == Answer::yes) {
+    drawSolid(program, slots.section, pictureView);
     copySolid(slots.sectionBackup, slots.section, 0);
-    return 1;
+    return true;
   }
   releaseSolid(slots.section);
-  return 0;
+  return false;
 }
 
 void saveSection(Program& program) {

@@ -1,5 +1,6 @@
 #include "commands/schnitt/execute_cut.h"
 
+#include <optional>
 #include <string>
 
 #include "commands/common/scene_redraw.h"
@@ -15,7 +16,7 @@
 #include "model/preparation.h"
 #include "model/work_file.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -49,7 +50,7 @@ void saveRest(Program& program, const Solid& rest) {
   const std::string fileName = askSaveName(program);
   clearPromptArea(program, 0);
   if (fileName.empty()) return;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0)) {
     reportFailure(program, 5, 7);
     clearPromptArea(program, 0);
   }
@@ -57,11 +58,11 @@ void saveRest(Program& program, const Solid& rest) {
 
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
 // becomes the Undo state; true then. False on Undo.
-bool keepPart(Program& program, SplitParts& parts, int choice) {
-  const int answer = askYesNo(program, 6, "Rest speichern?", 1);
-  if (answer == 0) return false;
-  Solid& kept = choice == leftView ? parts.behind : parts.front;
-  if (answer == 2) saveRest(program, choice == leftView ? parts.front : parts.behind);
+bool keepPart(Program& program, SplitParts& parts, int chosenView) {
+  const Answer answer = askYesNo(program, 6, "Rest speichern?", 1);
+  if (answer == Answer::undo) return false;
+  Solid& kept = chosenView == leftView ? parts.behind : parts.front;
+  if (answer == Answer::yes) saveRest(program, chosenView == leftView ? parts.front : parts.behind);
   SolidSlots& slots = program.slots;
   copySolid(slots.undoSolid, slots.workSolid, 1);
   releaseSolid(slots.sectionBackup);
@@ -79,18 +80,18 @@ void backUpSection(Program& program) {
 
 }  // namespace
 
-int splitAtCut(Program& program) {
+bool splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
   SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
-  if (parts.result == split::inFace) {
+  if (parts.result == SplitResult::inFace) {
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
-    return 1;
+    return false;
   }
   backUpSection(program);
   showParts(program, parts);
-  int choice = 0;
-  if (parts.result == split::done) {
+  std::optional<int> choice;
+  if (parts.result == SplitResult::done) {
     choice = chooseHalf(program);
   } else {
     reportFailure(program, 5, 7);
@@ -98,19 +99,19 @@ int splitAtCut(Program& program) {
   }
   releaseSolid(slots.section);
   clearPromptArea(program, 0);
-  if (choice != 0 && !keepPart(program, parts, choice)) choice = 0;
-  if (choice == 0) restoreSection(program);
+  const bool kept = choice && keepPart(program, parts, *choice);
+  if (!kept) restoreSection(program);
   clearPicture(program);
   clearPromptArea(program, 0);
-  return choice;
+  return kept;
 }
 
 void executeCut(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty() || !cutExists(slots.section)) return;
   clearPicture(program);
-  const int choice = splitAtCut(program);
+  const bool kept = splitAtCut(program);
   projectScene(program);
   drawScene(program);
-  if (choice == leftView || choice == rightView) copySolid(slots.solidBackup, slots.workSolid, 1);
+  if (kept) copySolid(slots.solidBackup, slots.workSolid, 1);
 }

@@ -12,19 +12,18 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
 
 namespace {
 
-constexpr int cancelled = -1;
-
 // The settings the command changes while it runs.
 struct SavedSettings {
   int pointsOnEdges = 0;
   int hatchSection = 0;
-  int hiddenEdgeKind = 0;
+  EdgeKind hiddenEdgeKind = EdgeKind::hidden;
 };
 
 void restoreSettings(Program& program, const SavedSettings& saved) {
@@ -37,15 +36,17 @@ void showLine(Program& program, int line, const char* utf8) {
   showPromptLine(program, line, 1, cp437(utf8));
 }
 
-// 1 for Drehen, 0 for Verschieben, cancelled for Esc.
-int askFamilyKind(Program& program) {
+// Drehen or Verschieben; none for Esc.
+std::optional<FamilyKind> askFamilyKind(Program& program) {
   showLine(program, 3, "Schar mittels:");
   if (program.prompt.mousePresent != 0) {
     showLine(program, 4, "Drehen");
     showLine(program, 5, "Verschieben");
-    setPromptButtons(program, 0, 0, 4, 0, 1, " Drehen", 'D');
-    setPromptButtons(program, 2, promptButtonCount - 1, 5, 0, 0, "Verschieben", 'V');
-    setPromptButtons(program, 1, 1, 5, 0, 1, "Verschieben", 'V');
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, " Drehen", 'D');
+    setPromptButtons(program,
+                     {.first = 2, .last = promptButtonCount - 1, .line = 5, .visible = false},
+                     "Verschieben", 'V');
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "Verschieben", 'V');
   } else {
     showLine(program, 4, "D: Drehen");
     showLine(program, 5, "V: Verschieben");
@@ -54,12 +55,12 @@ int askFamilyKind(Program& program) {
     switch (readCommandKey(program)) {
       case 'D':
       case 'd':
-        return 1;
+        return FamilyKind::turned;
       case 'V':
       case 'v':
-        return 0;
+        return FamilyKind::shifted;
       case key::esc:
-        return cancelled;
+        return std::nullopt;
       default:
         break;
     }
@@ -67,7 +68,7 @@ int askFamilyKind(Program& program) {
 }
 
 // The question for the start of the family, with the settings its choice needs.
-void showBasePrompt(Program& program, int kind, bool hadCut) {
+void showBasePrompt(Program& program, FamilyKind kind, bool hadCut) {
   if (hadCut) {
     showLine(program, 2, "Wähle für eine");
     program.view.hiddenEdgeKind = massiveKind;
@@ -75,7 +76,7 @@ void showBasePrompt(Program& program, int kind, bool hadCut) {
     showLine(program, 3, "Achse");
     showLine(program, 4, "2 Punkte");
     showLine(program, 5, "des Schnitts.");
-  } else if (kind == 1) {
+  } else if (kind == FamilyKind::turned) {
     showLine(program, 2, "Welche Kante?");
   } else {
     showLine(program, 2, "Welche Fläche");
@@ -91,25 +92,25 @@ void showMemberPrompt(Program& program) {
   showLine(program, 8, program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
-// The start of the family chosen: 0, or 1 when the user cancelled.
-int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis>& axis) {
+// The start of the family chosen; false when the user cancelled.
+bool chooseBase(Program& program, FamilyKind kind, bool hadCut, std::optional<FamilyAxis>& axis) {
   // A shifted family of the cut starts from the cut itself.
-  if (hadCut && kind == 0) return 0;
+  if (hadCut && kind == FamilyKind::shifted) return true;
   showBasePrompt(program, kind, hadCut);
   readKeyTimed(program);
-  const int result = chooseFamilyBase(program, kind, axis);
+  const bool chosen = chooseFamilyBase(program, kind, axis);
   clearPromptArea(program, 0);
-  return result;
+  return chosen;
 }
 
-// 1 when a member was chosen; it is then the section's cutting plane.
+// Whether a member was chosen; it is then the section's cutting plane.
 bool chooseMember(Program& program, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
   program.view.hiddenEdgeKind = massiveKind;
   program.settings.pointsOnEdges = 0;
   while (program.slots.section.faces.empty()) {
-    if (chooseFamilyMember(program, planes) != 0) return false;
+    if (!chooseFamilyMember(program, planes)) return false;
   }
   return true;
 }
@@ -147,7 +148,7 @@ void settleCut(Program& program, bool chosen, bool hadCut, const std::vector<Edg
 void showFamily(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int kind = askFamilyKind(program);
+  const std::optional<FamilyKind> kind = askFamilyKind(program);
   clearPromptArea(program, 0);
   Settings& settings = program.settings;
   const SavedSettings saved{settings.pointsOnEdges, settings.hatchSection,
@@ -155,14 +156,14 @@ void showFamily(Program& program) {
   settings.hatchSection = 0;
   const bool hadCut = cutExists(slots.section);
   std::vector<EdgeRef> ring;
-  if (hadCut && kind != cancelled) {
+  if (hadCut && kind) {
     copyCoordinates(slots.section, slots.sectionBackup);
     copyRing(ring, slots.section.faces.front().ring);
   }
   std::optional<FamilyAxis> axis;
-  if (kind == cancelled || chooseBase(program, kind, hadCut, axis) != 0) {
+  if (!kind || !chooseBase(program, *kind, hadCut, axis)) {
     restoreSettings(program, saved);
-    gselnormtran(1);
+    gselnormtran(pictureView);
     return;
   }
   program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
@@ -174,6 +175,6 @@ void showFamily(Program& program) {
   settleCut(program, chosen, hadCut, ring);
   restoreSettings(program, saved);
   clearPicture(program);
-  drawSolid(program, slots.workSolid, 1);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  drawSolid(program, slots.section, pictureView);
 }

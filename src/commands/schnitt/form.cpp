@@ -15,7 +15,7 @@
 #include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "text/decimal_text.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"
@@ -53,7 +53,7 @@ void showSectionFaceOn(Program& program) {
     const ScopedValue notWriting(program.shell.psActive, 0);
     const ScopedValue namesOff(program.settings.showNames, 0);
     drawSolid(program, section, rightView);
-    turnCutFaceOn(program, 0, rightView, 1);
+    turnCutFaceOn(program, {.withSolid = false, .view = rightView, .redraw = true});
     if (hadNames == 0) {
       eraseSolid(program, section, rightView);
       labelCorners(program, section, 1, true, true);
@@ -67,10 +67,13 @@ void showTurnPrompt(Program& program) {
   if (program.prompt.mousePresent != 0) {
     showPromptLine(program, 7, 1, "Links   Rechts");
     showPromptLine(program, 8, 1, "Ok");
-    setPromptButtons(program, 0, 0, 7, 0, 1, " Links", key::end);
-    setPromptButtons(program, 1, 1, 7, 8, 1, "        Rechts", key::pageDown);
-    setPromptButtons(program, 3, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
-    setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 7}, " Links", key::end);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 7, .column = 8}, "        Rechts",
+                     key::pageDown);
+    setPromptButtons(program,
+                     {.first = 3, .last = promptButtonCount - 1, .line = 8, .visible = false},
+                     " Ok", key::enter);
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
   } else {
     showPromptLine(program, 7, 1, "<End> o. <PgDn>");
     showPromptLine(program, 8, 1, "Return: Ok");

@@ -7,7 +7,8 @@
 #include "gks/gks.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
@@ -21,15 +22,16 @@ void showChoicePrompt(Program& program) {
                  program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
-// The view of a click, or 0 for a break: asks again until the click is in a view.
-int requestView(Program& program) {
+// The view of a click, or none for a break: asks again until the click is in a view.
+std::optional<int> requestView(Program& program) {
   const int ws = program.layout.screenWorkstation;
   for (;;) {
-    ginitloc(ws, 1, {leftView, {0, 0}}, 3, program.layout.pictureEchoArea, Glocrec{});
+    ginitloc(ws, locatorDevice, {leftView, {0, 0}}, locatorEcho::trackingCross,
+             program.layout.pictureEchoArea, Glocrec{});
     Gqloc answer;
-    greqloc(ws, 1, &answer);
+    greqloc(ws, locatorDevice, &answer);
     waitForButtonsReleased(program.platform);
-    if (answer.status == GNONE) return 0;
+    if (answer.status == GNONE) return std::nullopt;
     if (answer.loc.transform == leftView || answer.loc.transform == rightView) {
       return answer.loc.transform;
     }
@@ -38,11 +40,11 @@ int requestView(Program& program) {
 
 // A click in one of the views: for the choice the right view lies over the left, both
 // over the picture; afterwards the picture lies over both again, as picking expects.
-int chooseByMouse(Program& program) {
-  gsetviewportpri(leftView, 1, GHIGHER);
+std::optional<int> chooseByMouse(Program& program) {
+  gsetviewportpri(leftView, pictureView, GHIGHER);
   gsetviewportpri(rightView, leftView, GHIGHER);
-  const int view = requestView(program);
-  gsetviewportpri(1, rightView, GHIGHER);
+  const std::optional<int> view = requestView(program);
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   return view;
 }
 
@@ -55,14 +57,14 @@ void markView(int view, int colour) {
   gfillarea(std::array<Gpoint, 4>{{{-0.87, -1.77}, {0.87, -1.77}, {0.87, 1.77}, {-0.87, 1.77}}});
 }
 
-int chooseByKeys(Program& program) {
+std::optional<int> chooseByKeys(Program& program) {
   int view = leftView;
   markView(view, program.layout.textColour);
   for (;;) {
     const int key = readKey(program);
     if (key == key::enter || key == key::esc) {
       markView(view, 0);
-      return key == key::enter ? view : 0;
+      return key == key::enter ? std::optional<int>(view) : std::nullopt;
     }
     if (key == key::left || key == key::right) {
       markView(view, 0);
@@ -74,10 +76,10 @@ int chooseByKeys(Program& program) {
 
 }  // namespace
 
-int chooseHalf(Program& program) {
+std::optional<int> chooseHalf(Program& program) {
   showChoicePrompt(program);
-  const int choice =
+  const std::optional<int> choice =
       program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return choice;
 }

@@ -10,6 +10,7 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
@@ -23,10 +24,12 @@ struct MoveRun {
   bool fixUsed = false;
 };
 
-// The plane turned about a screen axis; the section goes and comes back with it.
+// The plane turned about a screen axis, the solid staying; the section goes and comes back
+// with it.
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
   dropSectionPolygon(program, run.fixCountdown);
-  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
+  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos,
+             {.withSolid = false, .view = pictureView, .redraw = false});
   rebuildAndDrawSection(program);
 }
 
@@ -62,20 +65,20 @@ void actOnKey(Program& program, MoveRun& run, int key) {
 // Esc: the cut of the start comes back from its backup, exactly; without one, none stays.
 void undoMoves(Program& program, const MoveRun& run) {
   SolidSlots& slots = program.slots;
-  if (!run.fixUsed) eraseSolid(program, slots.section, 1);
-  drawSolid(program, slots.workSolid, 1);
+  if (!run.fixUsed) eraseSolid(program, slots.section, pictureView);
+  drawSolid(program, slots.workSolid, pictureView);
   releaseSolid(slots.section);
   if (!run.hadCut) return;
   restoreSection(program);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
 }
 
 // Ok: the section is drawn again over the solid, as everywhere else, so that its sides
 // keep their colour where they meet the solid's edges.
 void keepMoves(Program& program) {
   SolidSlots& slots = program.slots;
-  drawSolid(program, slots.workSolid, 1);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  drawSolid(program, slots.section, pictureView);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
 
@@ -93,14 +96,14 @@ void moveCut(Program& program) {
     releaseSolid(slots.sectionBackup);
     defaultCutPlane(program, 0.05);
   }
-  showMoveTurnPrompt(program, 1);
+  showMoveTurnPrompt(program, MoveTurnCommand::move);
   int key = key::none;
   while (key != key::esc) {
     key = readCommandKey(program);
     if (key == key::enter) break;
     actOnKey(program, run, key);
     if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
-    drawSolid(program, slots.workSolid, 1);
+    drawSolid(program, slots.workSolid, pictureView);
   }
   clearPromptArea(program, 0);
   if (run.fixUsed) clearPicture(program);

@@ -4,13 +4,14 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
 
 void dropSectionPolygon(Program& program, int keepDrawing) {
   Solid& section = program.slots.section;
-  if (keepDrawing == 0) eraseSolid(program, section, 1);
+  if (keepDrawing == 0) eraseSolid(program, section, pictureView);
   if (!section.faces.empty()) releaseList(section.faces.front().ring);
   releaseList(section.vertices);
   releaseList(section.edges);
@@ -27,26 +28,26 @@ void defaultCutPlane(Program& program, double d) {
   rebuildAndDrawSection(program);
 }
 
-int stepCut(Program& program, int keepDrawing, int direction) {
+bool stepCut(Program& program, int keepDrawing, int direction) {
   SolidSlots& slots = program.slots;
   Face& plane = slots.section.faces.front();
   // Judged from the plane alone: its ring names edges of the solid, not points of it.
   const bool facing = isFrontFace(planeOnly(plane), Solid{}, program.view);
   const bool outwards = facing == (direction == 1);
-  if (!cutExists(slots.section) && outwards) return 0;
-  if (keepDrawing == 0) eraseSolid(program, slots.section, 1);
+  if (!cutExists(slots.section) && outwards) return false;
+  if (keepDrawing == 0) eraseSolid(program, slots.section, pictureView);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);
-  if (recomputeSection(program) != 0) {
-    drawSolid(program, slots.workSolid, 1);
-    return 0;
+  if (!recomputeSection(program)) {
+    drawSolid(program, slots.workSolid, pictureView);
+    return false;
   }
-  drawSolid(program, slots.section, 1);
-  return 1;
+  drawSolid(program, slots.section, pictureView);
+  return true;
 }
 
-int rebuildAndDrawSection(Program& program) {
-  if (recomputeSection(program) != 0) return 0;
-  drawSolid(program, program.slots.section, 1);
-  return 1;
+bool rebuildAndDrawSection(Program& program) {
+  if (!recomputeSection(program)) return false;
+  drawSolid(program, program.slots.section, pictureView);
+  return true;
 }

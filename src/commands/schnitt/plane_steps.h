@@ -20,10 +20,10 @@ void dropSectionPolygon(Program& program, int keepDrawing);
 void defaultCutPlane(Program& program, double d);
 
 // Shifts the plane by 0.15 towards the viewer (direction +1) or away (-1) and rebuilds the
-// section: drawn when the plane meets the solid (1), otherwise the solid is drawn (0).
-// A plane that misses the solid is not moved further out (0, nothing changes).
-int stepCut(Program& program, int keepDrawing, int direction);
+// section: drawn when the plane meets the solid (true), otherwise the solid is drawn
+// (false). A plane that misses the solid is not moved further out (false, nothing changes).
+bool stepCut(Program& program, int keepDrawing, int direction);
 
-// Builds the section of the current plane; when it meets the solid draws it and gives 1,
-// otherwise 0 with only the plane kept.
-int rebuildAndDrawSection(Program& program);
+// Builds the section of the current plane; when it meets the solid draws it and gives true,
+// otherwise false with only the plane kept.
+bool rebuildAndDrawSection(Program& program);
