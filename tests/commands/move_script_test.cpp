@@ -315,11 +315,11 @@ TEST(MoveScript, TheEndOfTheScriptInsideADialogEndsNormally) {
 // is 21 pixels, two steps up; a drag of 5 pixels turns nothing. Esc undoes the drags.
 TEST(MoveScript, ADragInDrehenTurnsAsTheArrowKeysDo) {
   const std::string drags = "drag 1 0 0 0.1 0\ndrag 1 0.2 0.2 0.2 0.3\ndrag 1 0 0 -0.02 0\n";
-  const Session dragged =
-      runSession(loadFirstFile(true, true) + save(mouse, "vorher", true) + mouse.ansicht + mouse.drehen +
-                     drags + mouse.ok + save(mouse, "gezogen", true) + mouse.ansicht +
-                     mouse.drehen + drags + mouse.undo + save(mouse, "zurueck", true),
-                 true);
+  const Session dragged = runSession(
+      loadFirstFile(true, true) + save(mouse, "vorher", true) + mouse.ansicht + mouse.drehen +
+          drags + mouse.ok + save(mouse, "gezogen", true) + mouse.ansicht + mouse.drehen + drags +
+          mouse.undo + save(mouse, "zurueck", true),
+      true);
   const Session keyed =
       runSession(loadFirstFile(false, true) + keyboard.ansicht + keyboard.drehen +
                      times(3, "key Right\n") + times(2, "key Up\n") + keyboard.ok + keyboard.back +
