@@ -26,7 +26,7 @@ struct BrowserEvent {
   // key: code, scan, 1 for an auto-repeat; typed: c 1 for an auto-repeat; mouse: pixel x,
   // y, button bit; resize: size; wheel: notches, positive away from the user
   int a = 0, b = 0, c = 0;
-  std::string text;         // typed text in UTF-8
+  std::string text;  // typed text in UTF-8
 };
 
 // Each pixel in the colour it shows, four bytes (red, green, blue, opaque alpha) a pixel.

@@ -128,8 +128,7 @@ class LineReader {
   }
 
   std::string hold(const std::vector<std::string_view>& words) {
-    const std::optional<int> repeats =
-        words.size() == 3 ? numberOf<int>(words[2]) : std::nullopt;
+    const std::optional<int> repeats = words.size() == 3 ? numberOf<int>(words[2]) : std::nullopt;
     if (!repeats || *repeats < 0) return "expected \"hold NAME N\" with N repeats";
     const std::optional<KeyPress> press = keyNamed(words[1]);
     if (!press) return "unknown key \"" + std::string(words[1]) + "\"";
@@ -170,8 +169,7 @@ class LineReader {
   }
 
   std::string wheel(const std::vector<std::string_view>& words) {
-    const std::optional<int> notches =
-        words.size() == 5 ? numberOf<int>(words[4]) : std::nullopt;
+    const std::optional<int> notches = words.size() == 5 ? numberOf<int>(words[4]) : std::nullopt;
     if (!notches) return "expected \"wheel T X Y N\" with N notches";
     ScriptEvent made = event(ScriptAction::wheel);
     if (std::string problem = placed(words, made); !problem.empty()) return problem;

@@ -126,8 +126,8 @@ bool ScriptDisplay::dragStep(Platform& platform, const ScriptEvent& event) {
   }
   if (step <= steps) {
     const double t = static_cast<double>(step) / steps;
-    placeMouse(platform, {from.column + t * (to.column - from.column),
-                          from.row + t * (to.row - from.row)});
+    placeMouse(platform,
+               {from.column + t * (to.column - from.column), from.row + t * (to.row - from.row)});
     return true;
   }
   mouse.buttons &= ~1;

@@ -217,8 +217,8 @@ bool WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
       platform.mouse.buttons &= ~buttonBit(event.button.button);
       break;
     case SDL_MOUSEWHEEL:
-      platform.mouse.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                              : event.wheel.y;
+      platform.mouse.wheel +=
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
       break;
     default:
       break;

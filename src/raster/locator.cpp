@@ -156,8 +156,8 @@ int mouseLoop(Platform& platform, const Glocrec& record, PixelPoint& cursor, con
 }
 
 // With keepCursorPosition the cursor starts where the last request ended, not at the anchor.
-int trackCursor(Platform& platform, LocatorState& state, const Glocrec& record,
-                PixelPoint& cursor, const Echo& echo, const Limits& limits) {
+int trackCursor(Platform& platform, LocatorState& state, const Glocrec& record, PixelPoint& cursor,
+                const Echo& echo, const Limits& limits) {
   if (state.mouseResetPending) {
     state.mouseFound = mouseReset(platform) != 0;
     state.mouseResetPending = false;
