@@ -2,6 +2,7 @@
 // Bewegen step, one Drehen step, one Größe step, a turned family of 16 members.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -28,7 +29,7 @@ void showSample(Program& program, const char* figure) {
   readFigFile(std::filesystem::path(VISTRANO_FIGURES) / figure, slots.workSolid, 0.05, {});
   classifySolidEdges(slots.workSolid, program.view);
   drawSolid(program, slots.workSolid, pictureView);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
   slots.section.faces.assign(1, Face{0, 0, 1, 0.3, {}});
   recomputeSection(program);
   drawSolid(program, slots.section, pictureView);
@@ -51,7 +52,7 @@ void BM_BewegenStep(benchmark::State& state) {
   Program& program = scene.program();
   int direction = 1;
   for (auto _ : state) {
-    stepCut(program, 0, direction);
+    stepCut(program, false, direction);
     drawSolid(program, program.slots.workSolid, pictureView);
     direction = -direction;
   }
@@ -63,7 +64,7 @@ void BM_DrehenStep(benchmark::State& state) {
   Scene scene(figures[state.range(0)]);
   Program& program = scene.program();
   for (auto _ : state) {
-    turnAboutX(program, program.turn.turnSin, program.turn.turnCos,
+    turnAboutX(program, std::sin(program.turn.turnStep), std::cos(program.turn.turnStep),
                {.withSolid = true, .view = pictureView, .redraw = true});
   }
 }

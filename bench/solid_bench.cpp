@@ -42,7 +42,7 @@ void BM_PrepareHullOf5000Corners(benchmark::State& state) {
   const Solid figure = convexHull(randomSpherePoints(5000, 7)).figure;
   for (auto _ : state) {
     Solid solid;
-    copySolid(solid, figure, 1);
+    copySolid(solid, figure, Copy::whole);
     benchmark::DoNotOptimize(prepareFigSolid(solid, 0.05, nullptr));
   }
 }

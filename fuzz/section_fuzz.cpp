@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       section.edges.size() != corners) {
     std::abort();
   }
-  for (const auto& [central, stereo] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
+  for (const auto& [central, stereo] :
+       {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
     ViewState view;
     view.centralView = central;
     view.stereoView = stereo;

@@ -41,7 +41,7 @@ void writeLetter(const Program& program, int drive) {
 
 bool availableDrive(const Program& program, int drive) {
   return drive >= 1 && drive <= 3 &&
-         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)] == 1;
+         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)];
 }
 
 }  // namespace
@@ -51,33 +51,31 @@ void showDriveLetters(Program& program) {
   const int recorded = dialog.drives.current;
   for (int drive = 1; drive <= 3; ++drive) {
     const bool available = makeDriveCurrent(dialog.drives, drive);
-    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available ? 1 : 0;
+    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available;
     if (available) writeLetter(program, drive);
   }
   // A recorded drive that has gone away leaves the last one that answered current.
   makeDriveCurrent(dialog.drives, recorded);
-  program.shell.currentDrive = dialog.drives.current;
-  drawMarker(program.shell.currentDrive, program.layout.inkColour);
+  drawMarker(dialog.drives.current, program.layout.inkColour);
 }
 
 std::filesystem::path currentDriveDirectory(const Program& program) {
-  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
+  return driveDirectory(program.fileDialog.drives, program.fileDialog.drives.current);
 }
 
-bool selectDrive(Program& program, int drive, int refresh) {
-  ShellState& shell = program.shell;
-  const int old = shell.currentDrive;
+bool selectDrive(Program& program, int drive, bool refresh) {
+  Drives& drives = program.fileDialog.drives;
+  const int old = drives.current;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
   const bool ready = drive != old && availableDrive(program, drive) &&
-                     !driveNotReady(driveDirectory(program.fileDialog.drives, drive)) &&
-                     makeDriveCurrent(program.fileDialog.drives, drive);
+                     !driveNotReady(driveDirectory(drives, drive)) &&
+                     makeDriveCurrent(drives, drive);
   if (!ready) {
     drawMarker(old, program.layout.inkColour);
     return false;
   }
-  shell.currentDrive = drive;
   drawMarker(drive, program.layout.inkColour);
-  if (refresh != 0) {
+  if (refresh) {
     readFileList(program);
     showFileList(program);
   }

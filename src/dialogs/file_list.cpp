@@ -84,12 +84,12 @@ void drawListFrame(const Program& program) {
 }
 
 void drawCursor(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 0, 0);
+  promptButton(program, line, 0, 1, lineBlanks, false, 0);
 }
 
 // Removing the cursor leaves the list frame whole: its left side is drawn again.
 void removeCursor(Program& program, int line) {
-  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, false, 0);
   drawLine({frame.corners[0], frame.corners[3]}, program.layout.frameColour);
 }
 
@@ -135,7 +135,7 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
 // After a drive change the new list is shown from its top, the cursor on line 1.
 void changeDrive(Program& program, int drive, ListPosition& at) {
   removeCursor(program, at.line);
-  if (selectDrive(program, drive, 1)) {
+  if (selectDrive(program, drive, true)) {
     at = {};
     drawKeyboardDecorations(program);
   }
@@ -233,7 +233,8 @@ void moveThumb(Program& program, const ScrollBar& bar, double oldThumb) {
 std::array<PromptButton, visibleLines> setUpMouseForm(Program& program, const ScrollBar& bar) {
   std::array<PromptButton, visibleLines> lines;
   for (int line = 1; line <= visibleLines; ++line) {
-    lines[static_cast<std::size_t>(line - 1)] = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+    lines[static_cast<std::size_t>(line - 1)] =
+        promptButton(program, line, 0, 0, lineBlanks, false, 0);
   }
   drawLine({{2, 8}, {-2, 8}, {-2, 1.8}, {2, 1.8}}, program.layout.inkColour);
   drawScrollBar(program, bar, thumbTop(program, bar));
@@ -272,7 +273,7 @@ void scrollTo(Program& program, const ScrollBar& bar, int first) {
 void clickDrive(Program& program, const ScrollBar& bar) {
   if (const std::optional<int> drive = driveAt(program.prompt.pickPoint)) {
     const double oldThumb = thumbTop(program, bar);
-    if (selectDrive(program, *drive, 1)) moveThumb(program, bar, oldThumb);
+    if (selectDrive(program, *drive, true)) moveThumb(program, bar, oldThumb);
   }
   program.prompt.pickTransform = promptTransformation;
   program.prompt.pickPoint = {0, 4};
@@ -282,7 +283,7 @@ std::optional<int> lineAt(const Program& program,
                           const std::array<PromptButton, visibleLines>& lines, const Gpoint& p) {
   const int shown = std::min(visibleLines, fileCount(program));
   for (int line = 1; line <= shown; ++line) {
-    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)]) != 0) return line;
+    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)])) return line;
   }
   return std::nullopt;
 }
@@ -329,7 +330,7 @@ void showFileList(Program& program) {
   for (int line = 1; line <= visibleLines; ++line) {
     const int index = dialog.firstVisible + line - 2;
     const bool named = index >= 0 && index < fileCount(program);
-    showPromptLine(program, line, 1,
+    showPromptLine(program, line,
                    named ? std::string_view(dialog.fileList[static_cast<std::size_t>(index)].shown)
                          : lineBlanks);
   }
@@ -348,5 +349,5 @@ void drawKeyboardDecorations(Program& program) {
 }
 
 std::optional<int> chooseFile(Program& program) {
-  return program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
+  return program.prompt.mousePresent ? chooseByMouse(program) : chooseByKeys(program);
 }

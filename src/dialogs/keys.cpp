@@ -79,9 +79,9 @@ int readKeyTimed(Program& program, std::uint32_t ms) {
 }
 
 void togglePostScript(Program& program) {
-  if (program.shell.psWorkstation == 0) return;
-  program.shell.psActive = 1 - program.shell.psActive;
-  if (program.shell.psActive == 1) ringBell(program.platform);
+  if (!program.postscript.open) return;
+  program.postscript.active = !program.postscript.active;
+  if (program.postscript.active) ringBell(program.platform);
   readKeyTimed(program);
   ringBell(program.platform);
 }

@@ -7,9 +7,11 @@
 
 struct Program;
 
-// Writes the on- or off-mark into character 10 of the entry; redraw != 0 also redraws the
-// entry when its menu is the one shown.
-void setEntryMark(Program& program, int menu, int entry, int on, int redraw);
+// Writes the on- or off-mark into character 10 of the entry; the entry shows it when it
+// is drawn next.
+void setEntryMark(Program& program, int menu, int entry, bool on);
+// The same, and the entry's text redrawn at once when its menu is the one shown.
+void showEntryMark(Program& program, int menu, int entry, bool on);
 
 // Writes a title (entry 0) or an entry text in the box transformation selected now.
 void drawMenuText(Program& program, int menu, int entry);

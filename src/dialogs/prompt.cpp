@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/drive_box.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/bundles.h"
 #include "program/program.h"
@@ -98,29 +99,39 @@ void writePromptTextWithin(Program&, int line, double right, std::string_view te
   alignCentreHalf();
 }
 
-void showPromptLine(Program& program, int line, int show, std::string_view text) {
-  showPromptLineWithin(program, line, columnRight, show, text);
+void showPromptLine(Program& program, int line, std::string_view text) {
+  showPromptLineWithin(program, line, columnRight, text);
 }
 
-void showPromptLineWithin(Program& program, int line, double right, int show,
-                          std::string_view text) {
-  if (show != 0) {
-    writePromptTextWithin(program, line, right, text, program.layout.textColour);
-  } else {
-    gselnormtran(promptTransformation);
-    alignLeftBottom();
-    selectFaceFor(linePoint(line), text, right);
-    eraseRectangle(extentOf(linePoint(line), text));
-    gsettextfontprec({1, 0});
-    alignCentreHalf();
-  }
+void erasePromptLine(Program& program, int line, std::string_view text) {
+  erasePromptLineWithin(program, line, columnRight, text);
+}
+
+void showPromptLines(Program& program, int first, std::initializer_list<std::string_view> utf8) {
+  int line = first;
+  for (const std::string_view text : utf8) showPromptLine(program, line++, cp437(text));
+}
+
+void showPromptLineWithin(Program& program, int line, double right, std::string_view text) {
+  writePromptTextWithin(program, line, right, text, program.layout.textColour);
+  gsettextcolour(program.layout.textColour);
+  gselnormtran(1);
+}
+
+void erasePromptLineWithin(Program& program, int line, double right, std::string_view text) {
+  gselnormtran(promptTransformation);
+  alignLeftBottom();
+  selectFaceFor(linePoint(line), text, right);
+  eraseRectangle(extentOf(linePoint(line), text));
+  gsettextfontprec({1, 0});
+  alignCentreHalf();
   gsettextcolour(program.layout.textColour);
   gselnormtran(pictureView);
 }
 
-void clearPromptArea(Program& program, int eraseTop) {
+void clearPromptArea(Program& program, TopEdge top) {
   gselnormtran(promptTransformation);
-  if (eraseTop != 0) drawLine({{-2, 8}, {2, 8}}, 0);
+  if (top == TopEdge::erased) drawLine({{-2, 8}, {2, 8}}, 0);
   fillRectangle({{{-2, 0}, {2, 0}, {2, 8}, {-2, 8}}}, GSOLID, 0);
   drawLine({{2, 0}, {2, 8}}, program.layout.frameColour);
   if (program.shell.currentMenu == 3) drawLine({{-2, 8}, {2, 8}}, program.layout.frameColour);
@@ -145,20 +156,18 @@ std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_v
 }
 
 PromptButton promptButton(Program&, int line, double column, int colour, std::string_view text,
-                          int hatched, double value) {
+                          bool hatched, double value) {
   const PromptButton button{value, promptButtonCorners(line, column, text)};
-  if (colour != 0 || hatched != 1) fillRectangle(button.corners, GHOLLOW, colour);
-  if (hatched != 0) fillRectangle(button.corners, GHATCH, colour);
+  if (colour != 0 || !hatched) fillRectangle(button.corners, GHOLLOW, colour);
+  if (hatched) fillRectangle(button.corners, GHATCH, colour);
   return button;
 }
 
-int pointInButton(const Gpoint& point, const PromptButton& button) {
+bool pointInButton(const Gpoint& point, const PromptButton& button) {
   const Gpoint& lowerLeft = button.corners[0];
   const Gpoint& upperRight = button.corners[2];
   return lowerLeft.x <= point.x && point.x <= upperRight.x && lowerLeft.y <= point.y &&
-                 point.y <= upperRight.y
-             ? 1
-             : 0;
+         point.y <= upperRight.y;
 }
 
 // The echo area of a request: the prompt area (its lower half for lowerHalf), or with
@@ -190,9 +199,9 @@ void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (!held && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (!held && prompt.mousePresent) waitForButtonsReleased(program.platform);
     // Keys typed while the mouse was asked for are not for the inputs that follow.
-    if (prompt.mousePresent != 0) flushKeys(program.platform);
+    if (prompt.mousePresent) flushKeys(program.platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};
@@ -204,7 +213,7 @@ void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends
       return;
     // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (held && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent) waitForButtonsReleased(program.platform);
   }
 }
 

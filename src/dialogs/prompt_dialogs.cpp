@@ -33,15 +33,15 @@ constexpr double boxLeft = -2, boxRight = 1.9;
 constexpr double firstAnswerColumn = 0.4;
 
 // Without Undo its button is still there, drawn in colour 0.
-YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
-  if (withUndo != 0) {
-    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", 0, 0),
-            promptButton(program, line, 4, colour, "    Nein ", 0, 0),
-            promptButton(program, line, 10, colour, "          Undo", 0, 0)};
+YesNoButtons drawAnswerButtons(Program& program, int line, UndoButton undoButton, int colour) {
+  if (undoButton == UndoButton::shown) {
+    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", false, 0),
+            promptButton(program, line, 4, colour, "    Nein ", false, 0),
+            promptButton(program, line, 10, colour, "          Undo", false, 0)};
   }
-  return {promptButton(program, line, 3, colour, "   Ja", 0, 0),
-          promptButton(program, line, 7, colour, "       Nein", 0, 0),
-          promptButton(program, line, 13, 0, "          Undo", 0, 0)};
+  return {promptButton(program, line, 3, colour, "   Ja", false, 0),
+          promptButton(program, line, 7, colour, "       Nein", false, 0),
+          promptButton(program, line, 13, 0, "          Undo", false, 0)};
 }
 
 // The question's lines: upper is empty unless the question is too long for the box even
@@ -79,9 +79,9 @@ Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
     if (prompt.pickStatus == GNONE) return Answer::undo;
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
-    if (pointInButton(prompt.pickPoint, buttons.no) != 0) return Answer::no;
-    if (pointInButton(prompt.pickPoint, buttons.yes) != 0) return Answer::yes;
-    if (pointInButton(prompt.pickPoint, buttons.undo) != 0) return Answer::undo;
+    if (pointInButton(prompt.pickPoint, buttons.no)) return Answer::no;
+    if (pointInButton(prompt.pickPoint, buttons.yes)) return Answer::yes;
+    if (pointInButton(prompt.pickPoint, buttons.undo)) return Answer::undo;
   }
 }
 
@@ -92,14 +92,14 @@ Answer answerByKeys(Program& program, int line, bool& hinted) {
     if (key == 'J' || key == 'j') return Answer::yes;
     if (key == 'N' || key == 'n') return Answer::no;
     if (key == key::esc || key == 'U' || key == 'u') return Answer::undo;
-    showPromptLine(program, line + 1, 1, keyHint);
+    showPromptLine(program, line + 1, keyHint);
     hinted = true;
   }
 }
 
 }  // namespace
 
-Answer askYesNo(Program& program, int line, std::string_view question, int withUndo) {
+Answer askYesNo(Program& program, int line, std::string_view question, UndoButton undoButton) {
   // A question too long for the box in the screen font takes the narrow face.
   const QuestionLines lines = questionLines(line, question);
   const bool tall = !lines.upper.empty();
@@ -107,42 +107,43 @@ Answer askYesNo(Program& program, int line, std::string_view question, int withU
   writePromptTextWithin(program, line - 1, boxRight, lines.lower, 0);
   gsettextcolour(program.layout.textColour);
   drawQuestionBox(line, tall, 1);
-  showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
-  const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
+  const bool withUndo = undoButton == UndoButton::shown;
+  showPromptLine(program, line, withUndo ? answersWithUndo : answersWithoutUndo);
+  const YesNoButtons buttons = drawAnswerButtons(program, line, undoButton, 1);
   bool hinted = false;
-  const Answer answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
-                                                         : answerByKeys(program, line, hinted);
+  const Answer answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
+                                                    : answerByKeys(program, line, hinted);
 
-  drawAnswerButtons(program, line, withUndo, 0);
+  drawAnswerButtons(program, line, undoButton, 0);
   drawQuestionBox(line, tall, 0);
-  if (tall) showPromptLineWithin(program, line - 2, boxRight, 0, lines.upper);
-  showPromptLineWithin(program, line - 1, boxRight, 0, lines.lower);
-  showPromptLine(program, line, 0, answersWithUndo);
+  if (tall) erasePromptLineWithin(program, line - 2, boxRight, lines.upper);
+  erasePromptLineWithin(program, line - 1, boxRight, lines.lower);
+  erasePromptLine(program, line, answersWithUndo);
   // Only a hint that was shown is erased: the line below may hold the caller's text.
-  if (hinted) showPromptLine(program, line + 1, 0, keyHint);
+  if (hinted) erasePromptLine(program, line + 1, keyHint);
   return answer;
 }
 
 void waitForOk(Program& program, int line) {
-  if (program.prompt.mousePresent == 0) {
-    showPromptLine(program, line, 1, leaveText);
+  if (!program.prompt.mousePresent) {
+    showPromptLine(program, line, leaveText);
     blinkKey(program, line, 10);
-    showPromptLine(program, line, 0, leaveText);
+    erasePromptLine(program, line, leaveText);
     return;
   }
-  showPromptLine(program, line, 1, okText);
-  const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
+  showPromptLine(program, line, okText);
+  const PromptButton ok = promptButton(program, line, 2, 1, okText, false, 0);
   const PromptState& prompt = program.prompt;
   do {
     requestPromptPoint(program, PromptRequest::lowerHalf);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
-           pointInButton(prompt.pickPoint, ok) == 0);
-  promptButton(program, line, 2, 0, okText, 0, 0);
-  showPromptLine(program, line, 0, okText);
+           !pointInButton(prompt.pickPoint, ok));
+  promptButton(program, line, 2, 0, okText, false, 0);
+  erasePromptLine(program, line, okText);
 }
 
 void reportFailure(Program& program, int line, int okLine) {
-  showPromptLine(program, line, 1, cp437("mißlungen..."));
+  showPromptLine(program, line, cp437("mißlungen..."));
   waitForOk(program, okLine);
 }
 
@@ -160,7 +161,7 @@ std::optional<std::string> readPromptText(Program& program, int line, int maxLen
     const std::string shown = shownPromptText(text);
     writePromptText(program, line, shown.size() < before.size() ? shown + ' ' : shown, ink);
   }
-  showPromptLine(program, line, 0, shownPromptText(text));
+  erasePromptLine(program, line, shownPromptText(text));
   gsettextcolour(ink);
   if (key == key::esc) return std::nullopt;
   return text;

@@ -61,12 +61,12 @@ std::string_view refusal(const std::string& name) {
 }  // namespace
 
 std::string askSaveName(Program& program) {
-  showPromptLine(program, 2, 1, "Speichern unter");
+  showPromptLine(program, 2, "Speichern unter");
   std::string reason;
   const auto say = [&](std::string_view next) {
-    if (!reason.empty()) showPromptLine(program, reasonLine, 0, reason);
+    if (!reason.empty()) erasePromptLine(program, reasonLine, reason);
     reason = next;
-    showPromptLine(program, reasonLine, 1, reason);
+    showPromptLine(program, reasonLine, reason);
   };
   for (;;) {
     const std::optional<std::string> name = readPromptText(program, nameLine, longestName);
@@ -77,7 +77,7 @@ std::string askSaveName(Program& program) {
     }
     const std::string fileName = utf8FromCp437(*name) + ".p";
     if (!nameTaken(currentDriveDirectory(program), fileName)) {
-      clearPromptArea(program, 0);
+      clearPromptArea(program);
       return fileName;
     }
     say("Anderer Name");

@@ -110,7 +110,7 @@ bool readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid
   return readWorkText(text, workSolid, section);
 }
 
-std::string workFileText(const Solid& solid, const Solid& section, int withCut) {
+std::string workFileText(const Solid& solid, const Solid& section, bool withCut) {
   std::string text = std::to_string(countList(solid.vertices)) + ' ' +
                      std::to_string(countList(solid.edges)) + ' ' +
                      std::to_string(countList(solid.faces)) + '\n';
@@ -126,7 +126,7 @@ std::string workFileText(const Solid& solid, const Solid& section, int withCut) 
     for (EdgeRef edge : face.ring) text += ' ' + std::to_string(edge + 1);
     text += " -1\n";
   }
-  if (withCut == 1 && !section.faces.empty()) {
+  if (withCut && !section.faces.empty()) {
     appendPlane(text, section.faces.front());
     text += " -1\n";
   }
@@ -134,7 +134,7 @@ std::string workFileText(const Solid& solid, const Solid& section, int withCut) 
 }
 
 bool writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
-                   int withCut) {
+                   bool withCut) {
   const std::filesystem::path directory = fileName.parent_path();
   if (driveNotReady(directory.empty() ? std::filesystem::path{"."} : directory)) return false;
   return replaceFileWith(fileName, workFileText(solid, section, withCut));

@@ -15,10 +15,10 @@
 bool readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section);
 bool readWorkText(std::string_view text, Solid& workSolid, Solid& section);
 
-// The text of a .p file for solid; with withCut 1 and a CutPlane in section, the cut line.
-std::string workFileText(const Solid& solid, const Solid& section, int withCut);
+// The text of a .p file for solid; withCut and a CutPlane in section, the cut line too.
+std::string workFileText(const Solid& solid, const Solid& section, bool withCut);
 
 // Writes workFileText to fileName through a temporary file. False when the drive does not
 // answer or anything failed, fileName untouched then.
 bool writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
-                   int withCut);
+                   bool withCut);

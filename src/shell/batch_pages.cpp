@@ -78,7 +78,7 @@ PageResult writeSheet(Program& program, const BatchRequest& request, std::string
             " Flächen";
     return PageResult::notWritten;
   }
-  program.settings.showNames = request.names ? 1 : 0;
+  program.settings.showNames = request.names;
   const int face = request.face ? *request.face - 1 : sheetMiddleFace(solid);
   const NetLayout layout = layOutWorkNet(program, face);
   const NetSheet sheet = layOutSheet(layout.net, layout.corners, program.view.pictureShape,

@@ -43,10 +43,9 @@ void stereoWithEye(Program& program) {
   adjustEyeDistance(program);
 }
 
-// Extras > Massiv switches between hidden edges dashed (3) and not drawn (6).
+// Extras > Massiv switches between hidden edges dashed and not drawn.
 void switchSolidMode(Program& program) {
-  setSolidMode(program,
-               program.view.hiddenEdgeKind == massiveKind ? EdgeKind::hidden : massiveKind);
+  setSolidMode(program, !program.view.massive);
 }
 
 // Menu by menu, entries 1 to 6; an empty entry does nothing.

@@ -40,9 +40,9 @@ FilePtr openKernel(Program& program) {
   FilePtr errorFile(std::fopen("/dev/null", "w"));
   gopengks(
       errorFile.get(), program.platform,
-      [&shell = program.shell](int error) {
+      [&postscript = program.postscript](int error) {
         std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
-        shell.psWriteFailed = true;
+        postscript.writeFailed = true;
       },
       [&shell = program.shell] { shell.pageWriteFailed = true; });
   return errorFile;
@@ -67,7 +67,6 @@ bool chooseWorkstation(Program& program) {
   layout.screenAspect = size.deviceY / size.deviceX;
   program.view.pictureShape = 0.8 / (layout.screenAspect - menuBand);
   program.shell.startDrive = 3;
-  program.shell.currentDrive = 3;
   return true;
 }
 
@@ -96,15 +95,15 @@ void setPictureTransformations(Program& program) {
 
 namespace {
 
-// Creates re.va, or empties it, before the kernel writes to it; 2 when the PostScript
-// workstation opened on it, else 0.
-int openPostScript() {
+// Creates re.va, or empties it, before the kernel writes to it; true when the PostScript
+// workstation opened on it.
+bool openPostScript() {
   if (FilePtr file(std::fopen("re.va", "w")); file == nullptr) {
     std::fputs("Openen van postcript file mislukt!\n", stdout);
-    return 0;
+    return false;
   }
   gopenws(psWs, "re.va", "postscript");
-  return isOpen(psWs) ? psWs : 0;
+  return isOpen(psWs);
 }
 
 // Line type, width and marker type, size come from the bundles; colours and the text and
@@ -113,7 +112,7 @@ void setRepresentations(const Program& program) {
   gsetasf({GBUNDLED, GBUNDLED, GINDIVIDUAL, GBUNDLED, GBUNDLED, GINDIVIDUAL, GINDIVIDUAL,
            GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL});
   setScreenRepresentations(screenWs);
-  if (program.shell.psWorkstation != 0) setPostScriptRepresentations(psWs);
+  if (program.postscript.open) setPostScriptRepresentations(psWs);
 }
 
 // The locator's default echo area, the whole screen for menu requests and the picture
@@ -134,8 +133,8 @@ void keepEchoAreas(LayoutState& layout) {
 void openWorkstations(Program& program, bool psRequested) {
   LayoutState& layout = program.layout;
   gopenws(screenWs, "stdout", layout.workstationType);
-  if (psRequested) program.shell.psWorkstation = openPostScript();
-  if (program.shell.psWorkstation != 0) gsetwswindow(psWs, {0, 1, 0, 1});
+  if (psRequested) program.postscript.open = openPostScript();
+  if (program.postscript.open) gsetwswindow(psWs, {0, 1, 0, 1});
   gsetwswindow(screenWs, {0, 1, 0, layout.screenAspect});
   gactivatews(screenWs);
   setRepresentations(program);
@@ -162,7 +161,7 @@ void setScreenLayout(Program& program) {
   }
   gsetviewportpri(leftView, unitTransformation, GHIGHER);
   gsetviewportpri(rightView, leftView, GHIGHER);
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     gsetviewportpri(promptTransformation, unitTransformation, GHIGHER);
   }
   setTextDefaults(program);
@@ -175,17 +174,17 @@ void closeWorkstations(Program& program) {
   ginqactivews(&active);
   for (const int ws : active) gdeactivatews(ws);
   gclosews(screenWs);
-  if (program.shell.psWorkstation != 0) gclosews(psWs);
+  if (program.postscript.open) gclosews(psWs);
   gclosegks();
 }
 
 void endFailedPostScript(Program& program) {
-  ShellState& shell = program.shell;
-  if (!shell.psWriteFailed || shell.psWorkstation == 0) return;
-  showPromptLine(program, 1, 1, "re.va");
+  PostScriptState& postscript = program.postscript;
+  if (!postscript.writeFailed || !postscript.open) return;
+  showPromptLine(program, 1, "re.va");
   reportFailure(program, 2, 4);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gclosews(psWs);
-  shell.psWorkstation = 0;
-  shell.psActive = 0;
+  postscript.open = false;
+  postscript.active = false;
 }

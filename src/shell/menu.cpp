@@ -124,7 +124,7 @@ void chooseByKeyboard(Program& program) {
 // when there is a PostScript file to switch.
 void dropWaitingKeys(Program& program) {
   while (keyWaiting(program.platform)) {
-    if (program.shell.psWorkstation != 0) {
+    if (program.postscript.open) {
       readKey(program);
     } else {
       takeKey(program.platform);
@@ -211,7 +211,7 @@ void buildMenu(Program& program) {
 
 void chooseMenuEntry(Program& program) {
   drawEntryNormal(program, program.shell.currentEntry);
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     while (!mouseStep(program)) {
     }
   } else {

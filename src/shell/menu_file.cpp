@@ -86,10 +86,10 @@ void applyProjectionMarks(MenuState& menu, ViewState& view) {
     setMark(menu, stereo, false);
   } else if (isMarkedOn(menu, central)) {
     setMark(menu, stereo, false);
-    view.centralView = 1;
+    view.centralView = true;
   } else if (isMarkedOn(menu, stereo)) {
-    view.centralView = 1;
-    view.stereoView = 1;
+    view.centralView = true;
+    view.stereoView = true;
   } else {
     setMarkUnlessDisabled(menu, parallel, true);
   }
@@ -98,8 +98,8 @@ void applyProjectionMarks(MenuState& menu, ViewState& view) {
 // A switch entry and the value its on-mark gives the option.
 struct OptionSwitch {
   EntryPlace place;
-  int* option;
-  int onValue;
+  bool* option;
+  bool onValue;
 };
 
 }  // namespace
@@ -117,24 +117,20 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
   applyProjectionMarks(menu, view);
   // Kanten starts on: only its off-mark changes the option.
   if (menuText(menu.menuTexts, pointsOnEdges)[markIndex] == menu.offMark) {
-    settings.pointsOnEdges = 0;
+    settings.pointsOnEdges = false;
   } else {
     setMark(menu, pointsOnEdges, true);
   }
-  const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, 1},
-                                       {upright, &settings.cutHorizontal, 0},
-                                       {names, &settings.showNames, 1}};
+  const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, true},
+                                       {upright, &settings.cutUpright, true},
+                                       {solidMode, &view.massive, true},
+                                       {names, &settings.showNames, true}};
   for (const auto& [place, option, onValue] : offByDefault) {
     if (isMarkedOn(menu, place)) {
       *option = onValue;
     } else {
       setMark(menu, place, false);
     }
-  }
-  if (isMarkedOn(menu, solidMode)) {
-    view.hiddenEdgeKind = massiveKind;
-  } else {
-    setMark(menu, solidMode, false);
   }
 }
 

@@ -65,13 +65,12 @@ void restoreStartDrive(Program& program) {
   Drives& drives = program.fileDialog.drives;
   if (drives.current != program.shell.startDrive)
     makeDriveCurrent(drives, program.shell.startDrive);
-  program.shell.currentDrive = program.shell.startDrive;
 }
 
 // The screen after a command was broken off: the prompt area empty, the work drawn.
 void showWorkAgain(Program& program) {
   program.slots.netSolid = {};
-  clearPromptArea(program, 1);
+  clearPromptArea(program, TopEdge::erased);
   clearPicture(program);
   projectScene(program);
   drawScene(program);
@@ -90,7 +89,7 @@ void placeRun(Program& program, const RunFolders& folders) {
 // the middle of a command.
 void interact(Program& program, const RunFolders& folders, const std::filesystem::path& file) {
   showTitleScreen(program);
-  if (program.shell.quitRequested != 0) {
+  if (program.shell.quitRequested) {
     const LayoutState& layout = program.layout;
     calibrateScreen(
         program.platform,
@@ -100,7 +99,7 @@ void interact(Program& program, const RunFolders& folders, const std::filesystem
   }
   buildMenu(program);
   if (!file.empty()) openStartFile(program, file);
-  while (program.shell.quitRequested == 0) {
+  while (!program.shell.quitRequested) {
     // A command broken off by closing the window is undone as a whole.
     const SolidSlots before = program.slots;
     try {
@@ -151,8 +150,8 @@ void printVersion(std::FILE* out) {
 }
 
 int runProgram(Program& program, const Options& options) {
-  if (options.calibrate) program.shell.quitRequested = 1;
-  if (options.fineSnap) program.shell.snapTolerance = 0.01;
+  if (options.calibrate) program.shell.quitRequested = true;
+  if (options.fineSnap) program.pick.snapTolerance = 0.01;
   std::error_code error;
   const std::filesystem::path start = std::filesystem::current_path(error);
   const RunFolders folders = chooseRunFolders(options, start);
@@ -177,5 +176,5 @@ int runProgram(Program& program, const Options& options) {
   restoreStartDrive(program);
   closeWorkstations(program);
   // Drawings that did not reach re.va show in the exit status.
-  return program.shell.psWriteFailed ? 1 : 0;
+  return program.postscript.writeFailed ? 1 : 0;
 }

@@ -92,5 +92,5 @@ void showTitleScreen(Program& program) {
   blinkUntilKey(program, requestPoint);
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gclearws(screenWs, GALWAYS);
-  program.prompt.mousePresent = mouseReset(program.platform) != 0 ? 1 : 0;
+  program.prompt.mousePresent = mouseReset(program.platform) != 0;
 }

@@ -11,19 +11,15 @@
 
 namespace {
 
-bool isSection(const Solid& solid) {
-  return solid.faces.size() == 1;
-}
-
 // Sections are hatched everywhere but in the right-hand view, which shows them by sides;
 // erasing wipes the hatching wherever drawing put it, the left-hand view included.
 bool hatchedIn(const Program& program, const Solid& solid, int view) {
-  return isSection(solid) && program.settings.hatchSection != 0 && view != rightView;
+  return isSection(program.slots, solid) && program.settings.hatchSection && view != rightView;
 }
 
 // The section's letters follow those of the work solid's corners.
 int firstLabelOf(const Program& program, const Solid& solid) {
-  if (&solid != &program.slots.section) return 1;
+  if (!isSection(program.slots, solid)) return 1;
   return 1 + static_cast<int>(program.slots.workSolid.vertices.size());
 }
 
@@ -42,15 +38,13 @@ void fillWritingMark(const Program& program, int colour) {
 
 void beginWriting(const Program& program, const Solid& solid, int view) {
   fillWritingMark(program, program.layout.textColour);
-  const int ws = program.shell.psWorkstation;
-  gactivatews(ws);
+  gactivatews(psWs);
   // A solid begins a new page; its section and the right-hand view join the page in use.
-  if (view != rightView && &solid.edges != &program.slots.section.edges)
-    gclearws(ws, GCONDITIONALLY);
+  if (view != rightView && !isSection(program.slots, solid)) gclearws(psWs, GCONDITIONALLY);
 }
 
 void endWriting(const Program& program, int view) {
-  gdeactivatews(program.shell.psWorkstation);
+  gdeactivatews(psWs);
   fillWritingMark(program, 0);
   gselnormtran(view);
 }
@@ -59,7 +53,7 @@ void endWriting(const Program& program, int view) {
 int firstImageColour(const Program& program, const Edge& edge, int colour) {
   const LayoutState& layout = program.layout;
   if (colour == 0) return 0;
-  if (program.view.stereoView != 0) return layout.sectionFillColour;
+  if (program.view.stereoView) return layout.sectionFillColour;
   if (!program.slots.netSolid.faces.empty()) {
     return edge.kind == EdgeKind::sectionSide ? layout.sectionFillColour : layout.inkColour;
   }
@@ -71,12 +65,12 @@ int firstImageColour(const Program& program, const Edge& edge, int colour) {
 void drawSolid(Program& program, Solid& solid, int view) {
   if (solid.faces.empty()) return;
   const LayoutState& layout = program.layout;
-  const bool writing = program.shell.psActive != 0 && program.shell.psWorkstation != 0;
+  const bool writing = program.postscript.active && program.postscript.open;
   gselnormtran(view);
   // The letters these displace are wiped before the lines are drawn, so that the blanks
   // take none of them away, and before PostScript writing begins, which wants no blanks.
   std::vector<ScreenLetter> letters;
-  if (program.settings.showNames != 0) {
+  if (program.settings.showNames) {
     letters =
         makeRoomForLetters(program, cornerLetters(program, solid, firstLabelOf(program, solid)));
   }
@@ -85,7 +79,8 @@ void drawSolid(Program& program, Solid& solid, int view) {
   if (hatchedIn(program, solid, view)) {
     fillSection(program, solid, layout.sectionFillColour, true);
   } else {
-    drawEdges(program, solid, isSection(solid) ? layout.sectionFillColour : layout.inkColour);
+    drawEdges(program, solid,
+              isSection(program.slots, solid) ? layout.sectionFillColour : layout.inkColour);
   }
   writeLetters(program, letters);
   if (writing) endWriting(program, view);
@@ -99,14 +94,14 @@ void eraseSolid(Program& program, Solid& solid, int view) {
   } else {
     drawEdges(program, solid, 0);
   }
-  if (program.settings.showNames != 0) {
+  if (program.settings.showNames) {
     labelCorners(program, solid, firstLabelOf(program, solid), false, false);
   }
   gselnormtran(view);
 }
 
 void drawEdges(const Program& program, const Solid& solid, int colour) {
-  const bool stereo = program.view.stereoView != 0;
+  const bool stereo = program.view.stereoView;
   for (const Edge& edge : solid.edges) {
     if (edge.kind == EdgeKind::notDrawn) continue;
     const Vertex& p = solid.vertices[edge.v1];

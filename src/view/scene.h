@@ -1,6 +1,6 @@
-// Drawing and erasing a solid or a section from the picture positions and edge kinds
-// its classification left in it (nothing here projects). A solid whose only face is
-// its first one is a section. Erasing draws the same again in colour 0.
+// Drawing and erasing a solid or the section (isSection) from the picture positions and
+// edge kinds its classification left in it (nothing here projects). Erasing draws the
+// same again in colour 0.
 #pragma once
 
 #include "model/solid.h"

@@ -11,22 +11,22 @@ namespace {
 void prepareForPicture(Program& program) {
   gselnormtran(pictureView);
   classifySectionSides(program.slots.section, program.slots.workSolid, program.view,
-                       program.shell.snapTolerance);
+                       program.pick.snapTolerance);
 }
 
 }  // namespace
 
 bool recomputeSection(Program& program) {
   SolidSlots& slots = program.slots;
-  const bool exists = computeSection(slots.section, slots.workSolid, program.shell.snapTolerance);
+  const bool exists = computeSection(slots.section, slots.workSolid, program.pick.snapTolerance);
   if (exists) prepareForPicture(program);
   return exists;
 }
 
 CutResult cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  const CutResult result = cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid,
-                                               program.shell.snapTolerance);
+  const CutResult result =
+      cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid, program.pick.snapTolerance);
   if (result == CutResult::built) prepareForPicture(program);
   return result;
 }

@@ -12,7 +12,7 @@ constexpr double edgeOnTolerance = 0.5e-6;
 // Whether the face is turned towards the eye; a face within edgeOn of edge-on counts as
 // edge-on, in front in parallel projection and behind in central projection.
 bool frontWithin(const Face& face, const Solid& solid, const ViewState& view, double edgeOn) {
-  if (view.centralView == 0 && view.stereoView == 0) return face.c >= -edgeOn;
+  if (!view.centralView && !view.stereoView) return face.c >= -edgeOn;
   // A point of the face: the first end of its first ring edge, or for a face without
   // a ring (a read .p file may hold one) the foot of the normal from the origin.
   Vertex v;
@@ -29,8 +29,12 @@ bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
   return frontWithin(face, solid, view, 0);
 }
 
+EdgeKind hiddenEdgeKind(const ViewState& view) {
+  return view.massive ? EdgeKind::notDrawn : EdgeKind::hidden;
+}
+
 void classifySolidEdges(Solid& solid, const ViewState& view) {
-  for (Edge& edge : solid.edges) edge.kind = view.hiddenEdgeKind;
+  for (Edge& edge : solid.edges) edge.kind = hiddenEdgeKind(view);
   projectVertices(solid.vertices, view);
   for (const Face& face : solid.faces) {
     if (!isFrontFace(face, solid, view)) continue;
@@ -40,8 +44,7 @@ void classifySolidEdges(Solid& solid, const ViewState& view) {
 
 void classifySectionSides(Solid& section, const Solid& solid, const ViewState& view,
                           double tolerance) {
-  const EdgeKind hidden =
-      view.hiddenEdgeKind == EdgeKind::hidden ? EdgeKind::sectionSide : EdgeKind::notDrawn;
+  const EdgeKind hidden = view.massive ? EdgeKind::notDrawn : EdgeKind::sectionSide;
   for (Edge& side : section.edges) side.kind = hidden;
   projectVertices(section.vertices, view);
   for (Edge& side : section.edges) {

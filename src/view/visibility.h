@@ -9,6 +9,9 @@
 // central eye: the eye lies on the outer side of the face's plane (edge-on is behind).
 bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view);
 
+// The kind of a hidden edge of a solid: not drawn with Massiv on, else dashed.
+EdgeKind hiddenEdgeKind(const ViewState& view);
+
 // Every edge hidden (kind hiddenEdgeKind) unless one of its faces is in front (seen).
 void classifySolidEdges(Solid& solid, const ViewState& view);
 

@@ -18,18 +18,18 @@ void CommandTest::start(const std::string& scriptText) {
 void CommandTest::loadCube(bool withCut) {
   SolidSlots& s = slots();
   ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", s.workSolid,
-                          program().shell.snapTolerance, {}));
+                          program().pick.snapTolerance, {}));
   s.workSolid = turned(s.workSolid, 0.5, 0.7);
   classifySolidEdges(s.workSolid, program().view);
   drawSolid(program(), s.workSolid, pictureView);
-  copySolid(s.solidBackup, s.workSolid, 1);
-  copySolid(s.undoSolid, s.workSolid, 1);
+  copySolid(s.solidBackup, s.workSolid, Copy::whole);
+  copySolid(s.undoSolid, s.workSolid, Copy::whole);
   if (!withCut) return;
   s.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(s.section.faces.front());
   ASSERT_TRUE(recomputeSection(program()));
   drawSolid(program(), s.section, pictureView);
-  copySolid(s.sectionBackup, s.section, 0);
+  copySolid(s.sectionBackup, s.section, Copy::withoutEdges);
 }
 
 void CommandTest::choose(int menu, int entry) {

@@ -133,7 +133,7 @@ TEST(Ausfuehren, BreakingOffOrUndoRestoresTheCut) {
     EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"Wähle einen der\""), 1);
     Solid cut;
     cut.faces.push_back(middle);
-    EXPECT_EQ(session.textOf("before.p"), workFileText(cube(), cut, 1));
+    EXPECT_EQ(session.textOf("before.p"), workFileText(cube(), cut, true));
     EXPECT_EQ(session.textOf("after.p"), session.textOf("before.p"));
   }
 }
@@ -143,7 +143,7 @@ TEST(Ausfuehren, APlaneInAFaceDeletesTheCut) {
   const ProgramRun& run = session.start(false, ausfuehren(false) + saveAs(false, "after", false));
   EXPECT_EQ(countWith(run, "Wähle einen der"), 0);
   EXPECT_EQ(countWith(run, askedWithCut), 1);  // only when the cube was loaded
-  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, 0));
+  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, false));
 }
 
 TEST(FormAndAusfuehren, ClosingTheWindowAtAnyStepEndsTheProgram) {
@@ -163,5 +163,5 @@ TEST(Undo, RightAfterLoadingGivesTheLoadedSolidWithoutItsCut) {
   const ProgramRun& run = session.start(
       false, "key Right\nkey Right\nkey u\nkey Left\nkey Left\n" + saveAs(false, "after", false));
   EXPECT_EQ(countWith(run, askedWithCut), 1);  // only when the cube was loaded
-  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, 0));
+  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, false));
 }

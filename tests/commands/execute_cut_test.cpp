@@ -31,7 +31,7 @@ class ExecuteCutTest : public CommandTest {
     normalizePlane(s.section.faces.front());
     s.section.faces.front().d = d;
     ASSERT_TRUE(recomputeSection(program()));
-    copySolid(s.sectionBackup, s.section, 0);
+    copySolid(s.sectionBackup, s.section, Copy::withoutEdges);
   }
 };
 

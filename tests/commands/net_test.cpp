@@ -315,7 +315,7 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
   start(pauses);
   for (const bool names : {false, true}) {
     SCOPED_TRACE(names ? "names on" : "names off");
-    program().settings.showNames = names ? 1 : 0;
+    program().settings.showNames = names;
     Solid solid = turned(cube(), 0.5, 0.7);
     const auto bottom = std::ranges::find_if(solid.faces, [](const Face& f) { return f.b < -0.5; });
     std::rotate(solid.faces.begin(), bottom, bottom + 1);
@@ -520,14 +520,14 @@ TEST_F(NetTest, ZoomStopsAtItsLimits) {
 TEST_F(NetTest, EndingDuringTheUnfoldingPutsEverythingBack) {
   start("mouse off\nwait 1000\n");
   loadCube(true);
-  program().view.centralView = 1;
-  program().view.stereoView = 1;
+  program().view.centralView = true;
+  program().view.stereoView = true;
   const std::vector<double> cut = coordinatesOf(slots().section);
   const std::size_t cornerCount = slots().section.vertices.size();
   EXPECT_THROW(buildNet(program(), rightView), ShutdownRequest);
-  EXPECT_EQ(program().view.centralView, 1);
-  EXPECT_EQ(program().view.stereoView, 1);
-  EXPECT_EQ(program().shell.snapTolerance, 0.05);
+  EXPECT_TRUE(program().view.centralView);
+  EXPECT_TRUE(program().view.stereoView);
+  EXPECT_EQ(program().pick.snapTolerance, 0.05);
   EXPECT_EQ(slots().section.vertices.size(), cornerCount);
   EXPECT_EQ(coordinatesOf(slots().section), cut);
   EXPECT_TRUE(slots().netSolid.faces.empty());
@@ -542,7 +542,7 @@ TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
   for (Vertex& v : solid.vertices) v = point(1.5 * v.x, 1.5 * v.y, 1.5 * v.z);
   for (Face& f : solid.faces) f.d *= 1.5;
   ViewState view;
-  view.centralView = 1;
+  view.centralView = true;
   view.eyeDistance = 3.0f;
   // The edge nearest the eye between two front faces; the point 0.045 inside the later.
   const Vec3 eye{0, 0, 3};
@@ -593,10 +593,10 @@ TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
   std::ostringstream script;
   script << "mouse on\nclick 1 " << at.sx << " " << at.sy << "\n";
   start(script.str());
-  program().view.centralView = 1;
+  program().view.centralView = true;
   program().view.eyeDistance = 3.0f;
-  program().view.hiddenEdgeKind = EdgeKind::notDrawn;
-  program().settings.pointsOnEdges = 0;
+  program().view.massive = true;
+  program().settings.pointsOnEdges = false;
   slots().workSolid = solid;
   classifySolidEdges(slots().workSolid, program().view);
   EXPECT_EQ(chooseFace(program()), static_cast<int>(later) + 1);

@@ -16,10 +16,10 @@ inline void placeSolid(Program& program, const Solid& solid, const Face* cut = n
   slots.workSolid = solid;
   classifySolidEdges(slots.workSolid, program.view);
   drawSolid(program, slots.workSolid, pictureView);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
   if (cut == nullptr) return;
   slots.section.faces.assign(1, *cut);
   ASSERT_TRUE(recomputeSection(program));
   drawSolid(program, slots.section, pictureView);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }

@@ -100,7 +100,7 @@ TEST_F(CommandTest, TurnInTheScreenPlaneIsClockwiseForPositiveSine) {
   Solid solid;
   solid.vertices.push_back(Vertex{0, 0, 0, 0.5, 0, 0});
   const double shape = program().view.pictureShape;
-  turnInScreenPlane(program(), solid, 1, 0, noView, 0);
+  turnInScreenPlane(program(), solid, 1, 0, noView, false);
   EXPECT_NEAR(solid.vertices[0].sx, 0, 1e-15);
   EXPECT_NEAR(solid.vertices[0].sy, -0.5 * shape, 1e-15);
 }
@@ -109,7 +109,6 @@ TEST_F(CommandTest, SmallStepsSwitchBetweenTenAndOneDegree) {
   start(pauses);
   toggleSmallSteps(program());
   EXPECT_NEAR(program().turn.turnStep, std::numbers::pi / 180, 1e-15);
-  EXPECT_EQ(program().turn.turnSin, std::sin(program().turn.turnStep));
   EXPECT_EQ(smallStepsText(program()).back(), program().menu.onMark);
   toggleSmallSteps(program());
   EXPECT_NEAR(program().turn.turnStep, std::numbers::pi / 18, 1e-15);

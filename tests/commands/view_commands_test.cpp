@@ -166,11 +166,12 @@ TEST_F(CommandTest, ProjectionSwitches) {
   struct Switch {
     const char* name;
     void (*command)(Program&);
-    int entry, centralView, stereoView;
+    int entry;
+    bool centralView, stereoView;
   };
-  const Switch switches[] = {{"Parallel", setParallel, 3, 0, 0},
-                             {"Zentral", setCentral, 4, 1, 0},
-                             {"Stereo", setStereo, 5, 1, 1}};
+  const Switch switches[] = {{"Parallel", setParallel, 3, false, false},
+                             {"Zentral", setCentral, 4, true, false},
+                             {"Stereo", setStereo, 5, true, true}};
   for (const Switch& from : switches) {
     for (const Switch& to : switches) {
       SCOPED_TRACE(std::string(from.name) + " then " + to.name);
@@ -199,5 +200,5 @@ TEST_F(CommandTest, DialogsWithoutASolid) {
   adjustEyeDistance(program());
   choose(3, 5);
   setStereo(program());
-  EXPECT_EQ(program().view.stereoView, 1);
+  EXPECT_TRUE(program().view.stereoView);
 }

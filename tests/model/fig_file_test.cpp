@@ -31,7 +31,7 @@ TEST(FigFile, AnyOneCharacterLabelIsAcceptedAndIgnored) {
     SCOPED_TRACE(name);
     Solid solid;
     ASSERT_TRUE(readFigText(tetraWithLabel(label), solid, 0.05, nullptr));
-    EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
+    EXPECT_EQ(workFileText(solid, {}, false), workFileText(reference, {}, false));
   }
 }
 
@@ -52,7 +52,7 @@ TEST(FigFile, LayoutIsFreeFormAndLinesMayEndInCarriageReturns) {
     SCOPED_TRACE(name);
     Solid solid;
     ASSERT_TRUE(readFigText(text, solid, 0.05, nullptr));
-    EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
+    EXPECT_EQ(workFileText(solid, {}, false), workFileText(reference, {}, false));
   }
 }
 

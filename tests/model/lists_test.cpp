@@ -46,7 +46,7 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
   const Solid source = twoTriangles();
   Solid target = twoTriangles();
   target.vertices.push_back({9, 9, 9});
-  copySolid(target, source, 1);
+  copySolid(target, source, Copy::whole);
   expectSameVertices(target, source);
   ASSERT_EQ(target.edges.size(), source.edges.size());
   for (std::size_t i = 0; i < source.edges.size(); ++i) {
@@ -59,13 +59,13 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
   for (std::size_t i = 0; i < source.faces.size(); ++i) {
     EXPECT_EQ(target.faces[i].ring, source.faces[i].ring);
   }
-  EXPECT_EQ(workFileText(target, {}, 0), workFileText(source, {}, 0));
+  EXPECT_EQ(workFileText(target, {}, false), workFileText(source, {}, false));
 }
 
 TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {
   const Solid source = twoTriangles();
   Solid target;
-  copySolid(target, source, 0);
+  copySolid(target, source, Copy::withoutEdges);
   expectSameVertices(target, source);
   EXPECT_TRUE(target.edges.empty());
   expectSamePlanes(target, source);
@@ -74,7 +74,7 @@ TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {
 
 TEST(CopySolid, OfAnEmptySolidIsEmptyAndReleasingTwiceIsHarmless) {
   Solid target = twoTriangles();
-  copySolid(target, Solid{}, 1);
+  copySolid(target, Solid{}, Copy::whole);
   EXPECT_TRUE(target.vertices.empty() && target.edges.empty() && target.faces.empty());
   Solid solid = twoTriangles();
   releaseSolid(solid);
@@ -108,10 +108,10 @@ TEST(CopyRing, AppendsTheSameEdgesInOrder) {
 TEST(CopyCoordinates, CopiesPositionsAndPlanesOnly) {
   const Solid source = twoTriangles();
   Solid target;
-  copySolid(target, source, 1);
+  copySolid(target, source, Copy::whole);
   for (Vertex& v : target.vertices) v = {v.x + 1, v.y - 2, v.z * 3, 42, 43, 44};
   for (Face& f : target.faces) f = {f.a + 1, f.b, f.c, f.d - 1, {0}};
-  copyCoordinates(source, target);
+  copyCoordinates(target, source);
   for (std::size_t i = 0; i < source.vertices.size(); ++i) {
     EXPECT_EQ(target.vertices[i].x, source.vertices[i].x);
     EXPECT_EQ(target.vertices[i].y, source.vertices[i].y);

@@ -160,7 +160,7 @@ TEST(Preparation, EdgeListedTwiceTracesTheFacesButFailsEuler) {
     cube.edges.push_back({p - 1, q - 1, EdgeKind::unclassified, 1});
   cube.edges.push_back(cube.edges[4]);
   Solid copy;
-  copySolid(copy, cube, 1);
+  copySolid(copy, cube, Copy::whole);
   centreSolid(copy);
   ASSERT_TRUE(scaleSolid(copy));
   EXPECT_EQ(reconstructFaces(copy, 0.05), 6);
@@ -216,7 +216,7 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
       Hull hull = convexHull(randomSpherePoints(corners, seed));
       for (double tolerance : {0.05, 0.01}) {
         Solid solid;
-        copySolid(solid, hull.figure, 1);
+        copySolid(solid, hull.figure, Copy::whole);
         ASSERT_TRUE(prepareFigSolid(solid, tolerance, nullptr)) << "tolerance " << tolerance;
         EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(hull.facets));
         expectClosed(solid);
@@ -255,9 +255,9 @@ TEST(CentreSolid, LeavesACentredSolidAloneAndReorientsPlanesOfAMovedOne) {
   ASSERT_TRUE(
       readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, nullptr));
   Solid centred;
-  copySolid(centred, cube, 1);
+  copySolid(centred, cube, Copy::whole);
   centreSolid(centred);
-  EXPECT_EQ(workFileText(centred, {}, 0), workFileText(cube, {}, 0));
+  EXPECT_EQ(workFileText(centred, {}, false), workFileText(cube, {}, false));
   for (Vertex& v : centred.vertices) v.x += 3;
   Face& first = centred.faces.front();
   first = {-first.a, -first.b, -first.c, -first.d, first.ring};

@@ -35,10 +35,10 @@ TEST(Regressions, WorkInputsThatReadRoundTrip) {
   forEachInput("work_file", [](const std::string& text) {
     Solid solid, section;
     if (!readWorkText(text, solid, section)) return;
-    const std::string written = workFileText(solid, section, 1);
+    const std::string written = workFileText(solid, section, true);
     Solid again, againSection;
     ASSERT_TRUE(readWorkText(written, again, againSection));
-    EXPECT_EQ(workFileText(again, againSection, 1), written);
+    EXPECT_EQ(workFileText(again, againSection, true), written);
   });
 }
 

@@ -40,15 +40,15 @@ Solid loadedCube() {
 }
 
 TEST(WorkFileText, IsTheFixedPointLayoutWithTheCutOnlyWhenAskedAndPresent) {
-  EXPECT_EQ(workFileText(triangle, cut, 1), triangleText + cutLine);
-  EXPECT_EQ(workFileText(triangle, cut, 0), triangleText);
-  EXPECT_EQ(workFileText(triangle, Solid{}, 1), triangleText);
+  EXPECT_EQ(workFileText(triangle, cut, true), triangleText + cutLine);
+  EXPECT_EQ(workFileText(triangle, cut, false), triangleText);
+  EXPECT_EQ(workFileText(triangle, Solid{}, true), triangleText);
 }
 
 TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
   const Solid cube = loadedCube();
-  for (int withCut : {0, 1}) {
-    SCOPED_TRACE("withCut " + std::to_string(withCut));
+  for (const bool withCut : {false, true}) {
+    SCOPED_TRACE(withCut ? "with the cut" : "without the cut");
     TempDir dir;
     const auto first = dir.path / "first.p";
     ASSERT_TRUE(writeWorkFile(first, cube, cut, withCut));
@@ -71,7 +71,7 @@ TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
       EXPECT_NEAR(read.faces[i].d, cube.faces[i].d, 5e-7);
       EXPECT_EQ(read.faces[i].ring, cube.faces[i].ring);
     }
-    ASSERT_EQ(section.faces.size(), static_cast<std::size_t>(withCut));
+    ASSERT_EQ(section.faces.size(), withCut ? 1u : 0u);
     const auto second = dir.path / "second.p";
     ASSERT_TRUE(writeWorkFile(second, read, section, withCut));
     EXPECT_EQ(readText(second), readText(first));
@@ -97,10 +97,10 @@ TEST(WorkFile, CutLineIsKeptOnlyWhenItIsFourRealsAndMinusOne) {
     SCOPED_TRACE(row.name);
     Solid solid, section;
     ASSERT_TRUE(readWorkText(triangleText + row.tail, solid, section));
-    EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
+    EXPECT_EQ(workFileText(solid, {}, false), triangleText);
     ASSERT_EQ(section.faces.size(), row.hasCut ? 1u : 0u);
     if (row.hasCut) {
-      EXPECT_EQ(workFileText(solid, section, 1), triangleText + cutLine);
+      EXPECT_EQ(workFileText(solid, section, true), triangleText + cutLine);
     }
   }
 }
@@ -112,7 +112,7 @@ TEST(WorkFile, AcceptsCarriageReturnLineEndsAndAnyWhitespace) {
        {crlf, std::string("3 3 1 0 0 0 1.25 -0.5 0 0 1 0\t1 2 2 3 3 1 0 0 1 0 1 2 3 -1")}) {
     Solid solid, section;
     ASSERT_TRUE(readWorkText(text, solid, section));
-    EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
+    EXPECT_EQ(workFileText(solid, {}, false), triangleText);
   }
 }
 
@@ -180,7 +180,7 @@ TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
   const auto file = dir.path / "work.p";
   writeText(file, "old\n");
   const mode_t oldMask = ::umask(022);
-  ASSERT_TRUE(writeWorkFile(file, triangle, cut, 1));
+  ASSERT_TRUE(writeWorkFile(file, triangle, cut, true));
   ::umask(oldMask);
   EXPECT_EQ(readText(file), triangleText + cutLine);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1);
@@ -191,11 +191,11 @@ TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
 
 TEST(WorkFile, AFailedWriteReportsFailureAndLeavesTheTargetUntouched) {
   TempDir dir;
-  EXPECT_FALSE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, 0));
+  EXPECT_FALSE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, false));
   const auto occupied = dir.path / "work.p";
   std::filesystem::create_directory(occupied);
   writeText(occupied / "inside", "kept");
-  EXPECT_FALSE(writeWorkFile(occupied, triangle, cut, 0));
+  EXPECT_FALSE(writeWorkFile(occupied, triangle, cut, false));
   EXPECT_EQ(readText(occupied / "inside"), "kept");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1)
       << "no temporary file is left behind";
@@ -210,7 +210,7 @@ TEST(WorkFile, NumbersUseTheDecimalPointWhateverTheLocale) {
   {
     const UsingLocale inComma(comma.get());
     result = readWorkText(triangleText + cutLine, solid, section);
-    text = workFileText(solid, section, 1);
+    text = workFileText(solid, section, true);
   }
   EXPECT_TRUE(result);
   EXPECT_EQ(text, triangleText + cutLine);

@@ -36,7 +36,7 @@ void writeCubeWithCut(const fs::path& dir) {
   const Solid solid = turned(cube(), 0.5, 0.7);
   Solid section;
   section.faces.push_back(Face{0, 0, 1, 0.3, {}});
-  ASSERT_TRUE(writeWorkFile(dir / "cube.p", solid, section, 1));
+  ASSERT_TRUE(writeWorkFile(dir / "cube.p", solid, section, true));
 }
 
 struct ScreenRun {

@@ -32,6 +32,11 @@
 
 namespace {
 
+// The Undo button of a table row's question: 1 shown, 0 hidden.
+UndoButton undoButton(int withUndo) {
+  return withUndo == 1 ? UndoButton::shown : UndoButton::hidden;
+}
+
 class Dialogs : public ::testing::Test {
  protected:
   // Opens the screen with the menu built, the mouse present or not as the script says.
@@ -65,7 +70,7 @@ TEST_F(Dialogs, YesNoByKeys) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse off\n") + row.keys);
-    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", undoButton(row.withUndo)), row.answer);
     EXPECT_EQ(trace().find("-Druck J / N-") != std::string::npos, row.hint);
     gemergencyclosegks();
   }
@@ -75,7 +80,7 @@ TEST_F(Dialogs, YesNoByKeys) {
 // line above.
 TEST_F(Dialogs, ALongQuestionTakesTwoLines) {
   start("mouse off\nkey n\n");
-  EXPECT_EQ(askYesNo(*program, 6, "\x8Enderungen speichern?", 1), Answer::no);
+  EXPECT_EQ(askYesNo(*program, 6, "\x8Enderungen speichern?", UndoButton::shown), Answer::no);
   const std::string written = trace();
   EXPECT_NE(written.find("text 20 -1.8 4 0 \"Änderungen\""), std::string::npos) << written;
   EXPECT_NE(written.find("text 20 -1.8 3 0 \"speichern?\""), std::string::npos);
@@ -84,7 +89,7 @@ TEST_F(Dialogs, ALongQuestionTakesTwoLines) {
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
-  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), Answer::no);
+  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   "), Answer::no);
 }
 
 // Where the frame of a question lies on the screen, in pixels.
@@ -144,7 +149,7 @@ TEST_F(Dialogs, QuestionsAndAnswersStayInsideTheirFrame) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.question);
     start("mouse off\nsnapshot " + shot.string() + "\nkey j\n");
-    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), Answer::yes);
+    EXPECT_EQ(askYesNo(*program, row.line, row.question, undoButton(row.withUndo)), Answer::yes);
     const Snapshot snapshot = readSnapshot(shot);
     const QuestionBox box = boxIn(snapshot);
     ASSERT_GT(box.bottom - box.top, 40);
@@ -177,7 +182,7 @@ TEST_F(Dialogs, YesNoByMouse) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse on\n") + row.clicks);
-    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", undoButton(row.withUndo)), row.answer);
     gemergencyclosegks();
   }
 }
@@ -234,14 +239,14 @@ TEST_F(Dialogs, ALongTextShowsItsEnd) {
 TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
   start("mouse off\n");
   const auto& zentral = program->menu.menuTexts[2][4];
-  setEntryMark(*program, 3, 4, 1, 1);  // Ansicht is not shown: the text changes quietly
+  showEntryMark(*program, 3, 4, true);  // Ansicht is not shown: the text changes quietly
   EXPECT_EQ(zentral[9], static_cast<char>(237));
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
   program->shell.currentMenu = 3;
-  setEntryMark(*program, 3, 4, 0, 0);
+  setEntryMark(*program, 3, 4, false);
   EXPECT_EQ(zentral[9], 'o');
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
-  setEntryMark(*program, 3, 4, 1, 1);
+  showEntryMark(*program, 3, 4, true);
   EXPECT_NE(trace().find("text 10 -0.7 0 2 \"Zentral  φ\""), std::string::npos);
 }
 
@@ -265,12 +270,11 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
     Drives& drives = program->fileDialog.drives;
     drives.directories = {root / "a", "", root / "c"};
     ASSERT_TRUE(makeDriveCurrent(drives, 1));
-    program->shell.currentDrive = 1;
     if (row.removeA) drives.directories[0] = root / "missing";
     EXPECT_TRUE(showInfoText(*program));
     EXPECT_NE(trace().find("\"Laufwerk c\""), std::string::npos);
     EXPECT_EQ(trace().find("\"Laufwerk a\""), std::string::npos);
-    EXPECT_EQ(program->shell.currentDrive, row.driveAfter);
+    EXPECT_EQ(drives.current, row.driveAfter);
     EXPECT_EQ(fs::current_path(), root / (row.driveAfter == 1 ? "a" : "c"));
     gemergencyclosegks();
   }
@@ -290,15 +294,15 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
     int transformation;
   };
   const Row rows[] = {
-      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, 1, "Text"); }, 1},
+      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, "Text"); }, 1},
       {"showArrow", [](Program& p) { showArrow(p, 4, 1, 1, "Text"); }, 1},
       {"clearPicture", [](Program& p) { clearPicture(p); }, 1},
-      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", 1); }, 1},
+      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", UndoButton::shown); }, 1},
       {"waitForOk", [](Program& p) { waitForOk(p, 7); }, 1},
       {"readPromptText", [](Program& p) { readPromptText(p, 4, 40); }, 1},
-      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", 0, 0); }, 20},
+      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", false, 0); }, 20},
       {"blinkKey", [](Program& p) { blinkKey(p, 1, 0); }, 20},
-      {"clearPromptArea", [](Program& p) { clearPromptArea(p, 1); }, 20},
+      {"clearPromptArea", [](Program& p) { clearPromptArea(p, TopEdge::erased); }, 20},
       {"drawKeyCap", [](Program& p) { drawKeyCap(p, 3, 2, 1); }, 20},
       {"drawKeyFrame", [](Program& p) { drawKeyFrame(p, 3, 2, 1); }, 20},
   };
@@ -323,7 +327,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
     std::function<void(Program&)> dialog;
   };
   const auto yesNo = [](int line, int withUndo) {
-    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", withUndo); };
+    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", undoButton(withUndo)); };
   };
   const Row rows[] = {
       {"yes/no by keys after a hint", "mouse off\nkey x\nkey j\n", yesNo(5, 1)},
@@ -331,7 +335,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
       {"yes/no by mouse", "mouse on\nclick 20 -1.0 3.3\nclick 20 0.2 2.2\n", yesNo(6, 0)},
       {"yes/no by the right button", "mouse on\nclick 20 0 2.2 right\n", yesNo(6, 1)},
       {"a question too long for one line", "mouse off\nkey n\n",
-       [](Program& p) { askYesNo(p, 6, "\x8Enderungen speichern?", 1); }},
+       [](Program& p) { askYesNo(p, 6, "\x8Enderungen speichern?", UndoButton::shown); }},
       {"Ok by key", "mouse off\nwait 300\nkey q\n", [](Program& p) { waitForOk(p, 7); }},
       {"Ok by mouse", "mouse on\nclick 20 -1.2 1.3\n", [](Program& p) { waitForOk(p, 7); }},
       {"text after Return", "mouse off\ntype abc\nkey Backspace\nwait 300\nkey Return\n",
@@ -344,7 +348,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(row.script);
-    clearPromptArea(*program, 0);
+    clearPromptArea(*program);
     const std::vector<std::uint8_t> before = platform.screen.pixels;
     row.dialog(*program);
     EXPECT_TRUE(platform.screen.pixels == before);
@@ -359,14 +363,14 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
                                   cp437("Schnitt löschen?")}) {
     SCOPED_TRACE(text);
     start("mouse off\n");
-    clearPromptArea(*program, 0);
+    clearPromptArea(*program);
     const std::vector<std::uint8_t> before = platform.screen.pixels;
-    showPromptLine(*program, 5, 1, text);
+    showPromptLine(*program, 5, text);
     const std::vector<std::uint8_t> shown = platform.screen.pixels;
-    showPromptLine(*program, 5, 0, text);
+    erasePromptLine(*program, 5, text);
     EXPECT_TRUE(platform.screen.pixels == before);
     // The last character shows: the text without it looks different.
-    showPromptLine(*program, 5, 1, text.substr(0, 15) + " ");
+    showPromptLine(*program, 5, text.substr(0, 15) + " ");
     EXPECT_FALSE(platform.screen.pixels == shown);
     gemergencyclosegks();
   }
@@ -376,10 +380,10 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
 // "Zurück:" on line 7 through a question on line 6.
 TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
   start("mouse on\nclick 20 0.2 2.2\n");
-  clearPromptArea(*program, 0);
-  showPromptLine(*program, 7, 1, cp437("Zurück:"));
+  clearPromptArea(*program);
+  showPromptLine(*program, 7, cp437("Zurück:"));
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), Answer::no);
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?")), Answer::no);
   EXPECT_TRUE(platform.screen.pixels == before);
 }
 
@@ -402,10 +406,10 @@ TEST(PromptButtons, LimitsBelongToTheButton) {
   const PromptButton button{1, {{{-1, 2}, {0.5, 2}, {0.5, 2.6}, {-1, 2.6}}}};
   struct Row {
     Gpoint point;
-    int inside;
+    bool inside;
   };
-  const Row rows[] = {{{-1, 2}, 1},      {{0.5, 2.6}, 1}, {{0, 2.3}, 1},
-                      {{-1.01, 2.3}, 0}, {{0, 2.61}, 0},  {{0.51, 2}, 0}};
+  const Row rows[] = {{{-1, 2}, true},       {{0.5, 2.6}, true}, {{0, 2.3}, true},
+                      {{-1.01, 2.3}, false}, {{0, 2.61}, false}, {{0.51, 2}, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.point.x << " " << row.point.y);
     EXPECT_EQ(pointInButton(row.point, button), row.inside);

@@ -43,7 +43,7 @@ std::string sampleWork(const std::string& name, std::optional<double> cutD = std
   Solid solid, section;
   EXPECT_TRUE(readFigText(sampleFig(name), solid, 0.05, nullptr)) << name;
   if (cutD) section.faces.push_back(Face{0, 0, 1, *cutD, {}});
-  return workFileText(solid, section, cutD ? 1 : 0);
+  return workFileText(solid, section, cutD.has_value());
 }
 
 // A rectangle of pixels of a snapshot of the default (vga) screen.

@@ -146,7 +146,7 @@ TEST_F(SceneTest, CrowdedLettersAreLeftOutAndWipedExactly) {
 }
 
 TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   classify();
   drawSolid(program, program.slots.section, pictureView);
   eraseSolid(program, program.slots.section, pictureView);
@@ -160,9 +160,9 @@ TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
 }
 
 TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
-  program.view.centralView = 1;
-  program.view.stereoView = 1;
-  program.settings.showNames = 1;
+  program.view.centralView = true;
+  program.view.stereoView = true;
+  program.settings.showNames = true;
   classify();
   drawSolid(program, program.slots.workSolid, pictureView);
   eraseSolid(program, program.slots.workSolid, pictureView);

@@ -52,7 +52,7 @@ TEST_F(SceneTest, DivisionMarksSkipUnmarkedEdgesUnlessNewestOnly) {
   EXPECT_TRUE(std::all_of(solid.edges.begin(), solid.edges.end(),
                           [](const Edge& e) { return e.marked == 0; }));
 
-  program.view.hiddenEdgeKind = EdgeKind::notDrawn;
+  program.view.massive = true;
   classify();
   drawDivisionMarks(program, solid, 1, true);
   EXPECT_NE(platform.screen.pixels, before);

@@ -70,7 +70,7 @@ void SceneTest::SetUp() {
 void SceneTest::classify() {
   classifySolidEdges(program.slots.workSolid, program.view);
   classifySectionSides(program.slots.section, program.slots.workSolid, program.view,
-                       program.shell.snapTolerance);
+                       program.pick.snapTolerance);
 }
 
 std::vector<std::string> SceneTest::traceLines() const {

@@ -13,9 +13,9 @@ namespace {
 
 struct Mode {
   const char* name;
-  int central, stereo;
+  bool central, stereo;
 };
-const Mode modes[] = {{"parallel", 0, 0}, {"central", 1, 0}, {"stereo", 1, 1}};
+const Mode modes[] = {{"parallel", false, false}, {"central", true, false}, {"stereo", true, true}};
 
 std::set<int> coloursOf(const std::map<int, int>& counts) {
   std::set<int> colours;
@@ -33,16 +33,16 @@ TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
   gfillarea(std::vector<Gpoint>{{0, 0}, {0.15, 0}, {0.15, 0.1}, {0, 0.1}});
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   for (const Mode& mode : modes) {
-    for (int hatch : {0, 1}) {
-      for (int massiv : {0, 1}) {
-        for (int names : {0, 1}) {
+    for (const bool hatch : {false, true}) {
+      for (const bool massiv : {false, true}) {
+        for (const bool names : {false, true}) {
           for (int view : {1, 18, 19}) {
             SCOPED_TRACE(std::string(mode.name) + (hatch ? ", hatched" : "") +
                          (massiv ? ", Massiv" : "") + (names ? ", letters" : "") + ", view " +
                          std::to_string(view));
             program.view.centralView = mode.central;
             program.view.stereoView = mode.stereo;
-            program.view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
+            program.view.massive = massiv;
             program.settings.hatchSection = hatch;
             program.settings.showNames = names;
             classify();
@@ -60,7 +60,7 @@ TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
 }
 
 TEST_F(SceneTest, StereoDrawsOnlyInItsTwoColours) {
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
     program.view.centralView = mode.central;
@@ -80,8 +80,8 @@ TEST_F(SceneTest, HatchingFillsTheSectionExceptInTheRightHandView) {
   for (int view : {1, 18, 19}) {
     SCOPED_TRACE("view " + std::to_string(view));
     int sectionPixels[2] = {0, 0};
-    for (int hatch : {0, 1}) {
-      program.settings.hatchSection = hatch;
+    for (const int hatch : {0, 1}) {
+      program.settings.hatchSection = hatch == 1;
       drawSolid(program, program.slots.section, view);
       sectionPixels[hatch] = colourCounts()[3];
       eraseSolid(program, program.slots.section, view);
@@ -100,8 +100,8 @@ TEST_F(SceneTest, MassivLeavesOutTheHiddenEdgesInBothImages) {
     program.view.centralView = mode.central;
     program.view.stereoView = mode.stereo;
     int drawn[2] = {0, 0};
-    for (int massiv : {0, 1}) {
-      program.view.hiddenEdgeKind = massiv == 1 ? EdgeKind::notDrawn : EdgeKind::hidden;
+    for (const int massiv : {0, 1}) {
+      program.view.massive = massiv == 1;
       classify();
       drawSolid(program, program.slots.workSolid, pictureView);
       drawn[massiv] = static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0];
@@ -125,7 +125,7 @@ TEST_F(SceneTest, ASolidWithoutFacesDrawsNothing) {
   empty.edges = program.slots.workSolid.edges;
   classify();
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   drawSolid(program, empty, pictureView);
   EXPECT_EQ(platform.screen.pixels, before);
 }

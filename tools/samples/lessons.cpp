@@ -94,5 +94,5 @@ std::string lessonText(const Lesson& lesson) {
   Solid section;
   planeFromPoints(placed(solid, lesson.points[0]), placed(solid, lesson.points[1]),
                   placed(solid, lesson.points[2]), true, section);
-  return workFileText(solid, section, 1);
+  return workFileText(solid, section, true);
 }

@@ -1,5 +1,7 @@
 #include "commands/ansicht/net_view.h"
 
+#include <cmath>
+
 #include "commands/ansicht/net_unfolding.h"
 #include "commands/ansicht/view_commands.h"
 #include "commands/common/command_keys.h"
@@ -22,22 +24,22 @@ constexpr double smallerStep = 0.95;
 
 // Lines 5 to 8: the turns, small steps, Drucken and Ok, with their buttons for the mouse.
 void showTurnPrintOk(Program& program) {
-  if (program.prompt.mousePresent == 0) {
-    showPromptLine(program, 5, 1, "<End> o. <PgDn>");
-    showPromptLine(program, 6, 1, smallStepsText(program));
-    showPromptLine(program, 7, 1, "D: Drucken");
-    showPromptLine(program, 8, 1, "Return: Ok");
+  if (!program.prompt.mousePresent) {
+    showPromptLine(program, 5, "<End> o. <PgDn>");
+    showPromptLine(program, 6, smallStepsText(program));
+    showPromptLine(program, 7, "D: Drucken");
+    showPromptLine(program, 8, "Return: Ok");
     return;
   }
-  showPromptLine(program, 5, 1, "Links   Rechts");
+  showPromptLine(program, 5, "Links   Rechts");
   setPromptButtons(program, {.first = 3, .last = 3, .line = 5}, " Links", key::end);
   setPromptButtons(program, {.first = 4, .last = 4, .line = 5, .column = 8}, "        Rechts",
                    key::pageDown);
-  showPromptLine(program, 6, 1, smallStepsText(program));
+  showPromptLine(program, 6, smallStepsText(program));
   setPromptButtons(program, {.first = 5, .last = 5, .line = 6}, "Schrittchen", 'S');
-  showPromptLine(program, 7, 1, "Drucken");
+  showPromptLine(program, 7, "Drucken");
   setPromptButtons(program, {.first = 6, .last = 6, .line = 7}, " Drucken", 'D');
-  showPromptLine(program, 8, 1, "Ok");
+  showPromptLine(program, 8, "Ok");
   setPromptButtons(program, {.first = 7, .last = 7, .line = 8}, " Ok", key::enter);
 }
 
@@ -55,12 +57,11 @@ void letterNet(Program& program, const NetCorners& corners, bool draw) {
 // What one key does to the net.
 void actOn(Program& program, int key) {
   Solid& net = program.slots.netSolid;
-  const TurnState& turn = program.turn;
+  const double s = std::sin(program.turn.turnStep), c = std::cos(program.turn.turnStep);
   if (key == key::up) zoomNet(program, largerStep);
   if (key == key::down) zoomNet(program, smallerStep);
-  if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, pictureView, 0);
-  if (key == key::pageDown)
-    turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, pictureView, 0);
+  if (key == key::end) turnInScreenPlane(program, net, -s, c, pictureView, false);
+  if (key == key::pageDown) turnInScreenPlane(program, net, s, c, pictureView, false);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
   if (key == 'D' || key == 'd') {
     printScreen(program);
@@ -72,7 +73,7 @@ void actOn(Program& program, int key) {
 
 void showNetPrompt(Program& program) {
   showSizePrompt(program, 2);
-  showPromptLine(program, 4, 1, "Drehen mit:");
+  showPromptLine(program, 4, "Drehen mit:");
   showTurnPrintOk(program);
   gselnormtran(pictureView);
 }
@@ -87,11 +88,11 @@ bool zoomNet(Program& program, double factor) {
 }
 
 void netView(Program& program, const NetCorners& corners) {
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   fitNet(program, pictureView);
-  const bool letters = program.settings.showNames != 0;
-  const ScopedValue lettersOff(program.settings.showNames, 0);
+  const bool letters = program.settings.showNames;
+  const ScopedValue lettersOff(program.settings.showNames, false);
   drawSolid(program, program.slots.netSolid, pictureView);
   if (letters) letterNet(program, corners, true);
   showNetPrompt(program);

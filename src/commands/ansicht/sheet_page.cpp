@@ -83,10 +83,10 @@ NetLayout layOutWorkNet(Program& program, int face) {
   const auto chosen = solid.faces.begin() + face;
   std::rotate(solid.faces.begin(), chosen, chosen + 1);
   ViewState parallel = program.view;
-  parallel.centralView = 0;
-  parallel.stereoView = 0;
-  const NetTrace trace = traceOnFaces(program.slots.section, solid, program.shell.snapTolerance);
-  const NetSource source{solid, trace, program.settings.showNames != 0};
+  parallel.centralView = false;
+  parallel.stereoView = false;
+  const NetTrace trace = traceOnFaces(program.slots.section, solid, program.pick.snapTolerance);
+  const NetSource source{solid, trace, program.settings.showNames};
   return layOutNet(buildFaceTree(solid), source, parallel);
 }
 

@@ -1,5 +1,7 @@
 #include "commands/ansicht/turn_view.h"
 
+#include <cmath>
+
 #include "commands/common/command_keys.h"
 #include "commands/common/face_on.h"
 #include "commands/common/move_turn_prompt.h"
@@ -22,7 +24,8 @@ constexpr TurnScope sceneTurn{.withSolid = true, .view = pictureView, .redraw = 
 // One key of the dialog.
 void turnScene(Program& program, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
-    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, sceneTurn);
+    const double step = program.turn.turnStep;
+    turn->about(program, turn->sign * std::sin(step), std::cos(step), sceneTurn);
     return;
   }
   switch (key) {
@@ -81,13 +84,13 @@ void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   showMoveTurnPrompt(program, MoveTurnCommand::turn);
-  copyCoordinates(slots.workSolid, slots.solidBackup);
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
   const ScopedValue drags(program.commands.pictureDrags, true);
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
-      clearPromptArea(program, 1);
+      clearPromptArea(program, TopEdge::erased);
       gselnormtran(pictureView);
       return;
     }
@@ -99,10 +102,10 @@ void turnView(Program& program) {
     }
   }
   clearPicture(program);
-  copyCoordinates(slots.solidBackup, slots.workSolid);
-  copyCoordinates(slots.sectionBackup, slots.section);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
   projectScene(program);
   drawScene(program);
-  clearPromptArea(program, 1);
+  clearPromptArea(program, TopEdge::erased);
   gselnormtran(pictureView);
 }

@@ -29,14 +29,14 @@ bool solidLoaded(const Program& program) {
 
 // The Ok and Undo lines at the foot of the prompt area (buttons 2 and 3 with a mouse).
 void showOkUndo(Program& program) {
-  if (program.prompt.mousePresent != 0) {
-    showPromptLine(program, 8, 1, "Ok      Undo");
+  if (program.prompt.mousePresent) {
+    showPromptLine(program, 8, "Ok      Undo");
     setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
     setPromptButtons(program, {.first = 3, .last = 3, .line = 8, .column = 7}, "       Herstel",
                      key::esc);
   } else {
-    showPromptLine(program, 7, 1, "Return: Ok");
-    showPromptLine(program, 8, 1, "Esc: Undo");
+    showPromptLine(program, 7, "Return: Ok");
+    showPromptLine(program, 8, "Esc: Undo");
   }
   gselnormtran(pictureView);
 }
@@ -48,7 +48,7 @@ bool keptAfterSteps(Program& program, Step step) {
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
-      clearPromptArea(program, 0);
+      clearPromptArea(program);
       gselnormtran(pictureView);
       return true;
     }
@@ -86,7 +86,7 @@ void redrawScene(Program& program) {
 void redrawRestored(Program& program) {
   projectScene(program);
   drawScene(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(pictureView);
 }
 
@@ -94,19 +94,19 @@ void redrawRestored(Program& program) {
 // chosen entry shows its mark when the menu puts it back to normal.
 void moveProjectionMark(Program& program, int offset) {
   const ShellState& shell = program.shell;
-  setEntryMark(program, shell.currentMenu, shell.currentEntry + offset, 0, 1);
+  showEntryMark(program, shell.currentMenu, shell.currentEntry + offset, false);
 }
 
 void markChosenEntry(Program& program) {
-  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, 1, 0);
+  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, true);
 }
 
 }  // namespace
 
 void showSizePrompt(Program& program, int line) {
-  showPromptLine(program, line, 1, cp437("    Größer"));
-  showPromptLine(program, line + 1, 1, "    Kleiner");
-  if (program.prompt.mousePresent != 0) {
+  showPromptLine(program, line, cp437("    Größer"));
+  showPromptLine(program, line + 1, "    Kleiner");
+  if (program.prompt.mousePresent) {
     setPromptButtons(program, {.first = 0, .last = 0, .line = line, .column = 4},
                      cp437("    Größer"), key::up);
     setPromptButtons(
@@ -136,8 +136,8 @@ void resizeView(Program& program) {
   SolidSlots& slots = program.slots;
   showSizePrompt(program, 4);
   showOkUndo(program);
-  copyCoordinates(slots.workSolid, slots.solidBackup);
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
   // The wheel enlarges away from the user and shrinks towards the user, a step a notch.
   const ScopedValue wheel(program.commands.wheelKeys, std::array<int, 2>{key::up, key::down});
   const bool kept = keptAfterSteps(program, [&](int key) {
@@ -146,15 +146,15 @@ void resizeView(Program& program) {
   });
   if (kept) return;
   clearPicture(program);
-  copyCoordinates(slots.solidBackup, slots.workSolid);
-  copyCoordinates(slots.sectionBackup, slots.section);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
   redrawRestored(program);
 }
 
 void setParallel(Program& program) {
-  moveProjectionMark(program, program.view.stereoView != 0 ? 2 : 1);
-  program.view.centralView = 0;
-  program.view.stereoView = 0;
+  moveProjectionMark(program, program.view.stereoView ? 2 : 1);
+  program.view.centralView = false;
+  program.view.stereoView = false;
   clearPicture(program);
   projectScene(program);
   drawSolid(program, program.slots.section, pictureView);
@@ -163,20 +163,20 @@ void setParallel(Program& program) {
 }
 
 void setCentral(Program& program) {
-  moveProjectionMark(program, program.view.stereoView != 0 ? 1 : -1);
-  program.view.stereoView = 0;
+  moveProjectionMark(program, program.view.stereoView ? 1 : -1);
+  program.view.stereoView = false;
   clearPicture(program);
-  program.view.centralView = 1;
+  program.view.centralView = true;
   projectScene(program);
   drawScene(program);
   markChosenEntry(program);
 }
 
 void setStereo(Program& program) {
-  moveProjectionMark(program, program.view.centralView != 0 ? -1 : -2);
+  moveProjectionMark(program, program.view.centralView ? -1 : -2);
   clearPicture(program);
-  program.view.centralView = 1;
-  program.view.stereoView = 1;
+  program.view.centralView = true;
+  program.view.stereoView = true;
   projectScene(program);
   drawScene(program);
   markChosenEntry(program);
@@ -184,11 +184,11 @@ void setStereo(Program& program) {
 
 void adjustEyeDistance(Program& program) {
   if (!solidLoaded(program)) return;
-  showPromptLine(program, 4, 1, cp437("    Näher ran"));
+  showPromptLine(program, 4, cp437("    Näher ran"));
   showArrow(program, arrow::up, 4, 1, "");
-  showPromptLine(program, 5, 1, "    Weiter weg");
+  showPromptLine(program, 5, "    Weiter weg");
   showArrow(program, arrow::down, 5, 1, "");
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, "   ", key::up);
     setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "   ", key::down);
     setPromptButtons(program,

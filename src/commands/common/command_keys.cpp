@@ -26,7 +26,7 @@ int keyOfClick(const Program& program) {
   // Points of the entry box above the prompt area are in that box's coordinates.
   if (prompt.pickTransform != promptTransformation) return key::none;
   for (const PromptButton& button : program.commands.promptButtons) {
-    if (pointInButton(prompt.pickPoint, button) != 0) return static_cast<int>(button.value);
+    if (pointInButton(prompt.pickPoint, button)) return static_cast<int>(button.value);
   }
   return key::none;
 }
@@ -34,7 +34,7 @@ int keyOfClick(const Program& program) {
 }  // namespace
 
 int readCommandKey(Program& program) {
-  if (program.prompt.mousePresent == 0) return flushAndReadKey(program);
+  if (!program.prompt.mousePresent) return flushAndReadKey(program);
   Platform& platform = program.platform;
   const CommandState& commands = program.commands;
   const PromptState& prompt = program.prompt;
@@ -58,7 +58,7 @@ void setPromptButtons(Program& program, const ButtonPlace& place, std::string_vi
                       int keyCode) {
   const int colour = place.visible ? program.layout.inkColour : 0;
   const PromptButton button =
-      promptButton(program, place.line, place.column, colour, text, 0, keyCode);
+      promptButton(program, place.line, place.column, colour, text, false, keyCode);
   for (int entry = place.first; entry <= place.last; ++entry) {
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }

@@ -60,7 +60,7 @@ void switchDivisionsOff(Program& program, const DivisionBar& bar) {
   for (int k = 1; k <= 9; ++k)
     if (digitActive(settings.divisionDigits, k)) markDigit(program, bar, k, false);
   settings.divisionDigits.clear();
-  settings.divisionCount = 0;
+  settings.divisionsActive = false;
   markDigit(program, bar, 0, true);
   drawSolid(program, program.slots.workSolid, pictureView);
 }
@@ -71,7 +71,7 @@ void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {
   if (digitActive(settings.divisionDigits, k)) return;
   settings.divisionDigits = withDivisionDigit(settings.divisionDigits, k);
   markDigit(program, bar, k, true);
-  settings.divisionCount = k;
+  settings.divisionsActive = true;
   drawDivisionMarks(program, program.slots.workSolid, program.layout.inkColour, true);
 }
 
@@ -98,7 +98,7 @@ DivisionBar showDivisionBar(Program& program) {
 
 void chooseDivisionDigit(Program& program, const DivisionBar& bar, const Gpoint& position) {
   for (const PromptButton& box : bar.digits) {
-    if (pointInButton(position, box) == 0) continue;
+    if (!pointInButton(position, box)) continue;
     const int k = static_cast<int>(box.value);
     if (k == 0) {
       switchDivisionsOff(program, bar);

@@ -23,8 +23,8 @@ int stepCount(double angle, bool animate) {
   return 2 * n;
 }
 
-void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
-  if (labels == 1 && program.settings.showNames == 0) labelCorners(program, solid, 1, false, draw);
+void labelIfLettersOff(Program& program, Solid& solid, bool labels, bool draw) {
+  if (labels && !program.settings.showNames) labelCorners(program, solid, 1, false, draw);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ int turnCutFaceOn(Program& program, const TurnScope& scope) {
 int turnCutFaceOn(Program& program, const TurnScope& scope, std::uint32_t pauseMs) {
   Solid& section = program.slots.section;
   if (section.faces.empty()) return 0;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   if (std::abs(section.faces.front().a) < tolerance &&
       std::abs(section.faces.front().b) < tolerance) {
     return 1;
@@ -65,7 +65,7 @@ int turnCutFaceOn(Program& program, const TurnScope& scope, std::uint32_t pauseM
   return n;
 }
 
-void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels) {
+void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, bool labels) {
   if (view != noView) eraseSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, false);
   const double shape = program.view.pictureShape;
@@ -74,7 +74,7 @@ void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int v
     const double y = vertex.sy / shape;
     vertex.sx = x * c + y * s;
     vertex.sy = shape * (y * c - x * s);
-    if (program.view.stereoView != 0) vertex.sx2 = vertex.sx2 * c + y * s;
+    if (program.view.stereoView) vertex.sx2 = vertex.sx2 * c + y * s;
   }
   if (view != noView) drawSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, true);

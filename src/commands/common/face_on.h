@@ -26,9 +26,9 @@ int turnCutFaceOn(Program& program, const TurnScope& scope, std::uint32_t pauseM
 inline constexpr int noView = 0;
 
 // Turns the picture positions of the solid about the view's centre, clockwise for s > 0.
-// With a view other than noView the solid is erased and drawn again there; with labels 1
+// With a view other than noView the solid is erased and drawn again there; with labels
 // (and Namen off) its corner letters too.
-void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels);
+void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, bool labels);
 
 // Selects the side-by-side view 18 or 19 and draws the outline of its window.
 void frameView(Program& program, int transformation);

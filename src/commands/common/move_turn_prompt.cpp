@@ -7,7 +7,6 @@
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "geometry/section.h"
-#include "platform/cp437.h"
 #include "program/program.h"
 #include "program/transformations.h"
 
@@ -17,10 +16,6 @@ std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-void showLine(Program& program, int line, const char* utf8) {
-  showPromptLine(program, line, 1, cp437(utf8));
-}
-
 // The arrows of the three turning lines and, with a mouse, their buttons.
 void showTurningKeys(Program& program, bool mouse) {
   showArrow(program, arrow::up, 1, 1, blanks(7));
@@ -28,7 +23,7 @@ void showTurningKeys(Program& program, bool mouse) {
   showArrow(program, arrow::left, 2, 1, blanks(7));
   showArrow(program, arrow::right, 2, 1, blanks(11));
   if (!mouse) {
-    showLine(program, 3, "       End PgDn");
+    showPromptLines(program, 3, {"       End PgDn"});
     return;
   }
   showArrow(program, arrow::down, 3, 1, blanks(7));
@@ -45,12 +40,10 @@ void showTurningKeys(Program& program, bool mouse) {
 
 void showMoveKeys(Program& program, bool mouse) {
   if (!mouse) {
-    showLine(program, 4, "Vorw.    Rückw.");
-    showLine(program, 5, "  Fixieren");
+    showPromptLines(program, 4, {"Vorw.    Rückw.", "  Fixieren"});
     return;
   }
-  showLine(program, 4, "Vorw.   Rückw.");
-  showLine(program, 5, "    Fix");
+  showPromptLines(program, 4, {"Vorw.   Rückw.", "    Fix"});
   setPromptButtons(program, {.first = 6, .last = 6, .line = 4}, " Voor", 'V');
   setPromptButtons(program, {.first = 7, .last = 7, .line = 4, .column = 8}, "        Achter", 'R');
   setPromptButtons(program, {.first = 8, .last = 8, .line = 5, .column = 4}, "    Fix", 'F');
@@ -60,8 +53,7 @@ void showFaceOnKey(Program& program, bool mouse) {
   const bool cut = cutExists(program.slots.section);
   if (!mouse) {
     if (cut) {
-      showLine(program, 4, "R: Schnitt");
-      showLine(program, 5, "     senkrecht.");
+      showPromptLines(program, 4, {"R: Schnitt", "     senkrecht."});
     }
     return;
   }
@@ -69,19 +61,18 @@ void showFaceOnKey(Program& program, bool mouse) {
     clearPromptButtons(program, 6, 8);
     return;
   }
-  showLine(program, 5, "Schnitt  senkr.");
+  showPromptLines(program, 5, {"Schnitt  senkr."});
   setPromptButtons(program, {.first = 6, .last = 7, .line = 5, .visible = false}, " Schnitt", 'R');
   setPromptButtons(program, {.first = 8, .last = 8, .line = 5}, " Schnitt", 'R');
 }
 
 void showStepsOkUndo(Program& program, bool mouse) {
-  showPromptLine(program, 6, 1, smallStepsText(program));
+  showPromptLine(program, 6, smallStepsText(program));
   if (!mouse) {
-    showLine(program, 7, "Return: Ok");
-    showLine(program, 8, "Esc: Undo");
+    showPromptLines(program, 7, {"Return: Ok", "Esc: Undo"});
     return;
   }
-  showLine(program, 8, "Ok      Undo");
+  showPromptLines(program, 8, {"Ok      Undo"});
   setPromptButtons(program, {.first = 9, .last = 9, .line = 6}, "Schrittchen", 'S');
   setPromptButtons(program, {.first = 10, .last = 10, .line = 8}, " Ok", key::enter);
   setPromptButtons(program, {.first = 11, .last = 11, .line = 8, .column = 7}, "       Herstel",
@@ -91,11 +82,9 @@ void showStepsOkUndo(Program& program, bool mouse) {
 }  // namespace
 
 void showMoveTurnPrompt(Program& program, MoveTurnCommand command) {
-  const bool mouse = program.prompt.mousePresent != 0;
+  const bool mouse = program.prompt.mousePresent;
   showTurningKeys(program, mouse);
-  showLine(program, 1, "Waagr:");
-  showLine(program, 2, "Senkr:");
-  showLine(program, 3, "Tiefe:");
+  showPromptLines(program, 1, {"Waagr:", "Senkr:", "Tiefe:"});
   if (command == MoveTurnCommand::move) {
     showMoveKeys(program, mouse);
   } else {

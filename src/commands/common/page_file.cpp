@@ -38,14 +38,14 @@ PageResult openPage(Program& program, const std::filesystem::path& file, const G
   gsetwswindow(pageWs, area);
   gsetwsviewport(pageWs, {0, widthMetres, 0, height});
   setScreenRepresentations(pageWs);
-  gdeactivatews(program.layout.screenWorkstation);
+  gdeactivatews(screenWs);
   gactivatews(pageWs);
   return PageResult::written;
 }
 
 PageResult closePage(Program& program) {
   gdeactivatews(pageWs);
-  gactivatews(program.layout.screenWorkstation);
+  gactivatews(screenWs);
   gclosews(pageWs);
   return program.shell.pageWriteFailed ? PageResult::notWritten : PageResult::written;
 }

@@ -41,8 +41,8 @@ void redrawWorkSolid(Program& program) {
 }
 
 std::string_view activeDigits(const Program& program) {
-  return program.settings.divisionCount != 0 ? std::string_view(program.settings.divisionDigits)
-                                             : std::string_view();
+  return program.settings.divisionsActive ? std::string_view(program.settings.divisionDigits)
+                                          : std::string_view();
 }
 
 bool isEdgeCode(Hit code) {
@@ -73,7 +73,7 @@ struct Images {
 
 Images imagesOf(const Program& program) {
   Images images{program.slots.workSolid, {}};
-  if (program.view.stereoView == 0) return images;
+  if (!program.view.stereoView) return images;
   images.second = program.slots.workSolid;
   for (Vertex& v : images.second.vertices) v.sx = v.sx2;
   return images;
@@ -88,8 +88,8 @@ bool touches(const Solid& solid, const Face& face, const FaceHit& hit) {
 }
 
 PickProjection cameraOf(const ViewState& view, int image) {
-  const bool central = view.centralView != 0 || view.stereoView != 0;
-  const double eyeX = view.stereoView == 0 ? 0.0 : image == 2 ? -view.eyeOffset : view.eyeOffset;
+  const bool central = view.centralView || view.stereoView;
+  const double eyeX = !view.stereoView ? 0.0 : (image == 2 ? -view.eyeOffset : view.eyeOffset);
   return {view.viewScale, view.pictureShape, central, view.eyeDistance, eyeX};
 }
 
@@ -142,7 +142,7 @@ std::optional<int> acceptPoint(Program& program, std::vector<Vertex>& pickedPoin
     point = pointOfHit(program, c);
     if (!point) return std::nullopt;
     if (isEdgeCode(c.hit.code) && !pickedPoints.empty() &&
-        alignWithFaceEdge(pickedPoints.back(), *point, solid, program.shell.snapTolerance)) {
+        alignWithFaceEdge(pickedPoints.back(), *point, solid, program.pick.snapTolerance)) {
       at = pictureIn(program, *point, c.image);
     }
   }
@@ -165,7 +165,7 @@ void snapEdgeHitToDivision(const Program& program, const Solid& image, FaceHit& 
   const Vertex& q = image.vertices[static_cast<std::size_t>(e.v2)];
   const DrawnEdge drawn{pictureOf(p), pictureOf(q), perspectiveWeight(p, program.view),
                         perspectiveWeight(q, program.view)};
-  h.division = snapToDivision(drawn, digits, h.position, program.shell.snapTolerance);
+  h.division = snapToDivision(drawn, digits, h.position, program.pick.snapTolerance);
 }
 
 // One image of the solid as the scan sees it: which faces are in front, and its outline.
@@ -179,7 +179,7 @@ struct ImageView {
 ImageView viewOf(const Program& program, const Solid& image, int number) {
   ImageView view{image, number, {}, {}};
   for (const Face& f : image.faces) view.front.push_back(isFrontFace(f, image, program.view));
-  view.outline = findOutline(image, view.front, program.shell.snapTolerance);
+  view.outline = findOutline(image, view.front, program.pick.snapTolerance);
   return view;
 }
 
@@ -187,7 +187,7 @@ ImageView viewOf(const Program& program, const Solid& image, int number) {
 // infinity otherwise. With Massiv on, corners seen only on faces from the back are not.
 double nearestCorner(const Program& program, const ImageView& image, Vec2 position) {
   const Solid& solid = image.solid;
-  const bool massive = program.view.hiddenEdgeKind == massiveKind;
+  const bool massive = program.view.massive;
   std::vector<bool> pickable(solid.vertices.size(), !massive);
   for (std::size_t f = 0; massive && f < solid.faces.size(); ++f) {
     if (!image.front[f]) continue;
@@ -200,7 +200,7 @@ double nearestCorner(const Program& program, const ImageView& image, Vec2 positi
   for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
     if (!pickable[v] && !image.outline.vertices[v]) continue;
     const double d = distance(pictureOf(solid.vertices[v]), position);
-    if (d < program.shell.snapTolerance) nearest = std::min(nearest, d);
+    if (d < program.pick.snapTolerance) nearest = std::min(nearest, d);
   }
   return nearest;
 }
@@ -223,13 +223,13 @@ struct Scan {
 void scanImage(const Program& program, const ImageView& image, Vec2 position, double corner,
                Scan& scan) {
   constexpr double samePoint = 1e-9;
-  const bool massive = program.view.hiddenEdgeKind == massiveKind;
+  const bool massive = program.view.massive;
   const Solid& solid = image.solid;
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =
-        classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
+        classifyFace(solid.faces[f], solid, image.outline, position, program.pick.snapTolerance);
     const bool outlineHit = h.code == Hit::outlineCorner || h.code == Hit::outlineEdge;
-    if (h.code == Hit::outside || (h.code == Hit::inside && program.settings.pointsOnEdges != 0) ||
+    if (h.code == Hit::outside || (h.code == Hit::inside && program.settings.pointsOnEdges) ||
         (massive && !image.front[f] && !outlineHit)) {
       continue;
     }
@@ -253,7 +253,7 @@ void scanImage(const Program& program, const ImageView& image, Vec2 position, do
 Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
   std::vector<ImageView> views;
   views.push_back(viewOf(program, images.first, 1));
-  if (program.view.stereoView != 0) views.push_back(viewOf(program, images.second, 2));
+  if (program.view.stereoView) views.push_back(viewOf(program, images.second, 2));
   double corner = std::numeric_limits<double>::infinity();
   for (const ImageView& view : views)
     corner = std::min(corner, nearestCorner(program, view, position));
@@ -321,16 +321,16 @@ Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, cons
   Answer answer = Answer::undo;
   if (isEdgeCode(choice.code) && choice.edge >= 0) {
     drawEdgeOf(solid, choice.edge, ink);
-    answer = askYesNo(program, 6, cp437(" Diese Kante? "), 0);
+    answer = askYesNo(program, 6, cp437(" Diese Kante? "));
     drawEdgeOf(solid, choice.edge, 0);
   } else if (choice.code == Hit::inside) {
     drawRing(solid, face, ink);
-    answer = askYesNo(program, 6, cp437(" Diese Fläche?"), 0);
+    answer = askYesNo(program, 6, cp437(" Diese Fläche?"));
     drawRing(solid, face, 0);
   } else {
     drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint,
                  ink);
-    answer = askYesNo(program, 6, cp437("Dieser Punkt? "), 0);
+    answer = askYesNo(program, 6, cp437("Dieser Punkt? "));
     drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint, 0);
   }
   redrawWorkSolid(program);

@@ -12,7 +12,7 @@ PageResult writePicturePage(Program& program, const std::filesystem::path& file,
   if (opened != PageResult::written) return opened;
   {
     // The page takes the drawing alone: no PostScript page for it.
-    const ScopedValue notWriting(program.shell.psActive, 0);
+    const ScopedValue notWriting(program.postscript.active, false);
     drawScene(program);
   }
   gselnormtran(pictureView);

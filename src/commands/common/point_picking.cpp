@@ -92,14 +92,14 @@ struct PickLoop {
 };
 
 void initLocator(const Program& program, bool keepCursor) {
-  ginitloc(program.layout.screenWorkstation, locatorDevice,
-           {pictureView, program.pick.initialPosition}, program.pick.echoType,
-           program.layout.pictureEchoArea, Glocrec{.keepCursorPosition = keepCursor});
+  ginitloc(screenWs, locatorDevice, {pictureView, program.pick.initialPosition},
+           program.pick.echoType, program.layout.pictureEchoArea,
+           Glocrec{.keepCursorPosition = keepCursor});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
 void settleInput(Program& program) {
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     waitForButtonsReleased(program.platform);
   } else {
     flushKeys(program.platform);
@@ -118,7 +118,7 @@ bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   initLocator(program, false);
   for (;;) {
     Gqloc answer;
-    greqloc(program.layout.screenWorkstation, locatorDevice, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     settleInput(program);
     loop.keepCursor = false;
     if (answer.status == GNONE) {

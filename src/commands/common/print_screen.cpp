@@ -12,20 +12,20 @@ namespace {
 // Whether to print although the printer is not ready.
 bool printAnyway(Program& program) {
   ringBell(program.platform);
-  clearPromptArea(program, 0);
-  showPromptLine(program, 1, 1, "Drucker nicht");
-  showPromptLine(program, 2, 1, "betriebsbereit.");
-  const Answer answer = askYesNo(program, 5, " Doch drucken? ", 1);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
+  showPromptLine(program, 1, "Drucker nicht");
+  showPromptLine(program, 2, "betriebsbereit.");
+  const Answer answer = askYesNo(program, 5, " Doch drucken? ", UndoButton::shown);
+  clearPromptArea(program);
   return answer == Answer::yes;
 }
 
 // A hardcopy that could not be written or was refused by the printer is said so, as a
 // failed save is, not passed over in silence.
 void reportPrintFailure(Program& program) {
-  showPromptLine(program, 1, 1, "Drucken");
+  showPromptLine(program, 1, "Drucken");
   reportFailure(program, 2, 4);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
 }
 
 }  // namespace

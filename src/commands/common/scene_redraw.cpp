@@ -8,7 +8,7 @@
 void projectScene(Program& program) {
   SolidSlots& slots = program.slots;
   classifySolidEdges(slots.workSolid, program.view);
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
 }
 
 void drawScene(Program& program) {

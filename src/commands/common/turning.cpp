@@ -72,7 +72,7 @@ void applyTurn(Program& program, const TurnScope& scope) {
     eraseSolid(program, slots.section, view);
   }
   if (view == pictureView) {
-    classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+    classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
   } else {
     projectVertices(slots.section.vertices, program.view);
   }
@@ -80,7 +80,7 @@ void applyTurn(Program& program, const TurnScope& scope) {
 }
 
 std::string smallStepsText(const Program& program) {
-  std::string text = program.prompt.mousePresent != 0 ? "Schrittchen  o" : "S:schrittchen o";
+  std::string text = program.prompt.mousePresent ? "Schrittchen  o" : "S:schrittchen o";
   text.back() = smallSteps(program) ? program.menu.onMark : program.menu.offMark;
   return text;
 }
@@ -88,10 +88,8 @@ std::string smallStepsText(const Program& program) {
 void toggleSmallSteps(Program& program) {
   TurnState& turn = program.turn;
   turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
-  showPromptLine(program, 6, 1, smallStepsText(program));
-  if (program.prompt.mousePresent != 0) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
-  turn.turnSin = std::sin(turn.turnStep);
-  turn.turnCos = std::cos(turn.turnStep);
+  showPromptLine(program, 6, smallStepsText(program));
+  if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", false, 0);
   gselnormtran(pictureView);
   readKeyTimed(program);
 }

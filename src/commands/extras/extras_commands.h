@@ -10,10 +10,9 @@ struct Program;
 void toggleHatching(Program& program);
 // Kanten: picked points on edges and corners only, or anywhere on the faces.
 void togglePointsOnEdges(Program& program);
-// Senkrecht: the default cut of Bewegen horizontal or vertical.
+// Senkrecht: the default cut of Bewegen upright or nearly horizontal.
 void toggleCutOrientation(Program& program);
-// Massiv: hidden edges get newKind (massiveKind not drawn, hidden dashed); a massive solid
-// is never hatched.
-void setSolidMode(Program& program, EdgeKind newKind);
+// Massiv: hidden edges not drawn (massive) or dashed; a massive solid is never hatched.
+void setSolidMode(Program& program, bool massive);
 // Namen: letters at the corners of solid and section.
 void toggleNames(Program& program);

@@ -11,8 +11,8 @@ void undoSplit(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   clearPicture(program);
-  copySolid(slots.solidBackup, slots.undoSolid, 1);
-  copySolid(slots.workSolid, slots.undoSolid, 1);
+  copySolid(slots.solidBackup, slots.undoSolid, Copy::whole);
+  copySolid(slots.workSolid, slots.undoSolid, Copy::whole);
   releaseSolid(slots.section);
   releaseSolid(slots.sectionBackup);
   classifySolidEdges(slots.workSolid, program.view);

@@ -71,36 +71,31 @@ bool showInfoText(Program& program) {
 void infoCommand(Program& program) {
   clearPicture(program);
   if (!showInfoText(program)) {
-    showPromptLine(program, 2, 1, "The file:");
-    showPromptLine(program, 3, 1, "INFO.TXT");
-    showPromptLine(program, 4, 1, "with info-text");
-    showPromptLine(program, 5, 1, "not found.");
+    showPromptLine(program, 2, "The file:");
+    showPromptLine(program, 3, "INFO.TXT");
+    showPromptLine(program, 4, "with info-text");
+    showPromptLine(program, 5, "not found.");
   }
   waitForOk(program, 7);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   redrawPicture(program);
 }
 
 void copyNoticeCommand(Program& program) {
   for (int line = 1; line <= static_cast<int>(copyNotice.size()); ++line) {
-    showPromptLine(program, line, 1, cp437(copyNotice[line - 1]));
+    showPromptLine(program, line, cp437(copyNotice[line - 1]));
   }
   waitForOk(program, 8);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   gselnormtran(pictureView);
 }
 
 bool toStartDrive(Program& program, int& savedDrive) {
-  ShellState& shell = program.shell;
-  savedDrive = shell.currentDrive;
-  shell.currentDrive = shell.startDrive;
-  return makeCurrentIfItAnswers(program, shell.startDrive);
+  savedDrive = program.fileDialog.drives.current;
+  return makeCurrentIfItAnswers(program, program.shell.startDrive);
 }
 
 void backFromStartDrive(Program& program, int savedDrive) {
-  ShellState& shell = program.shell;
-  if (savedDrive != shell.startDrive && makeCurrentIfItAnswers(program, savedDrive)) {
-    shell.currentDrive = savedDrive;
-  }
+  if (savedDrive != program.shell.startDrive) makeCurrentIfItAnswers(program, savedDrive);
 }

@@ -49,9 +49,13 @@ bool readChosenFile(Program& program, const std::filesystem::path& fileName, Sol
                     Solid& section) {
   if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
-    showPromptLine(program, line, show ? 1 : 0, cp437(text));
+    if (show) {
+      showPromptLine(program, line, cp437(text));
+    } else {
+      erasePromptLine(program, line, cp437(text));
+    }
   };
-  return readFigFile(fileName, solid, program.shell.snapTolerance, reporter);
+  return readFigFile(fileName, solid, program.pick.snapTolerance, reporter);
 }
 
 void drawLoadedSolid(Program& program) {
@@ -59,13 +63,13 @@ void drawLoadedSolid(Program& program) {
   gselnormtran(pictureView);
   classifySolidEdges(slots.workSolid, program.view);
   drawSolid(program, slots.workSolid, pictureView);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
-  copySolid(slots.undoSolid, slots.workSolid, 1);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
+  copySolid(slots.undoSolid, slots.workSolid, Copy::whole);
 }
 
 // true when the file of the chosen line was read and has become the work.
 bool loadLine(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 1, 0);
+  promptButton(program, line, 0, 1, lineBlanks, true, 0);
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
@@ -78,7 +82,7 @@ bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
   if (!readChosenFile(program, file, solid, section)) {
     // The failure stands alone: the list and any progress word of the reader go first.
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     reportFailure(program, 7, 8);
     return false;
   }
@@ -93,27 +97,26 @@ bool loadFile(Program& program, const std::filesystem::path& file) {
 // corners and the plane only, as for every accepted cut.
 void takeStoredCut(Program& program, bool ask) {
   SolidSlots& slots = program.slots;
-  if (!recomputeSection(program) ||
-      (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != Answer::yes)) {
+  if (!recomputeSection(program) || (ask && askYesNo(program, 6, " Mit Schnitt?") != Answer::yes)) {
     releaseSolid(slots.section);
     return;
   }
   drawSolid(program, slots.section, pictureView);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 void loadCommand(Program& program) {
   showDriveLetters(program);
   readFileList(program);
   showFileList(program);
-  if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
+  if (!program.prompt.mousePresent) drawKeyboardDecorations(program);
   const std::optional<int> line = chooseFile(program);
   const bool loaded = line && loadLine(program, *line);
   program.fileDialog.fileList.clear();
   // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
   // where lines are thicker than one pixel; the box's right edge, drawn after it, puts
   // that pixel back.
-  clearPromptArea(program, 1);
+  clearPromptArea(program, TopEdge::erased);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
   if (loaded) keepWork(program);

@@ -7,7 +7,7 @@
 
 void quitCommand(Program& program) {
   ringBell(program.platform);
-  if (askYesNo(program, 6, "   Beenden?   ", 0) == Answer::yes && mayEndWithWork(program)) {
-    program.shell.quitRequested = 1;
+  if (askYesNo(program, 6, "   Beenden?   ") == Answer::yes && mayEndWithWork(program)) {
+    program.shell.quitRequested = true;
   }
 }

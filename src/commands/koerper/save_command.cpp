@@ -19,25 +19,25 @@ namespace {
 // The drive letters until Return; each letter makes its drive current.
 void chooseSaveDrive(Program& program) {
   showDriveLetters(program);
-  showPromptLine(program, 2, 1, "Welches");
-  showPromptLine(program, 3, 1, "  Laufwerk?");
-  showPromptLine(program, 6, 1, "Return: Ok");
+  showPromptLine(program, 2, "Welches");
+  showPromptLine(program, 3, "  Laufwerk?");
+  showPromptLine(program, 6, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
-    if (const std::optional<int> drive = driveOfLetter(key)) selectDrive(program, *drive, 0);
+    if (const std::optional<int> drive = driveOfLetter(key)) selectDrive(program, *drive, false);
   }
-  showPromptLine(program, 2, 0, "Welches");
-  showPromptLine(program, 3, 0, "  Laufwerk?");
-  showPromptLine(program, 6, 0, "Return: Ok");
+  erasePromptLine(program, 2, "Welches");
+  erasePromptLine(program, 3, "  Laufwerk?");
+  erasePromptLine(program, 6, "Return: Ok");
   clearDriveBox(program);
 }
 
 // Undo, Nein to keep the drive, Ja to choose another.
 Answer askDriveChange(Program& program) {
-  const std::string letter(1, static_cast<char>('A' + program.shell.currentDrive - 1));
-  showPromptLine(program, 1, 1, "            " + letter);
-  showPromptLine(program, 1, 1, "Laufwerk:");
-  const Answer answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
-  clearPromptArea(program, 0);
+  const std::string letter(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
+  showPromptLine(program, 1, "            " + letter);
+  showPromptLine(program, 1, "Laufwerk:");
+  const Answer answer = askYesNo(program, 5, "Laufw.wechsel?", UndoButton::shown);
+  clearPromptArea(program);
   return answer;
 }
 
@@ -53,16 +53,15 @@ bool saveWork(Program& program) {
   const Answer answer = askDriveChange(program);
   if (answer == Answer::undo) return false;
   if (answer == Answer::yes) chooseSaveDrive(program);
-  showPromptLine(program, 6, 1, "Return: Ok");
-  showPromptLine(program, 7, 1, "Esc: Undo");
+  showPromptLine(program, 6, "Return: Ok");
+  showPromptLine(program, 7, "Esc: Undo");
   const std::string fileName = askSaveName(program);
   if (fileName.empty()) {
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     return false;
   }
-  int withCut = 0;
-  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == Answer::yes)
-    withCut = 1;
+  const bool withCut =
+      cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == Answer::yes;
   const bool written = writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid,
                                      slots.section, withCut);
   if (written) {
@@ -70,7 +69,7 @@ bool saveWork(Program& program) {
   } else {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
   }
   gselnormtran(pictureView);
   return written;

@@ -13,7 +13,7 @@ namespace {
 std::string workText(const Program& program) {
   const SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return {};
-  return workFileText(slots.workSolid, slots.section, 1);
+  return workFileText(slots.workSolid, slots.section, true);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ bool workChanged(const Program& program) {
 
 bool mayEndWithWork(Program& program) {
   if (!workChanged(program)) return true;
-  const Answer answer = askYesNo(program, 6, cp437("Änderungen speichern?"), 1);
+  const Answer answer = askYesNo(program, 6, cp437("Änderungen speichern?"), UndoButton::shown);
   if (answer == Answer::yes) return saveWork(program);
   return answer == Answer::no;
 }

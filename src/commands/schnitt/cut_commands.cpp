@@ -16,33 +16,31 @@
 
 namespace {
 
-void showLines(Program& program, int first, std::initializer_list<const char*> texts) {
-  int line = first;
-  for (const char* text : texts) showPromptLine(program, line++, 1, cp437(text));
-}
-
 void showPickingPrompt(Program& program) {
-  showLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
-  if (program.prompt.mousePresent != 0) {
-    showLines(program, 7, {"Zurück:", "RechteMaustaste"});
+  showPromptLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
+  if (program.prompt.mousePresent) {
+    showPromptLines(program, 7, {"Zurück:", "RechteMaustaste"});
   } else {
-    showLines(program, 8, {"Esc: Undo"});
+    showPromptLines(program, 8, {"Esc: Undo"});
   }
 }
 
 // The message for points that give no cut.
 void showNoCut(Program& program, CutResult result) {
-  showLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
-  if (result == CutResult::onOneLine)
-    showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
-  if (result == CutResult::tooClose) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
+  showPromptLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
+  if (result == CutResult::onOneLine) {
+    showPromptLines(program, 4, {"denn sie liegen", "auf einer Linie."});
+  }
+  if (result == CutResult::tooClose) {
+    showPromptLines(program, 4, {"denn sie liegen", "einander zu nah."});
+  }
 }
 
 }  // namespace
 
 void deleteCut(Program& program) {
   if (!cutExists(program.slots.section)) return;
-  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != Answer::yes) return;
+  if (askYesNo(program, 6, cp437("Schnitt löschen?")) != Answer::yes) return;
   clearPicture(program);
   releaseSolid(program.slots.section);
   releaseSolid(program.slots.sectionBackup);
@@ -59,16 +57,16 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   // stay alike whatever the new cut's fate.
   if (!oldCut) releaseSolid(slots.sectionBackup);
   showPickingPrompt(program);
-  program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
+  program.settings.divisionsActive = !program.settings.divisionDigits.empty();
   const bool picked = pickPoints(program, pickedPoints, 3);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (picked) {
     if (oldCut) releaseSolid(slots.sectionBackup);
     return;
   }
   releaseList(pickedPoints);
   clearPicture(program);
-  program.settings.divisionCount = 0;
+  program.settings.divisionsActive = false;
   drawSolid(program, slots.workSolid, pictureView);
   if (oldCut) {
     restoreSection(program);
@@ -82,23 +80,22 @@ bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   const CutResult result = cutThroughPickedPoints(program, pickedPoints);
   if (result != CutResult::built) {
     showNoCut(program, result);
-    if (result == CutResult::noSection) releaseSolid(slots.section);
     waitForOk(program, 7);
     clearPicture(program);
     releaseList(pickedPoints);
     drawSolid(program, slots.workSolid, pictureView);
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     releaseSolid(slots.section);
     return false;
   }
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
-  const Answer answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
+  const Answer answer = askYesNo(program, 4, cp437("Diesen Schnitt?"));
   clearPicture(program);
-  if (answer == Answer::yes) program.settings.divisionCount = 0;
+  if (answer == Answer::yes) program.settings.divisionsActive = false;
   drawSolid(program, slots.workSolid, pictureView);
   if (answer == Answer::yes) {
     drawSolid(program, slots.section, pictureView);
-    copySolid(slots.sectionBackup, slots.section, 0);
+    copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
     return true;
   }
   releaseSolid(slots.section);
@@ -107,7 +104,7 @@ bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
 
 void saveSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.sectionBackup, slots.section);
   if (slots.section.faces.empty() || slots.sectionBackup.faces.empty()) return;
   std::vector<EdgeRef>& ring = slots.sectionBackup.faces.front().ring;
   releaseList(ring);
@@ -116,9 +113,9 @@ void saveSection(Program& program) {
 
 void restoreSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copySolid(slots.section, slots.sectionBackup, 0);
+  copySolid(slots.section, slots.sectionBackup, Copy::withoutEdges);
   if (slots.section.faces.empty()) return;
   copyRing(slots.section.faces.front().ring, slots.sectionBackup.faces.front().ring);
   buildSectionSides(slots.section);
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
 }

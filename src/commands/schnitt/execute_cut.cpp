@@ -31,42 +31,46 @@ void drawPart(Program& program, Solid& part, int view) {
 // The part behind the cut on the left, the one in front on the right; while PostScript
 // writing is on, both go to a new page of the file.
 void showParts(Program& program, SplitParts& parts) {
-  const int ps = program.shell.psWorkstation;
-  const bool writing = program.shell.psActive != 0 && ps != 0;
+  const bool writing = program.postscript.active && program.postscript.open;
   if (writing) {
-    gactivatews(ps);
-    gclearws(ps, GCONDITIONALLY);
+    gactivatews(psWs);
+    gclearws(psWs, GCONDITIONALLY);
   }
   drawPart(program, parts.behind, leftView);
   drawPart(program, parts.front, rightView);
-  if (writing) gdeactivatews(ps);
+  if (writing) gdeactivatews(psWs);
+}
+
+// "mißlungen..." on line 5 until the user confirms on line 7; then the prompt area is empty.
+void reportFailedStep(Program& program) {
+  reportFailure(program, 5, 7);
+  clearPromptArea(program);
 }
 
 // The rest under a name the user gives, on the current drive, as it was cut (not
 // centred). Esc at the name leaves it unsaved; a failed write is said.
 void saveRest(Program& program, const Solid& rest) {
-  showPromptLine(program, 6, 1, "Return: Ok");
-  showPromptLine(program, 7, 1, "Esc: verwerfen");
+  showPromptLine(program, 6, "Return: Ok");
+  showPromptLine(program, 7, "Esc: verwerfen");
   const std::string fileName = askSaveName(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (fileName.empty()) return;
-  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0)) {
-    reportFailure(program, 5, 7);
-    clearPromptArea(program, 0);
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, false)) {
+    reportFailedStep(program);
   }
 }
 
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
 // becomes the Undo state; true then. False on Undo.
 bool keepPart(Program& program, SplitParts& parts, int chosenView) {
-  const Answer answer = askYesNo(program, 6, "Rest speichern?", 1);
+  const Answer answer = askYesNo(program, 6, "Rest speichern?", UndoButton::shown);
   if (answer == Answer::undo) return false;
   Solid& kept = chosenView == leftView ? parts.behind : parts.front;
   if (answer == Answer::yes) saveRest(program, chosenView == leftView ? parts.front : parts.behind);
   SolidSlots& slots = program.slots;
-  copySolid(slots.undoSolid, slots.workSolid, 1);
+  copySolid(slots.undoSolid, slots.workSolid, Copy::whole);
   releaseSolid(slots.sectionBackup);
-  copySolid(slots.workSolid, kept, 1);
+  copySolid(slots.workSolid, kept, Copy::whole);
   centreSolid(slots.workSolid);
   return true;
 }
@@ -74,7 +78,7 @@ bool keepPart(Program& program, SplitParts& parts, int chosenView) {
 // The cut with its ring, so that it can be rebuilt when no part is kept.
 void backUpSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
   copyRing(slots.sectionBackup.faces.front().ring, slots.section.faces.front().ring);
 }
 
@@ -82,7 +86,7 @@ void backUpSection(Program& program) {
 
 bool splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
-  SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
+  SplitParts parts = splitSolid(slots.workSolid, slots.section, program.pick.snapTolerance);
   if (parts.result == SplitResult::inFace) {
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
@@ -94,15 +98,14 @@ bool splitAtCut(Program& program) {
   if (parts.result == SplitResult::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailure(program, 5, 7);
-    clearPromptArea(program, 0);
+    reportFailedStep(program);
   }
   releaseSolid(slots.section);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   const bool kept = choice && keepPart(program, parts, *choice);
   if (!kept) restoreSection(program);
   clearPicture(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   return kept;
 }
 
@@ -113,5 +116,5 @@ void executeCut(Program& program) {
   const bool kept = splitAtCut(program);
   projectScene(program);
   drawScene(program);
-  if (kept) copySolid(slots.solidBackup, slots.workSolid, 1);
+  if (kept) copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
 }

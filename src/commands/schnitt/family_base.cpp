@@ -34,7 +34,7 @@ bool axisOfCut(Program& program, std::optional<FamilyAxis>& axis) {
   std::vector<Vertex> picked;
   if (!pickPoints(program, picked, 2)) return false;
   const Solid& section = program.slots.section;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   axis = FamilyAxis{picked[0], picked[1]};
   for (const Edge& side : section.edges) {
     const Vertex& a = section.vertices[static_cast<std::size_t>(side.v1)];
@@ -103,7 +103,7 @@ void startFromFace(Program& program, const Face& face) {
 // none), names no axis: the user is asked again.
 bool axisOfEdge(Program& program, std::optional<FamilyAxis>& axis) {
   const Solid& solid = program.slots.workSolid;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   for (;;) {
     std::vector<Vertex> picked;
     if (!pickPoints(program, picked, 1)) return false;

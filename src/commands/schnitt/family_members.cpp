@@ -54,7 +54,7 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
     // The family ends after its last angle, whether or not the planes still meet the
     // solid: an axis off the cutting plane may leave every later plane missing it.
     if (familyAxis && walk.s > lastFamilyAngle) break;
-    dropSectionPolygon(program, 1);
+    dropSectionPolygon(program, true);
     if (familyAxis) {
       turnToNextMember(program, *familyAxis);
     } else {
@@ -80,7 +80,7 @@ bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes)
   std::vector<Vertex> picked;
   if (!pickPoints(program, picked, 1)) return false;
   for (const Face& plane : familyPlanes) {
-    if (pointInPlane(picked.front(), plane, program.shell.snapTolerance)) {
+    if (pointInPlane(picked.front(), plane, program.pick.snapTolerance)) {
       Solid& section = program.slots.section;
       releaseSolid(section);
       section.faces.push_back(planeOnly(plane));

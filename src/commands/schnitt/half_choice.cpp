@@ -13,18 +13,17 @@
 namespace {
 
 void showChoicePrompt(Program& program) {
-  showPromptLine(program, 2, 1, cp437("Wähle einen der"));
-  showPromptLine(program, 3, 1, cp437("Körper zum"));
-  showPromptLine(program, 4, 1, "Weiterarbeiten.");
-  if (program.prompt.mousePresent == 0) showPromptLine(program, 5, 1, cp437("←/→ und Return"));
-  showPromptLine(program, 6, 1, cp437("Zurück:"));
-  showPromptLine(program, 7, 1,
-                 program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  showPromptLine(program, 2, cp437("Wähle einen der"));
+  showPromptLine(program, 3, cp437("Körper zum"));
+  showPromptLine(program, 4, "Weiterarbeiten.");
+  if (!program.prompt.mousePresent) showPromptLine(program, 5, cp437("←/→ und Return"));
+  showPromptLine(program, 6, cp437("Zurück:"));
+  showPromptLine(program, 7, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
 // The view of a click, or none for a break: asks again until the click is in a view.
 std::optional<int> requestView(Program& program) {
-  const int ws = program.layout.screenWorkstation;
+  const int ws = screenWs;
   for (;;) {
     ginitloc(ws, locatorDevice, {leftView, {0, 0}}, locatorEcho::trackingCross,
              program.layout.pictureEchoArea, Glocrec{});
@@ -79,7 +78,7 @@ std::optional<int> chooseByKeys(Program& program) {
 std::optional<int> chooseHalf(Program& program) {
   showChoicePrompt(program);
   const std::optional<int> choice =
-      program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
+      program.prompt.mousePresent ? chooseByMouse(program) : chooseByKeys(program);
   gselnormtran(pictureView);
   return choice;
 }

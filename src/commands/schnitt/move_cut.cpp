@@ -1,5 +1,7 @@
 #include "commands/schnitt/move_cut.h"
 
+#include <cmath>
+
 #include "commands/common/command_keys.h"
 #include "commands/common/move_turn_prompt.h"
 #include "commands/common/turning.h"
@@ -24,11 +26,17 @@ struct MoveRun {
   bool fixUsed = false;
 };
 
+// Whether the step of this key leaves the old section in the picture as a trace.
+bool keepsTrace(const MoveRun& run) {
+  return run.fixCountdown != 0;
+}
+
 // The plane turned about a screen axis, the solid staying; the section goes and comes back
 // with it.
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
-  dropSectionPolygon(program, run.fixCountdown);
-  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos,
+  dropSectionPolygon(program, keepsTrace(run));
+  const double step = program.turn.turnStep;
+  turn.about(program, turn.sign * std::sin(step), std::cos(step),
              {.withSolid = false, .view = pictureView, .redraw = false});
   rebuildAndDrawSection(program);
 }
@@ -41,11 +49,11 @@ void actOnKey(Program& program, MoveRun& run, int key) {
   switch (key) {
     case 'V':
     case 'v':
-      stepCut(program, run.fixCountdown, 1);
+      stepCut(program, keepsTrace(run), 1);
       break;
     case 'R':
     case 'r':
-      stepCut(program, run.fixCountdown, -1);
+      stepCut(program, keepsTrace(run), -1);
       break;
     case 'S':
     case 's':
@@ -79,7 +87,7 @@ void keepMoves(Program& program) {
   SolidSlots& slots = program.slots;
   drawSolid(program, slots.workSolid, pictureView);
   drawSolid(program, slots.section, pictureView);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 }  // namespace
@@ -105,7 +113,7 @@ void moveCut(Program& program) {
     if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
     drawSolid(program, slots.workSolid, pictureView);
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (run.fixUsed) clearPicture(program);
   if (key == key::esc) {
     undoMoves(program, run);
