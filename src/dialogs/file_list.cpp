@@ -83,16 +83,6 @@ void drawListFrame(const Program& program) {
   fillRectangle(rectangle(-2, 1.8, 2, 8), GHOLLOW, program.layout.frameColour);
 }
 
-void drawCursor(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, false, 0);
-}
-
-// Removing the cursor leaves the list frame whole: its left side is drawn again.
-void removeCursor(Program& program, int line) {
-  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, false, 0);
-  drawLine({frame.corners[0], frame.corners[3]}, program.layout.frameColour);
-}
-
 // The cursor line and the first visible name, changed by one key of the keyboard form.
 struct ListPosition {
   int line = 1;
@@ -132,47 +122,83 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
   }
 }
 
-// After a drive change the new list is shown from its top, the cursor on line 1.
-void changeDrive(Program& program, int drive, ListPosition& at) {
-  removeCursor(program, at.line);
-  if (selectDrive(program, drive, true)) {
-    at = {};
-    drawKeyboardDecorations(program);
-  }
-  drawCursor(program, at.line);
+// The cursor of the keyboard form, which the mouse form shows too once a key moved it:
+// where it stands, and the colour of the list frame whose left side it lies on.
+struct ListCursor {
+  ListPosition at;
+  bool shown = true;
+  int frameColour = 0;
+};
+
+void drawCursor(Program& program, const ListCursor& cursor) {
+  if (cursor.shown) promptButton(program, cursor.at.line, 0, 1, lineBlanks, false, 0);
 }
 
-void moveCursor(Program& program, int key, ListPosition& at) {
+// Removing the cursor leaves the list frame whole: its left side is drawn again.
+void removeCursor(Program& program, const ListCursor& cursor) {
+  if (!cursor.shown) return;
+  const PromptButton frame = promptButton(program, cursor.at.line, 0, 0, lineBlanks, false, 0);
+  drawLine({frame.corners[0], frame.corners[3]}, cursor.frameColour);
+}
+
+bool movesTheCursor(int key) {
+  return key == key::down || key == key::up || key == key::pageUp || key == key::pageDown ||
+         key == key::home || key == key::end;
+}
+
+void moveCursor(Program& program, int key, ListCursor& cursor) {
   FileDialogState& dialog = program.fileDialog;
-  const ListPosition next = moved(key, at, fileCount(program), lastFirstVisible(program));
+  const ListPosition next = moved(key, cursor.at, fileCount(program), lastFirstVisible(program));
   if (key == key::home || key == key::end || key == key::pageUp ||
-      next.firstVisible != at.firstVisible) {
+      next.firstVisible != cursor.at.firstVisible) {
     dialog.firstVisible = next.firstVisible;
     showFileList(program);
   }
-  if (next.line != at.line) {
-    removeCursor(program, at.line);
-    drawCursor(program, next.line);
+  if (next.line != cursor.at.line) {
+    removeCursor(program, cursor);
+    cursor.at.line = next.line;
+    drawCursor(program, cursor);
   }
-  at = next;
+  cursor.at = next;
+}
+
+// What a key of the keyboard form does in either form: the list when it ends (a line, or
+// none for cancel), nothing while it goes on.
+struct KeyResult {
+  bool ended = false;
+  std::optional<int> line;
+};
+
+// The keys of the keyboard form; changeDrive shows a new drive's list from its top.
+template <typename ChangeDrive>
+KeyResult takeListKey(Program& program, int key, ListCursor& cursor, ChangeDrive changeDrive) {
+  if (const std::optional<int> drive = driveOfLetter(key)) {
+    removeCursor(program, cursor);
+    if (changeDrive(*drive)) cursor.at = {};
+    drawCursor(program, cursor);
+  } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
+    removeCursor(program, cursor);
+    return {true, std::nullopt};
+  } else if (key == key::enter) {
+    return {true, cursor.at.line};
+  } else {
+    moveCursor(program, key, cursor);
+  }
+  return {};
 }
 
 std::optional<int> chooseByKeys(Program& program) {
-  ListPosition at{1, program.fileDialog.firstVisible};
-  drawCursor(program, at.line);
+  ListCursor cursor{{1, program.fileDialog.firstVisible}, true, program.layout.frameColour};
+  drawCursor(program, cursor);
   drawListFrame(program);
+  const auto changeDrive = [&program](int drive) {
+    if (!selectDrive(program, drive, true)) return false;
+    drawKeyboardDecorations(program);
+    return true;
+  };
   for (;;) {
-    const int key = flushAndReadKey(program);
-    if (const std::optional<int> drive = driveOfLetter(key)) {
-      changeDrive(program, *drive, at);
-    } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
-      removeCursor(program, at.line);
-      return std::nullopt;
-    } else if (key == key::enter) {
-      return at.line;
-    } else {
-      moveCursor(program, key, at);
-    }
+    const KeyResult result = takeListKey(program, flushAndReadKey(program), cursor, changeDrive);
+    if (result.ended) return result.line;
     drawListFrame(program);
   }
 }
@@ -288,12 +314,33 @@ std::optional<int> lineAt(const Program& program,
   return std::nullopt;
 }
 
+// A key in the mouse form: its meaning in the keyboard form, the cursor shown from the
+// first key that moves it, and the thumb following the list.
+KeyResult keyInMouseForm(Program& program, const ScrollBar& bar, ListCursor& cursor, int key) {
+  const double oldThumb = thumbTop(program, bar);
+  cursor.at.firstVisible = program.fileDialog.firstVisible;
+  if (movesTheCursor(key) && !cursor.shown) {
+    cursor.shown = true;
+    drawCursor(program, cursor);
+  }
+  const KeyResult result = takeListKey(
+      program, key, cursor, [&](int drive) { return selectDrive(program, drive, true); });
+  if (!result.ended && thumbTop(program, bar) != oldThumb) moveThumb(program, bar, oldThumb);
+  return result;
+}
+
 std::optional<int> chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
+  ListCursor cursor{{1, program.fileDialog.firstVisible}, false, program.layout.inkColour};
   for (;;) {
     requestPromptPoint(program, PromptRequest::wholeArea, {.wheel = true});
     const PromptState& pick = program.prompt;
+    if (pick.pickKey) {
+      const KeyResult result = keyInMouseForm(program, bar, cursor, *pick.pickKey);
+      if (result.ended) return result.line;
+      continue;
+    }
     if (pick.pickWheel != 0) {
       scrollTo(program, bar, wheelTarget(program, pick.pickWheel));
       continue;

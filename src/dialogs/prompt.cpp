@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/drive_box.h"
+#include "dialogs/keys.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/bundles.h"
@@ -185,13 +186,23 @@ void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends
   PromptState& prompt = program.prompt;
   const bool held = request == PromptRequest::held;
   const Glimit area = promptEchoArea(program, request, ends);
+  Platform& platform = program.platform;
+  if (!ends.typedAhead) flushKeys(platform);
   for (;;) {
     ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint},
-             locatorEcho::trackingCross, area, Glocrec{.endOnWheel = ends.wheel});
-    if (!held) mouseReset(program.platform);
+             locatorEcho::trackingCross, area, Glocrec{.endOnKey = true, .endOnWheel = ends.wheel});
+    if (!held) mouseReset(platform);
     Gqloc answer;
     greqloc(screenWs, locatorDevice, &answer);
-    prompt.pickWheel = ends.wheel ? mouseTakeWheelNotch(program.platform) : 0;
+    prompt.pickKey.reset();
+    prompt.pickWheel = 0;
+    if (answer.status == GNONE && keyWaiting(platform)) {
+      prompt.pickStatus = GNONE;
+      prompt.pickKey = readKey(program);
+      if (*prompt.pickKey == key::none) continue;
+      return;
+    }
+    if (ends.wheel) prompt.pickWheel = mouseTakeWheelNotch(platform);
     if (prompt.pickWheel != 0) {
       prompt.pickStatus = GNONE;
       return;
@@ -199,9 +210,7 @@ void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (!held && prompt.mousePresent) waitForButtonsReleased(program.platform);
-    // Keys typed while the mouse was asked for are not for the inputs that follow.
-    if (prompt.mousePresent) flushKeys(program.platform);
+    if (!held && prompt.mousePresent) waitForButtonsReleased(platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};
@@ -213,7 +222,7 @@ void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends
       return;
     // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (held && prompt.mousePresent) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent) waitForButtonsReleased(platform);
   }
 }
 

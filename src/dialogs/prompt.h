@@ -63,12 +63,14 @@ enum class PromptRequest { lowerHalf, wholeArea, held };
 
 // What ends a prompt request besides a click in the prompt area or the drive box.
 struct PromptEnds {
-  bool wheel = false;    // a notch of the mouse wheel: status none, the notch in pickWheel
-  bool picture = false;  // a click in the picture area (transformation 1)
+  bool wheel = false;       // a notch of the mouse wheel: status none, the notch in pickWheel
+  bool picture = false;     // a click in the picture area (transformation 1)
+  bool typedAhead = false;  // a key typed before the request began (else such keys are dropped)
 };
 
-// One locator request in the prompt area into the prompt pick. With a mouse, keys typed
-// meanwhile are dropped.
+// One locator request in the prompt area into the prompt pick. A key ends it too, with
+// status none and the key's logical code in pickKey (Alt-P switches PostScript writing
+// and asks again).
 void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends = {});
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);

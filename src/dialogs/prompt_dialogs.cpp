@@ -72,10 +72,24 @@ void drawQuestionBox(int line, bool tall, int colour) {
       {{boxLeft, bottom}, {boxRight, bottom}, {boxRight, top}, {boxLeft, top}}});
 }
 
+// The answer a key gives, when it gives one.
+std::optional<Answer> answerOfKey(int key) {
+  if (key == 'J' || key == 'j') return Answer::yes;
+  if (key == 'N' || key == 'n') return Answer::no;
+  if (key == key::esc || key == 'U' || key == 'u') return Answer::undo;
+  return std::nullopt;
+}
+
+// Clicks on the buttons, and the keys of the keyboard form; a key that answers nothing is
+// passed over.
 Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
   const PromptState& prompt = program.prompt;
   for (;;) {
     requestPromptPoint(program, PromptRequest::lowerHalf);
+    if (prompt.pickKey) {
+      if (const std::optional<Answer> answer = answerOfKey(*prompt.pickKey)) return *answer;
+      continue;
+    }
     if (prompt.pickStatus == GNONE) return Answer::undo;
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
@@ -88,10 +102,7 @@ Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
 // hinted tells whether the hint for other keys was shown.
 Answer answerByKeys(Program& program, int line, bool& hinted) {
   for (;;) {
-    const int key = flushAndReadKey(program);
-    if (key == 'J' || key == 'j') return Answer::yes;
-    if (key == 'N' || key == 'n') return Answer::no;
-    if (key == key::esc || key == 'U' || key == 'u') return Answer::undo;
+    if (const std::optional<Answer> answer = answerOfKey(flushAndReadKey(program))) return *answer;
     showPromptLine(program, line + 1, keyHint);
     hinted = true;
   }
@@ -134,10 +145,12 @@ void waitForOk(Program& program, int line) {
   showPromptLine(program, line, okText);
   const PromptButton ok = promptButton(program, line, 2, 1, okText, false, 0);
   const PromptState& prompt = program.prompt;
+  // A click on Ok or any key; the right button does not dismiss it.
   do {
     requestPromptPoint(program, PromptRequest::lowerHalf);
-  } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
-           !pointInButton(prompt.pickPoint, ok));
+  } while (!prompt.pickKey &&
+           (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
+            !pointInButton(prompt.pickPoint, ok)));
   promptButton(program, line, 2, 0, okText, false, 0);
   erasePromptLine(program, line, okText);
 }
@@ -153,8 +166,12 @@ std::optional<std::string> readPromptText(Program& program, int line, int maxLen
   std::string text;
   int key = 0;
   flushKeys(program.platform);
+  // With a mouse the right button is Esc; presses before the input are not for it.
+  const bool rightButtonIsEsc = program.prompt.mousePresent;
+  if (rightButtonIsEsc) mouseTakePresses(program.platform);
   const auto cursorColumn = [&] { return static_cast<int>(shownPromptText(text).size()); };
-  while ((key = blinkKey(program, line, cursorColumn())) != key::enter && key != key::esc) {
+  while ((key = blinkKey(program, line, cursorColumn(), rightButtonIsEsc)) != key::enter &&
+         key != key::esc) {
     const std::string before = shownPromptText(text);
     if (editPromptText(text, key, maxLength) == TextEdit::ignored) continue;
     // What is shown is written again; a column it no longer fills is overwritten by a blank.
@@ -167,26 +184,42 @@ std::optional<std::string> readPromptText(Program& program, int line, int maxLen
   return text;
 }
 
-int blinkUntilKey(Program& program, const Gpoint& at) {
+namespace {
+
+constexpr int rightButton = 2;
+
+// A press of the right button since the last look, once it is released again.
+bool rightButtonPressed(Platform& platform) {
+  if ((mouseTakePresses(platform) & rightButton) == 0) return false;
+  waitForButtonsReleased(platform);
+  return true;
+}
+
+}  // namespace
+
+int blinkUntilKey(Program& program, const Gpoint& at, bool rightButtonIsEsc) {
+  Platform& platform = program.platform;
   int key = 0;
-  while (key == 0 && !keyWaiting(program.platform)) {
+  while (key == 0 && !keyWaiting(platform)) {
     gsettextcolour(program.layout.textColour);
     gtext(at, " ");
     key = readKeyTimed(program);
     if (key != 0) break;
+    if (rightButtonIsEsc && rightButtonPressed(platform)) return key::esc;
     gsettextcolour(0);
     gtext(at, " ");
     key = readKeyTimed(program);
+    if (key == 0 && rightButtonIsEsc && rightButtonPressed(platform)) key = key::esc;
   }
   gsettextcolour(program.layout.textColour);
   return key != 0 ? key : readKey(program);
 }
 
-int blinkKey(Program& program, int line, int column) {
+int blinkKey(Program& program, int line, int column, bool rightButtonIsEsc) {
   const Gpoint at{-1.8 + 0.25 * column, 8.0 - line};
   gselnormtran(promptTransformation);
   gsettextalign({GAH_LEFT, GAV_BOTTOM});
-  const int key = blinkUntilKey(program, at);
+  const int key = blinkUntilKey(program, at, rightButtonIsEsc);
   gtext(at, " ");
   gsettextalign({GAH_CENTRE, GAV_HALF});
   return key;

@@ -29,14 +29,15 @@ void waitForOk(Program& program, int line);
 void reportFailure(Program& program, int line, int okLine);
 
 // A text of at most maxLength (at most 40) characters as editPromptText takes them, the
-// line showing its end when it is longer than the line; none after Esc. Keys typed before
-// it starts are dropped. Leaves transformation 1.
+// line showing its end when it is longer than the line; none after Esc (or, with a mouse,
+// the right button). Keys typed before it starts are dropped. Leaves transformation 1.
 std::optional<std::string> readPromptText(Program& program, int line, int maxLength);
 
 // A blinking cursor at the column of the line until a key comes; returns its logical
-// code. Leaves transformation 20.
-int blinkKey(Program& program, int line, int column);
+// code (key::esc for a press of the right button, with rightButtonIsEsc). Leaves
+// transformation 20.
+int blinkKey(Program& program, int line, int column, bool rightButtonIsEsc = false);
 
 // Writes a blank at the point, alternately in textColour and colour 0 (a blinking block),
 // in the transformation and alignment selected now, until a key comes; returns its code.
-int blinkUntilKey(Program& program, const Gpoint& at);
+int blinkUntilKey(Program& program, const Gpoint& at, bool rightButtonIsEsc = false);

@@ -123,6 +123,9 @@ struct Glocrec {
   // stay counted). Turns of the wheel that end nothing are dropped.
   bool endOnKey = false;
   bool endOnWheel = false;
+  // With the mouse the keys move the cursor as they do without one, Return choosing the
+  // point under it and Esc cancelling.
+  bool steerByKeys = false;
 };
 
 struct Gdefloc {

@@ -100,6 +100,15 @@ void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
   platform.display->waitForInput(platform, deadline);
 }
 
+// The clock may wrap round: the time left is the difference, taken as signed.
+void Display::letTimePass(Platform& platform, std::uint32_t deadline) {
+  while (static_cast<std::int32_t>(deadline - clockMs()) > 0) waitForInput(platform, deadline);
+}
+
+void pauseKeepingKeys(Platform& platform, std::uint32_t ms) {
+  platform.display->letTimePass(platform, clockMs(platform) + ms);
+}
+
 void ringBell(Platform& platform) {
   std::fputc('\a', stdout);
   std::fflush(stdout);

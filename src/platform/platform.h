@@ -67,6 +67,9 @@ class Display {
   // Shows the screen when it changed, then waits for the next input or until the clock
   // reaches the deadline (ms). Throws ShutdownRequest.
   virtual void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) = 0;
+  // Lets the time pass until the clock reaches the deadline; what arrives meanwhile is
+  // kept for later. Throws ShutdownRequest.
+  virtual void letTimePass(Platform& platform, std::uint32_t deadline);
   virtual std::uint32_t clockMs() const = 0;
   // Whether a mouse driver answers a reset.
   virtual bool mouseInstalled() const = 0;
@@ -124,6 +127,8 @@ int mouseTakeWheelNotch(Platform& platform);
 // Clock and waiting.
 std::uint32_t clockMs(Platform& platform);
 void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline = std::nullopt);
+// Waits ms milliseconds; keys pressed meanwhile stay in the keyboard buffer.
+void pauseKeepingKeys(Platform& platform, std::uint32_t ms);
 
 // The bell: BEL on standard output, "bell" in the trace.
 void ringBell(Platform& platform);

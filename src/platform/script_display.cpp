@@ -33,6 +33,10 @@ void ScriptDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t
   }
 }
 
+void ScriptDisplay::letTimePass(Platform&, std::uint32_t deadline) {
+  if (static_cast<std::int32_t>(deadline - now_) > 0) now_ = deadline;
+}
+
 bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> deadline) {
   if (releasing_ != 0) {
     platform.mouse.buttons &= ~releasing_;

@@ -20,6 +20,8 @@ class ScriptDisplay : public Display {
   // or closes the window, ScriptStopped
   // when the program has not taken a line for ten minutes of timed waits.
   void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) override;
+  // The clock runs to the deadline; the script's lines wait for the waits that follow.
+  void letTimePass(Platform& platform, std::uint32_t deadline) override;
   std::uint32_t clockMs() const override { return now_; }
   bool mouseInstalled() const override { return script_.mouse; }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ struct PromptState {
   int pickStatus = 0;         // last locator result in the prompt area
   int pickTransform = promptTransformation;  // the transformation of the last prompt pick
   Gpoint pickPoint{0, 4};                    // its point, where the next prompt request starts
+  std::optional<int> pickKey;                // the key that ended the last request, when one did
   int pickWheel = 0;  // a request that the wheel may end: 1 or -1 for its notch, else 0
   Glimit echoArea;    // the prompt echo area (device coordinates)
 };
@@ -116,6 +118,7 @@ struct MenuState {
   char onMark = static_cast<char>(237);                // the mark of a switch that is on
   char offMark = 'o';                                  // and of one that is off
   Gloc pickPosition{pictureView, {0, 0}};              // initial position of the next menu request
+  bool cursorShown = false;  // with a mouse: the keyboard cursor shows, once a cursor key moved it
 };
 
 // The solids the program holds.
