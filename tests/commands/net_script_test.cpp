@@ -308,3 +308,32 @@ TEST(NetScript, FaceChoiceAndEndingEarly) {
   const NetSession ended = runNet(loaded(false) + "key a\nkey k\nkey Return\n", false);
   EXPECT_EQ(ended.count("\"......\""), 0);
 }
+
+// A click (or Return) on the middle of the cube lies on its front face and on the back
+// face behind it: " Diese Fläche?" asks about the front face first, with and without a
+// mouse. The face chosen stays first in the face list, so the saved work shows it.
+TEST(NetScript, TheVisibleFaceIsOfferedFirst) {
+  struct Row {
+    const char* name;
+    std::string start, pick, answers;
+    bool front;
+  };
+  const std::string keyboard = "mouse off\nkey Space\nkey l\nkey Return\n";
+  const std::string mouse = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\n";
+  const Row rows[] = {
+      {"keys, Ja", keyboard, "key Return\n", "key j\n", true},
+      {"keys, Nein then Ja", keyboard, "key Return\n", "key n\nkey j\n", false},
+      {"mouse, Ja", mouse, "click 1 0 0\n", "click 20 -1 2.2\n", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramSession session;
+    fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / "cube.fig", session.dir / "cube.fig");
+    session.start(row.start + "key Right\nkey Right\nkey k\n" + row.pick + row.answers +
+                  "wait 10000\nkey x\nkey Return\nkey Left\nkey Left\nkey s\nkey n\n" +
+                  "type netz\nkey Return\n");
+    const Solid saved = session.solidIn("netz.p");
+    ASSERT_FALSE(saved.faces.empty());
+    EXPECT_EQ(saved.faces.front().c > 0, row.front) << saved.faces.front().c;
+  }
+}

@@ -293,3 +293,42 @@ test('the screen stays inside its room when the bar grows', async () => {
   assert.ok(fits, 'the screen fits the smaller room');
   await context.close();
 });
+
+// The wheel in Ansicht > Größe and a drag in Ansicht > Drehen, as in the native program.
+const wheelAndDrag = `
+mouse on
+key Space
+click 7 0 0
+click 20 -1 7.25
+click 20 -0.9 2.3
+click 4 0 0
+click 7 0 0
+wheel 20 0 4 2
+move 20 -1.9 7.9
+snapshot bigger.png
+wheel 1 0 0 -1
+move 20 -1.9 7.9
+snapshot smaller.png
+click 20 -1.7 0.2
+click 8 0 0
+drag 1 0 0 0.1 0
+drag 1 0.2 0.2 0.2 0.3
+move 20 -1.9 7.9
+snapshot dragged.png
+click 20 0.8 0.2
+move 20 -1.9 7.9
+snapshot undone.png
+`;
+
+test('the wheel enlarges in Größe and a drag turns in Drehen', async () => {
+  const native = runNative(wheelAndDrag);
+  const session = await openPage(chromium.browser);
+  const mismatches = await runInPage(session, wheelAndDrag, native.shots);
+  assert.deepEqual(mismatches, []);
+  assert.notEqual(await pixelDifference(session.page, path.join(native.shots, 'bigger.png'),
+    path.join(native.shots, 'smaller.png')), 0);
+  assert.notEqual(await pixelDifference(session.page, path.join(native.shots, 'dragged.png'),
+    path.join(native.shots, 'undone.png')), 0);
+  assert.deepEqual(session.errors, []);
+  await session.page.browserContext().close();
+});

@@ -1,4 +1,5 @@
 #include "commands/koerper/save_command.h"
+#include "commands/koerper/unsaved_work.h"
 #include "geometry/section.h"
 
 #include <filesystem>
@@ -43,25 +44,33 @@ Answer askDriveChange(Program& program) {
 }  // namespace
 
 void saveCommand(Program& program) {
+  saveWork(program);
+}
+
+bool saveWork(Program& program) {
   SolidSlots& slots = program.slots;
-  if (slots.workSolid.vertices.empty()) return;
+  if (slots.workSolid.vertices.empty()) return false;
   const Answer answer = askDriveChange(program);
-  if (answer == Answer::undo) return;
+  if (answer == Answer::undo) return false;
   if (answer == Answer::yes) chooseSaveDrive(program);
   showPromptLine(program, 6, "Return: Ok");
   showPromptLine(program, 7, "Esc: Undo");
   const std::string fileName = askSaveName(program);
   if (fileName.empty()) {
     clearPromptArea(program);
-    return;
+    return false;
   }
   const bool withCut =
       cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == Answer::yes;
-  if (!writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                     withCut)) {
+  const bool written = writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid,
+                                     slots.section, withCut);
+  if (written) {
+    keepWork(program);
+  } else {
     // A failed write is said so: the work is not on the disk.
     reportFailure(program, 7, 8);
     clearPromptArea(program);
   }
   gselnormtran(pictureView);
+  return written;
 }

@@ -85,16 +85,26 @@ Glimit spanning(const Glimit& p, const Glimit& q) {
           std::max(p.ymax, q.ymax)};
 }
 
+// A key that ended the mouse's request: F asks for the graph, Esc cancels, any other key
+// asks again (the right button, with no key waiting, cancels).
+MemberAnswer keyAnswer(Program& program) {
+  if (program.platform.keyboard.empty()) return MemberAnswer::cancelled;
+  const int key = readKey(program);
+  if (key == graphKey || key == 'f') return MemberAnswer::graph;
+  return key == key::esc ? MemberAnswer::cancelled : MemberAnswer::picked;
+}
+
 // With a mouse: a click on a member's outline picks it, one on the button asks for the
-// graph.
+// graph; the keys answer as without a mouse.
 MemberAnswer askMemberByMouse(Program& program, const std::vector<Face>& planes) {
   gsetviewportpri(pictureView, rightView, GHIGHER);
   ginitloc(screenWs, locatorDevice, {pictureView, {0, 0}}, locatorEcho::trackingCross,
-           spanning(program.layout.pictureEchoArea, program.prompt.echoArea), Glocrec{});
+           spanning(program.layout.pictureEchoArea, program.prompt.echoArea),
+           Glocrec{.endOnKey = true});
   Gqloc answer;
   greqloc(screenWs, locatorDevice, &answer);
   waitForButtonsReleased(program.platform);
-  if (answer.status == GNONE) return MemberAnswer::cancelled;
+  if (answer.status == GNONE) return keyAnswer(program);
   if (answer.loc.transform == promptTransformation &&
       pointInButton(answer.loc.position, program.commands.promptButtons.front())) {
     return MemberAnswer::graph;
