@@ -54,14 +54,15 @@ TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
       {"Größe undone", laden + toAnsicht + "key g\nkey Up\nkey Esc\n" + fromAnsicht},
       {"Drehen", laden + toAnsicht + "key d\nkey Up\nkey Left\nkey End\nkey S\nwait 200\n" +
                      "key PgDn\nkey x\nkey Return\n" + fromAnsicht},
-      {"Drehen face-on", laden + toAnsicht + "key d\nkey Up\nkey R\nwait 5000\nkey Return\n" +
-                             fromAnsicht},
+      {"Drehen face-on",
+       laden + toAnsicht + "key d\nkey Up\nkey R\nwait 5000\nkey Return\n" + fromAnsicht},
       {"Drehen undone", laden + toAnsicht + "key d\nkey Up\nkey Up\nkey Esc\n" + fromAnsicht},
-      {"Zentral and the eye", laden + toAnsicht + "key z\nkey Up\nkey Up\nkey Return\n" +
-                                  fromAnsicht},
-      {"Stereo, the eye undone", laden + toAnsicht + "key s\nkey Down\nkey Esc\nkey p\n" +
-                                     fromAnsicht},
-      {"Körpernetz", laden + toAnsicht + "key k\nkey Return\nkey j\nwait 10000\nkey x\nkey Up\nkey End\n" +
+      {"Zentral and the eye",
+       laden + toAnsicht + "key z\nkey Up\nkey Up\nkey Return\n" + fromAnsicht},
+      {"Stereo, the eye undone",
+       laden + toAnsicht + "key s\nkey Down\nkey Esc\nkey p\n" + fromAnsicht},
+      {"Körpernetz", laden + toAnsicht +
+                         "key k\nkey Return\nkey j\nwait 10000\nkey x\nkey Up\nkey End\n" +
                          "key Return\n" + fromAnsicht},
       {"Löschen", laden + toSchnitt + "key l\nkey n\nkey l\nkey j\n" + fromSchnitt},
       {"Bewegen", laden + toSchnitt + "key b\nkey V\nkey Up\nkey F\nwait 200\nkey R\nkey Left\n" +
