@@ -40,12 +40,15 @@ std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
   return std::nullopt;
 }
 
-bool printHardcopy(Platform& platform, bool toPrinter) {
+Hardcopy printHardcopy(Platform& platform, const std::optional<std::string>& printer) {
   std::error_code error;
   const std::filesystem::path dir = std::filesystem::current_path(error);
-  if (error) return false;
+  if (error) return {};
   const auto file = writeHardcopy(platform.screen, dir);
-  if (!file) return false;
-  traceLine(platform, "print " + file->filename().string());
-  return !toPrinter || sendToPrinter(*file);
+  if (!file) return {};
+  const std::string name = file->filename().string();
+  traceLine(platform, "print " + name);
+  if (!printer) return {HardcopyOutcome::saved, name};
+  if (!sendToPrinter(*file, *printer)) return {HardcopyOutcome::refused, name};
+  return {HardcopyOutcome::printed, name};
 }

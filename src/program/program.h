@@ -95,7 +95,11 @@ struct PromptState {
   int pickStatus = 0;    // last locator result in the prompt area
   int pickTransform = 20;
   Gpoint pickPoint{0, 4};
-  Glimit echoArea;  // the prompt echo area (device coordinates)
+  Glimit echoArea;           // the prompt echo area (device coordinates)
+  bool menuWaiting = false;  // the menu waits for a choice, the prompt area free
+  std::string noticeHead;    // a confirmation kept to show (code page 437), empty when none
+  std::string noticeName;    // the file or printer it names
+  std::vector<std::string> noticeShown;  // its lines on the prompt from line 1, while shown
 };
 
 // The interactive commands: a click inside one of these buttons of the current prompt

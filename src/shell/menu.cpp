@@ -8,6 +8,7 @@
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/menu_texts.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -15,6 +16,9 @@
 #include "shell/menu_file.h"
 
 namespace {
+
+// The prompt lines a confirmation may take while the menu waits.
+constexpr int confirmationLines = 3;
 
 const MenuText& entryText(const Program& program, int entry) {
   return menuText(program.menu.menuTexts, program.shell.currentMenu, entry);
@@ -98,6 +102,8 @@ bool takeHotKey(Program& program, int key) {
 void chooseByKeyboard(Program& program) {
   for (;;) {
     const int key = flushAndReadKey(program);
+    // Alt-P (key::none) has put its own word in place of a confirmation.
+    if (key != key::none) clearNotice(program);
     const int menu = program.shell.currentMenu;
     if (key == key::left || key == key::right) {
       switchMenu(program, wrappedMenu(key == key::left ? menu - 1 : menu + 1));
@@ -135,6 +141,7 @@ bool mouseStep(Program& program) {
   mouseReset(program.platform);
   Gqloc answer;
   greqloc(screenWs, 1, &answer);
+  clearNotice(program);
   waitForButtonsReleased(program.platform);
   dropWaitingKeys(program);
   if (answer.status == GNONE) {
@@ -206,11 +213,15 @@ void buildMenu(Program& program) {
 
 void chooseMenuEntry(Program& program) {
   drawEntryNormal(program, program.shell.currentEntry);
+  showNotice(program, confirmationLines);
+  program.prompt.menuWaiting = true;
   if (program.prompt.mousePresent != 0) {
     while (!mouseStep(program)) {
     }
   } else {
     chooseByKeyboard(program);
   }
+  program.prompt.menuWaiting = false;
+  clearNotice(program);
   gselnormtran(1);
 }

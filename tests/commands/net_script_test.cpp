@@ -15,6 +15,7 @@
 
 #include "geometry/plane.h"
 #include "model/work_file.h"
+#include "print_system.h"
 #include "run_program.h"
 #include "snapshot.h"
 #include "test_solids.h"
@@ -97,8 +98,7 @@ NetSession runNet(const std::string& script, bool withCut, const Solid& solid = 
   setup.workDir = freshDirectory("net");
   const fs::path bin = setup.workDir / "bin";
   fs::create_directories(bin);
-  for (const auto& [name, body] :
-       {std::pair{"lpstat", "echo 'system default destination: buero'"}, {"lp", "true"}}) {
+  for (const auto& [name, body] : {std::pair{"lpstat", lpstatReady("buero")}, {"lp", "true"}}) {
     std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(bin / name, fs::perms::owner_all);
   }
@@ -285,6 +285,8 @@ TEST(NetScript, PrintingTheNet) {
   EXPECT_EQ(session.shots.at("printed"), session.shots.at("shown"));
   EXPECT_NE(session.shots.at("turned"), session.shots.at("shown"));
   EXPECT_EQ(session.count("\"D: Drucken\""), 2);
+  // Where it went, on the one prompt line the net leaves free, until the next key.
+  EXPECT_EQ(session.count("text 20 -1.8 7 2 \"gedruckt auf buero\""), 1);
 }
 
 // With Zentral or Stereo on, the net is built flat (the same letters as in parallel

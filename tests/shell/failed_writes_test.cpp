@@ -12,6 +12,7 @@
 
 #include "file_text.h"
 #include "postscript_expected.h"
+#include "print_system.h"
 #include "run_program.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct WorkPlace {
     for (const char* sample : {"cube.fig", "sphere.fig"}) {
       fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / sample, work / sample);
     }
-    command("lpstat", "echo 'system default destination: buero'");
+    command("lpstat", lpstatReady("buero"));
     command("lp", "exit 0");
   }
   ~WorkPlace() { fs::remove_all(dir); }

@@ -8,6 +8,7 @@
 #include "commands/common/scoped_value.h"
 #include "commands/common/turning.h"
 #include "dialogs/keys.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "geometry/net_faces.h"
 #include "program/program.h"
@@ -62,6 +63,8 @@ void actOn(Program& program, int key) {
   if (key == 'D' || key == 'd') {
     printScreen(program);
     showNetPrompt(program);
+    // Only the first prompt line is free beside the net's own.
+    showNotice(program, 1);
   }
 }
 
@@ -94,6 +97,7 @@ void netView(Program& program, const NetCorners& corners) {
   showNetPrompt(program);
   for (;;) {
     const int key = readCommandKey(program);
+    clearNotice(program);
     if (key == key::enter) break;
     // Letters are wiped only where the net moves under them: a hardcopy shows them.
     const bool relabel = letters && changesTheNet(key);

@@ -1,5 +1,9 @@
 #include "commands/common/print_screen.h"
 
+#include <optional>
+#include <string>
+
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "platform/platform.h"
@@ -8,7 +12,7 @@
 
 namespace {
 
-// Whether to print although the printer is not ready.
+// Whether to print although no printer is ready: "Ja" saves the hardcopy as a file.
 bool printAnyway(Program& program) {
   ringBell(program.platform);
   clearPromptArea(program, 0);
@@ -30,10 +34,15 @@ void reportPrintFailure(Program& program) {
 }  // namespace
 
 void printScreen(Program& program) {
-  const bool ready = printerReady();
-  if (ready || printAnyway(program)) {
-    if (printHardcopy(program.platform, ready)) {
+  const std::optional<std::string> printer = readyPrinter();
+  if (printer || printAnyway(program)) {
+    const Hardcopy hardcopy = printHardcopy(program.platform, printer);
+    if (hardcopy.outcome == HardcopyOutcome::printed) {
       ringBell(program.platform);
+      postNotice(program, "gedruckt auf", *printer);
+    } else if (hardcopy.outcome == HardcopyOutcome::saved) {
+      ringBell(program.platform);
+      postNotice(program, "gespeichert als", hardcopy.fileName);
     } else {
       reportPrintFailure(program);
     }
