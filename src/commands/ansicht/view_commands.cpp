@@ -147,8 +147,7 @@ void setParallel(Program& program) {
   program.view.stereoView = 0;
   clearPicture(program);
   projectScene(program);
-  drawSolid(program, program.slots.section, 1);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawScene(program);
   markChosenEntry(program);
 }
 

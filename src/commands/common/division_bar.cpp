@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "commands/common/scene_redraw.h"
 #include "geometry/picking.h"
 #include "platform/cp437.h"
 #include "program/program.h"
 #include "view/division_marks.h"
-#include "view/scene.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void switchDivisionsOff(Program& program, const DivisionBar& bar) {
   settings.divisionDigits.clear();
   settings.divisionCount = 0;
   markDigit(program, bar, 0, true);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawScene(program);
 }
 
 void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {

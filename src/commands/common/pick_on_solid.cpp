@@ -6,11 +6,11 @@
 #include <limits>
 #include <optional>
 
+#include "commands/common/scene_redraw.h"
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
 #include "program/program.h"
 #include "view/projection.h"
-#include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
@@ -32,10 +32,6 @@ void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
 
 void drawRing(const Solid& solid, const Face& face, int colour) {
   for (const EdgeRef ref : face.ring) drawEdgeOf(solid, ref, colour);
-}
-
-void redrawWorkSolid(Program& program) {
-  drawSolid(program, program.slots.workSolid, 1);
 }
 
 std::string_view activeDigits(const Program& program) {
@@ -302,7 +298,7 @@ int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positio
   }
   if (isEdgeCode(choice->hit.code)) {
     snapEdgeHitToDivision(program, images.of(choice->image), choice->hit);
-    if (!scan.chosen) redrawWorkSolid(program);
+    if (!scan.chosen) drawScene(program);
   }
   return acceptPoint(program, pickedPoints, *choice);
 }
@@ -328,6 +324,6 @@ int confirmChoice(Program& program, bool visible, const FaceHit& choice, const F
     answer = askYesNo(program, 6, cp437("Dieser Punkt? "), 0);
     drawPickMark(choice.position, visible ? 2 : 3, 0);
   }
-  redrawWorkSolid(program);
+  drawScene(program);
   return answer;
 }

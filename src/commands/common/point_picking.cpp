@@ -5,11 +5,11 @@
 
 #include "commands/common/division_bar.h"
 #include "commands/common/pick_on_solid.h"
+#include "commands/common/scene_redraw.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
 #include "program/side_views.h"
-#include "view/scene.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct PickLoop {
     points.pop_back();
     if (points.empty()) pick.echoType = 3;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
-    drawSolid(program, program.slots.workSolid, 1);
+    drawScene(program);
     --count;
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : gone;
@@ -71,7 +71,7 @@ struct PickLoop {
     }
     if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
     if (n > 1) program.platform.locator.keepCursorPosition = 1;
-    drawSolid(program, program.slots.workSolid, 1);
+    drawScene(program);
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : clicked;
   }

@@ -11,6 +11,7 @@
 #include "model/lists.h"
 #include "program/program.h"
 #include "view/scene.h"
+#include "view/section_update.h"
 
 namespace {
 
@@ -27,35 +28,36 @@ struct MoveRun {
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
   dropSectionPolygon(program, run.fixCountdown);
   turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
-  rebuildAndDrawSection(program);
+  recomputeSection(program);
 }
 
-void actOnKey(Program& program, MoveRun& run, int key) {
+// True when the key was a step of the cut.
+bool actOnKey(Program& program, MoveRun& run, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
     turnPlane(program, run, *turn);
-    return;
+    return true;
   }
   switch (key) {
     case 'V':
     case 'v':
       stepCut(program, run.fixCountdown, 1);
-      break;
+      return true;
     case 'R':
     case 'r':
       stepCut(program, run.fixCountdown, -1);
-      break;
+      return true;
     case 'S':
     case 's':
       toggleSmallSteps(program);
-      break;
+      return false;
     case 'F':
     case 'f':
       run.fixCountdown = 1;
       run.fixUsed = true;
       readKeyTimed(program);
-      break;
+      return false;
     default:
-      break;
+      return false;
   }
 }
 
@@ -98,9 +100,13 @@ void moveCut(Program& program) {
   while (key != key::esc) {
     key = readCommandKey(program);
     if (key == key::enter) break;
-    actOnKey(program, run, key);
+    // Erasing the old section took pixels of the solid away: the solid is drawn again,
+    // and the new section over it, so that both reach one page of the PostScript file.
+    if (actOnKey(program, run, key)) {
+      drawSolid(program, slots.workSolid, 1);
+      drawSolid(program, slots.section, 1);
+    }
     if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
-    drawSolid(program, slots.workSolid, 1);
   }
   clearPromptArea(program, 0);
   if (run.fixUsed) clearPicture(program);

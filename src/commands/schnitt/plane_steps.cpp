@@ -37,12 +37,7 @@ int stepCut(Program& program, int keepDrawing, int direction) {
   if (keepDrawing == 0) eraseSolid(program, slots.section, 1);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);
-  if (recomputeSection(program) != 0) {
-    drawSolid(program, slots.workSolid, 1);
-    return 0;
-  }
-  drawSolid(program, slots.section, 1);
-  return 1;
+  return recomputeSection(program) == 0 ? 1 : 0;
 }
 
 int rebuildAndDrawSection(Program& program) {

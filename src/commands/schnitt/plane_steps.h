@@ -1,6 +1,6 @@
 // The steps Bewegen takes with the cutting plane: a fresh default plane, a shift along
-// the normal, and the section given up and built again around a turn. Each draws in the
-// picture area (transformation 1).
+// the normal, and the section given up and built again around a turn. They erase and draw
+// in the picture area (transformation 1) as each says.
 #pragma once
 
 struct Program;
@@ -20,8 +20,9 @@ void dropSectionPolygon(Program& program, int keepDrawing);
 void defaultCutPlane(Program& program, double d);
 
 // Shifts the plane by 0.15 towards the viewer (direction +1) or away (-1) and rebuilds the
-// section: drawn when the plane meets the solid (1), otherwise the solid is drawn (0).
-// A plane that misses the solid is not moved further out (0, nothing changes).
+// section, erasing the old one first unless keepDrawing; the caller draws the picture
+// again. 1 when the plane meets the solid, else 0; a plane that misses the solid is not
+// moved further out (0, nothing changes).
 int stepCut(Program& program, int keepDrawing, int direction);
 
 // Builds the section of the current plane; when it meets the solid draws it and gives 1,
