@@ -3,6 +3,7 @@
 #include "dialogs/drive_box.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "view/writing_mark.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void clearPicture(Program& program) {
   gselnormtran(1);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
   program.letters = {};
+  if (writingPostScript(program)) showWritingMark(program, true);
 }
 
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text) {

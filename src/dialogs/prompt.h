@@ -36,7 +36,8 @@ void writePromptTextWithin(Program& program, int line, double right, std::string
 // Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
 // menu, its top edge); eraseTop != 0 erases the top edge first. Leaves transformation 20.
 void clearPromptArea(Program& program, int eraseTop);
-// Empties the picture area, its letters forgotten; its frame stays. Leaves transformation 1.
+// Empties the picture area, its letters forgotten; its frame stays, and the PostScript
+// mark while writing is on. Leaves transformation 1.
 void clearPicture(Program& program);
 
 // The rectangle of text on the line, its left side moved to column (a fraction of a

@@ -11,6 +11,7 @@
 #include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
 #include "shell/workstation_types.h"
+#include "view/writing_mark.h"
 
 namespace {
 
@@ -211,6 +212,7 @@ void endFailedPostScript(Program& program) {
   showPromptLine(program, 1, 1, "re.va");
   reportFailure(program, 2, 4);
   clearPromptArea(program, 0);
+  if (writingPostScript(program)) showWritingMark(program, false);
   gclosews(psWs);
   shell.psWorkstation = 0;
   shell.psActive = 0;
