@@ -136,6 +136,26 @@ snapshot failed.png
   await session.page.browserContext().close();
 });
 
+test('files opened together are all named in the bar, and each one refused says why', async () => {
+  const dir = scratchDirectory('several');
+  const files = ['eins.fig', 'zwei.p', 'notiz.txt', 'riesig.fig'].map((name) => path.join(dir, name));
+  fs.copyFileSync(path.join(figures, 'cube.fig'), files[0]);
+  fs.copyFileSync(path.join(figures, 'sechseck.p'), files[1]);
+  fs.writeFileSync(files[2], 'kein Körper\n');
+  fs.writeFileSync(files[3], Buffer.alloc(4 * 1024 * 1024 + 1, 0x20));
+  const session = await openPage(chromium.browser, '?mouse=off');
+  await (await session.page.$('#chooser')).uploadFile(...files);
+  await session.page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  const message = await session.page.$eval('#message', (bar) => bar.textContent);
+  assert.equal(message, 'eins.fig, zwei.p stehen in der Liste von Laden. '
+    + 'notiz.txt ist keine .fig- oder .p-Datei. '
+    + 'riesig.fig ist zu groß für einen Körper (mehr als 4 MB).');
+  const listed = await session.page.evaluate(() => FS.readdir('/figures'));
+  assert.ok(listed.includes('eins.fig') && listed.includes('zwei.p'));
+  assert.ok(!listed.includes('notiz.txt') && !listed.includes('riesig.fig'));
+  await session.page.browserContext().close();
+});
+
 test('keys reach the program again after the file dialog is cancelled', async () => {
   const script = `
 mouse off
