@@ -36,11 +36,11 @@ void showSample(Program& program, const char* figure) {
 // The program headless on the vga screen, with the sample drawn.
 class Scene {
  public:
-  explicit Scene(const char* figure) { showSample(headless_.program, figure); }
-  Program& program() { return headless_.program; }
+  explicit Scene(const char* figure) { showSample(*headless_.program, figure); }
+  Program& program() { return *headless_.program; }
 
  private:
-  HeadlessProgram headless_;
+  HeadlessProgram headless_{""};
 };
 
 // A shift of the plane with its new section, and the solid drawn again, as each key of

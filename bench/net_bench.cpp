@@ -21,7 +21,7 @@ std::string waitingScript() {
 
 void unfold(benchmark::State& state, const Solid& solid) {
   HeadlessProgram screen(waitingScript());
-  Program& program = screen.program;
+  Program& program = *screen.program;
   setScreenLayout(program);
   program.slots.workSolid = solid;
   NetCorners corners;

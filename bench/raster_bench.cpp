@@ -13,7 +13,8 @@
 #include "platform/platform.h"
 #include "platform/png_snapshot.h"
 #include "platform/window_display.h"
-#include "shell/workstation_types.h"
+#include "shell/layout.h"
+#include "workstations/workstation_types.h"
 
 namespace {
 
@@ -28,18 +29,12 @@ class Screen {
     gopenws(1, "stdout", type);
     gsetwswindow(1, Glimit{0, 1, 0, h});
     gactivatews(1);
-    gsetwindow(1, Glimit{-1, 1, -1, 1});
-    gsetviewport(1, Glimit{0.2 + 1.0 / 640, 1 - 1.0 / 640, 1.0 / 480, h - 0.055 - 1.0 / 480});
-    for (int i = 1; i <= 5; ++i) {
-      gsetwindow(i + 1, Glimit{-1, 1, -0.22, 0.275});
-      gsetviewport(i + 1, Glimit{(i - 1) / 5.0, i / 5.0, h - 0.055 + 0.005 * h, h});
+    for (const int tnr : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20}) {
+      const TransformationLayout layout =
+          tnr == 20 ? layoutOf(tnr, h, 0, 0) : layoutOf(tnr, h, 1.0 / 640, 1.0 / 480);
+      gsetwindow(tnr, layout.window);
+      gsetviewport(tnr, layout.viewport);
     }
-    for (int k = 1; k <= 6; ++k) {
-      gsetwindow(k + 6, Glimit{-1, 1, -0.22, 0.275});
-      gsetviewport(k + 6, Glimit{0, 0.2, h - 0.055 * (k + 1), h - 0.055 * k});
-    }
-    gsetwindow(20, Glimit{-2, 2, 0, 8});
-    gsetviewport(20, Glimit{0, 0.2, 0, h - 0.385});
     gsettextalign(Gtxalign{GAH_LEFT, GAV_HALF});
   }
   ~Screen() { gemergencyclosegks(); }

@@ -25,7 +25,7 @@ Solid preparedHull(int corners) {
 
 // The program on a headless screen with a hull of 2,000 faces (1,002 corners) drawn and
 // a cut through it.
-struct Scene : HeadlessProgram {
+struct Scene {
   Scene() {
     program.slots.workSolid = preparedHull(1002);
     program.slots.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
@@ -34,6 +34,8 @@ struct Scene : HeadlessProgram {
     projectScene(program);
     drawScene(program);
   }
+  HeadlessProgram headless{""};
+  Program& program = *headless.program;
 };
 
 void BM_PrepareHullOf5000Corners(benchmark::State& state) {

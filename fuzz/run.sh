@@ -7,7 +7,7 @@ shopt -s nullglob
 cd "$(dirname "$0")/.."
 seconds="${VISTRANO_FUZZ_SECONDS:-15}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVISTRANO_FUZZ=ON -DVISTRANO_TESTS=OFF -DVISTRANO_BENCHMARKS=OFF
+  -DVISTRANO_FUZZ=ON -DVISTRANO_TESTS=OFF -DVISTRANO_BENCHMARKS=OFF -DVISTRANO_WERROR=ON
 cmake --build build-fuzz --target fuzz_fig_file fuzz_work_file fuzz_section fuzz_split \
   fuzz_script fuzz_screen_size
 

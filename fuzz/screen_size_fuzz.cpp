@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "raster/screen_size_file.h"
+#include "platform/screen_size_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto measured = screenSizeOfText({reinterpret_cast<const char*>(data), size});

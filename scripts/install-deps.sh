@@ -3,10 +3,11 @@
 # With the argument "web" also those of the browser build and its tests (make web).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format clang-tidy make pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libqhull-dev
   console-setup-linux ghostscript xvfb xauth xdotool x11-apps imagemagick cups-client locales
-  pandoc
+  pandoc desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin debhelper dpkg-dev
+  lintian potrace librsvg2-bin
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten node-acorn chromium nodejs)

@@ -249,8 +249,8 @@ std::optional<int> scrollTarget(const Program& program, const ScrollBar& bar, co
   if (holds(thumbBottom, thumbMiddle, p)) return first < last ? first + 1 : first;
   if (holds(thumb, bar.trackTop(), p)) return std::max(1, first - visibleLines);
   if (holds(bar.trackBottom(), thumbBottom, p)) return std::min(last, first + visibleLines);
-  if (pointInButton(p, bar.top)) return 1;
-  if (pointInButton(p, bar.bottom)) return last;
+  if (pointInButton(p, bar.top) != 0) return 1;
+  if (pointInButton(p, bar.bottom) != 0) return last;
   return std::nullopt;
 }
 

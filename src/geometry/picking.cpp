@@ -89,7 +89,7 @@ struct RingWalk {
         return true;
       }
     }
-    side = (c > 0) - (c < 0);
+    side = c > 0 ? 1 : (c < 0 ? -1 : 0);
     return false;
   }
 };

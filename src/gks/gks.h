@@ -104,8 +104,11 @@ struct Gqloc {
   Gloc loc;
 };
 
-// The locator data record: the program uses the default record unchanged.
-struct Glocrec {};
+// The locator data record: whether the cursor starts where the device's last request ended
+// (a mouse stays where it is) instead of at the initial position.
+struct Glocrec {
+  bool keepCursorPosition = false;
+};
 
 struct Gdefloc {
   Gpoint position;        // default initial position, NDC

@@ -47,7 +47,7 @@ std::array<Glimit, transformationCount> viewports() {
 }  // namespace
 
 void ginitloc(int ws, int device, const Gloc& initial, int pet, const Glimit& echoArea,
-              const Glocrec&) {
+              const Glocrec& record) {
   constexpr const char* function = "ginitloc";
   OpenWorkstation* entry = inputWorkstation(ws, device, function);
   if (entry == nullptr) return;
@@ -56,7 +56,7 @@ void ginitloc(int ws, int device, const Gloc& initial, int pet, const Glimit& ec
   }
   if (pet < 1 || pet > 5) return reportError(errEchoType, function);
   if (!validEchoArea(*entry, echoArea, function)) return;
-  entry->locator = LocatorDevice{initial, pet, echoArea};
+  entry->locator = LocatorDevice{initial, pet, echoArea, record};
 }
 
 void greqloc(int ws, int device, Gqloc* response) {
@@ -65,7 +65,8 @@ void greqloc(int ws, int device, Gqloc* response) {
   const LocatorDevice& loc = entry->locator;
   const Transformation& start = transformation(loc.initial.transform);
   const Gpoint initial = windowToViewport(start.window, start.viewport, loc.initial.position);
-  const auto answer = entry->driver->requestLocator(LocatorRequest{initial, loc.pet, loc.echoArea});
+  const auto answer =
+      entry->driver->requestLocator(LocatorRequest{initial, loc.pet, loc.echoArea, loc.record});
   if (!answer) {
     response->status = GNONE;
     return;

@@ -27,6 +27,7 @@ struct LocatorDevice {
   Gloc initial;
   int pet = 1;
   Glimit echoArea;
+  Glocrec record;
 };
 
 struct StringDevice {

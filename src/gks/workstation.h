@@ -47,6 +47,7 @@ struct LocatorRequest {
   Gpoint initial;  // NDC
   int pet = 1;
   Glimit echoArea;  // device coordinates
+  Glocrec record;
 };
 
 struct StringRequest {

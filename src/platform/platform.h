@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,9 +79,8 @@ struct Trace {
 
 // The screen's locator: its state kept between requests.
 struct LocatorState {
-  int mouseResetPending = 1;
-  int mouseFound = 0;
-  int keepCursorPosition = 0;  // set by point picking: start where the last request ended
+  bool mouseResetPending = true;
+  bool mouseFound = false;
   int lastCursorX = 0;
   int lastCursorY = 0;
 };
@@ -92,7 +92,8 @@ struct Platform {
   MouseState mouse;
   ScreenMapping mapping;
   Trace trace;
-  LocatorState locator;  // the screen's locator state between requests
+  LocatorState locator;                          // the screen's locator state between requests
+  std::filesystem::path screenSizeFolder = ".";  // where the screens read scherm.afm
 };
 
 // Keyboard buffer.

@@ -92,10 +92,10 @@ void moveCursor(PixelPoint& cursor, int key, int baseStep, int scale, const Limi
 
 // The cursor keys; a key held down (the same key again within the repeat window) moves
 // one step further each time, up to ten.
-int keyboardLoop(Platform& platform, LocatorState& state, PixelPoint& cursor, const Echo& echo,
-                 const Limits& limits) {
-  state.mouseResetPending = 1;
-  if (state.keepCursorPosition) cursor = {state.lastCursorX, state.lastCursorY};
+int keyboardLoop(Platform& platform, LocatorState& state, bool keep, PixelPoint& cursor,
+                 const Echo& echo, const Limits& limits) {
+  state.mouseResetPending = true;
+  if (keep) cursor = {state.lastCursorX, state.lastCursorY};
   int step = 1;
   int previousKey = -1;
   std::uint32_t previousTime = 0;
@@ -127,12 +127,12 @@ MouseState nextMouse(Platform& platform, PixelPoint cursor, int maxRow) {
   }
 }
 
-int mouseLoop(Platform& platform, const LocatorState& state, PixelPoint& cursor, const Echo& echo,
+int mouseLoop(Platform& platform, bool keep, PixelPoint& cursor, const Echo& echo,
               const Limits& limits) {
   const int maxRow = platform.screen.height - 1;
   mouseSetRangeX(platform, limits.xlo, limits.xhi);
   mouseSetRangeY(platform, maxRow - limits.ylo, maxRow - limits.yhi);
-  if (!state.keepCursorPosition) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
+  if (!keep) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
   MouseState mouse;
   do {
     drawEcho(platform.screen, echo, cursor);
@@ -143,14 +143,15 @@ int mouseLoop(Platform& platform, const LocatorState& state, PixelPoint& cursor,
   return (mouse.buttons & rightButton) != 0 ? cancelled : chosen;
 }
 
-int trackCursor(Platform& platform, LocatorState& state, PixelPoint& cursor, const Echo& echo,
-                const Limits& limits) {
+// With keep the cursor starts where the last request ended, not at the anchor.
+int trackCursor(Platform& platform, LocatorState& state, bool keep, PixelPoint& cursor,
+                const Echo& echo, const Limits& limits) {
   if (state.mouseResetPending) {
-    state.mouseFound = mouseReset(platform) != 0 ? 1 : 0;
-    state.mouseResetPending = 0;
+    state.mouseFound = mouseReset(platform) != 0;
+    state.mouseResetPending = false;
   }
-  if (!state.mouseFound) return keyboardLoop(platform, state, cursor, echo, limits);
-  return mouseLoop(platform, state, cursor, echo, limits);
+  if (!state.mouseFound) return keyboardLoop(platform, state, keep, cursor, echo, limits);
+  return mouseLoop(platform, keep, cursor, echo, limits);
 }
 
 }  // namespace
@@ -166,8 +167,8 @@ std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
   const Echo echo{echoKindOf(request.pet), anchor,
                   truncated(8 * scale * mapping.scaleY / mapping.scaleX), scale};
   PixelPoint cursor = anchor;
-  if (trackCursor(platform, state, cursor, echo, limitsOf(platform, request.echoArea)) ==
-      cancelled) {
+  if (trackCursor(platform, state, request.record.keepCursorPosition, cursor, echo,
+                  limitsOf(platform, request.echoArea)) == cancelled) {
     return std::nullopt;
   }
   return Gpoint{(cursor.x - mapping.offsetX + 0.5) / mapping.scaleX,

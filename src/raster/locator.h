@@ -13,5 +13,5 @@
 std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
                                      const LocatorRequest& request);
 
-// The locator state of the screen (keepCursorPosition is set from above).
+// The locator state of the screen.
 LocatorState& screenLocatorState(Platform& platform);

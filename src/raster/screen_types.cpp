@@ -1,6 +1,9 @@
 #include "raster/screen_types.h"
 
 #include <array>
+#include <cstdio>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,9 +26,37 @@ std::span<const ScreenType> allScreenTypes() {
 
 Gdspsize screenDisplaySize(const ScreenType& type, ScreenSizeMemory& memory) {
   Gdspsize size{type.defaultSizeX, type.defaultSizeY, type.rasterX, type.rasterY};
-  if (const auto measured = describedScreenSize(type.name, memory, ".")) {
+  if (const auto measured = describedScreenSize(type.name, memory, memory.folder)) {
     size.deviceX = measured->width;
     size.deviceY = measured->height;
   }
   return size;
+}
+
+namespace {
+
+// The file's size when it can be a screen's.
+std::optional<ScreenSize> usableScreenSize(ScreenSizeMemory& memory, const fs::path& dir) {
+  const std::optional<ScreenSize> size = readScreenSize(dir);
+  if (!size || isScreenShape(*size)) return size;
+  if (!memory.shapeRejected) {
+    std::fprintf(stderr,
+                 "vistrano: scherm.afm: %g by %g m cannot be a screen's picture; "
+                 "the default size is used\n",
+                 size->width, size->height);
+    memory.shapeRejected = true;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScreenSize> describedScreenSize(std::string_view typeName, ScreenSizeMemory& memory,
+                                              const fs::path& dir) {
+  if (typeName == "hercules") return usableScreenSize(memory, dir);
+  if (!memory.familyRead) {
+    memory.family = usableScreenSize(memory, dir);
+    memory.familyRead = true;
+  }
+  return memory.family;
 }

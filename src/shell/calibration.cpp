@@ -7,8 +7,8 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
+#include "platform/screen_size_file.h"
 #include "program/program.h"
-#include "raster/screen_size_file.h"
 #include "text/decimal_text.h"
 
 namespace {
@@ -78,7 +78,7 @@ void showMeasure(std::string_view label, const std::string& answer, double y) {
 
 std::optional<int> leadingInteger(std::string_view text) {
   std::size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
   if (at < text.size() && text[at] == '+') {
     ++at;
     if (at < text.size() && text[at] == '-') return std::nullopt;
@@ -89,7 +89,8 @@ std::optional<int> leadingInteger(std::string_view text) {
   return value;
 }
 
-int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
+int calibrateScreen(Platform& platform, const CalibrationScreen& screen,
+                    const std::filesystem::path& folder) {
   gsetwindow(1, {0, 1, 0, 1});
   gsetviewport(1, {0, 1, 0, screen.screenAspect});
   gselnormtran(1);
@@ -114,7 +115,7 @@ int calibrateScreen(Platform& platform, const CalibrationScreen& screen) {
   // Saved before the confirmation is shown, so a file that cannot be written is reported
   // as a failure instead of being claimed as stored.
   const bool saved = *width != 0 && *height != 0 &&
-                     writeScreenSize(".", ScreenSize{*width * 0.001, *height * 0.001});
+                     writeScreenSize(folder, ScreenSize{*width * 0.001, *height * 0.001});
   if (!saved) {
     gtext({0, firstLine}, "Het is mis gegaan.");
     waitForKey(platform, failureKeyLine);

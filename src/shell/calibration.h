@@ -2,6 +2,7 @@
 // are stored in scherm.afm for the next start.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -16,9 +17,10 @@ struct CalibrationScreen {
 };
 
 // Draws arrows across the whole screen, asks the height and the width in millimetres and
-// writes scherm.afm in the current directory. Returns 0 when the file was saved, 1 when the
-// dialog ended without saving. Redefines transformation 1.
-int calibrateScreen(Platform& platform, const CalibrationScreen& screen);
+// writes scherm.afm in folder. Returns 0 when the file was saved, 1 when the dialog ended
+// without saving. Redefines transformation 1.
+int calibrateScreen(Platform& platform, const CalibrationScreen& screen,
+                    const std::filesystem::path& folder);
 
 // The integer an answer starts with, as "%d" reads it: white space, a sign, digits.
 std::optional<int> leadingInteger(std::string_view text);

@@ -10,8 +10,8 @@
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "program/program.h"
-#include "shell/workstation_types.h"
 #include "view/writing_mark.h"
+#include "workstations/workstation_types.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ void setScreenLayout(Program& program) {
   for (int tnr = 2; tnr <= 12; ++tnr) gsetviewportpri(tnr, 0, GHIGHER);
   gsetviewportpri(18, 0, GHIGHER);
   gsetviewportpri(19, 18, GHIGHER);
-  if (program.prompt.mousePresent) gsetviewportpri(20, 0, GHIGHER);
+  if (program.prompt.mousePresent != 0) gsetviewportpri(20, 0, GHIGHER);
   setTextDefaults(program);
 }
 

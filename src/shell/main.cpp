@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "program/program.h"
+#include "shell/batch_areas.h"
+#include "shell/start_file.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +18,21 @@ int main(int argc, char** argv) {
   // which the program reports, instead of ending the program in the middle of it.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (asksForAreaTable(args)) return writeAreaTable(args, stderr);
   const Options options = parseOptions(args);
   if (options.help) {
     printHelp(stdout);
     return 0;
+  }
+  if (options.version) {
+    printVersion(stdout);
+    return 0;
+  }
+  // A file that cannot be opened ends the run before any window opens.
+  if (const std::string problem = options.file.empty() ? "" : startFileProblem(options.file);
+      !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
   }
   Platform platform;
   if (const std::string error = openTrace(platform.trace); !error.empty()) {

@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "gks/gks.h"
 #include "platform/drives.h"
@@ -10,6 +12,8 @@
 #include "shell/dispatch.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
+#include "shell/run_folders.h"
+#include "shell/start_file.h"
 #include "shell/title_screen.h"
 
 namespace {
@@ -27,8 +31,25 @@ constexpr std::array<const char*, 11> helpText = {
     "\t\t<Alt> P, uitzetten gaat ook weer met <Alt> P.\n",
     "\nMeer informatie over deze opties vindt u in de handleiding bij het programma.\n\n"};
 
+// After the help text: how to name a file and ask for the version, in German and English.
+constexpr std::array<const char*, 2> usageLines = {
+    "Aufruf: vistrano [Optionen] [DATEI]: öffnet DATEI (.fig, .p); --version: die Version\n",
+    "Usage: vistrano [options] [FILE]: opens FILE (.fig, .p); --version: the version\n"};
+
 bool isHelpWord(std::string_view word) {
   return word == "/?" || word == "-?" || word == "?" || word == "--help" || word == "-h";
+}
+
+bool isOptionWord(std::string_view word) {
+  for (const std::string_view option : {"/a", "/A", "/g", "/G", "/p", "/P", "--version"}) {
+    if (word == option) return true;
+  }
+  return isHelpWord(word);
+}
+
+// A word of two characters after "/" or "-" is an option this program does not know.
+bool isUnknownOption(std::string_view word) {
+  return word.size() == 2 && (word[0] == '/' || word[0] == '-');
 }
 
 void readSwitch(std::string_view word, Options& options) {
@@ -44,16 +65,28 @@ void restoreStartDrive(Program& program) {
   program.shell.currentDrive = program.shell.startDrive;
 }
 
-// Title screen, then either the calibration or the menu and the main loop.
-void interact(Program& program) {
+// Drive C: becomes the run's folder and the screens read scherm.afm where it lies.
+void placeRun(Program& program, const RunFolders& folders) {
+  program.platform.screenSizeFolder = folders.screenSize;
+  Drives& drives = program.fileDialog.drives;
+  drives.directories[2] = folders.driveC;
+  makeDriveCurrent(drives, 3);
+}
+
+// Title screen, then either the calibration or the menu (with the file named on the
+// command line) and the main loop.
+void interact(Program& program, const RunFolders& folders, const std::filesystem::path& file) {
   showTitleScreen(program);
-  if (program.shell.quitRequested) {
+  if (program.shell.quitRequested != 0) {
     const LayoutState& layout = program.layout;
-    calibrateScreen(program.platform, {layout.displaySizeX, layout.displaySizeY,
-                                       layout.screenAspect, layout.inkColour});
+    calibrateScreen(
+        program.platform,
+        {layout.displaySizeX, layout.displaySizeY, layout.screenAspect, layout.inkColour},
+        folders.calibration);
     return;
   }
   buildMenu(program);
+  if (!file.empty()) openStartFile(program, file);
   while (program.shell.quitRequested == 0) {
     chooseMenuEntry(program);
     dispatchMenuCommand(program);
@@ -70,19 +103,38 @@ Options parseOptions(std::span<const std::string_view> args) {
     options.help = true;
     return options;
   }
+  if (args[0] == "--version") {
+    options.version = true;
+    return options;
+  }
   options.calibrate = args[0] == "/a" || args[0] == "/A";
   readSwitch(args[0], options);
   if (args.size() > 1) readSwitch(args[1], options);
+  for (const std::string_view word : args) {
+    if (isOptionWord(word) || isUnknownOption(word)) continue;
+    options.file = word;
+    break;
+  }
   return options;
 }
 
 void printHelp(std::FILE* out) {
   for (const char* line : helpText) std::fputs(line, out);
+  for (const char* line : usageLines) std::fputs(line, out);
+}
+
+void printVersion(std::FILE* out) {
+  std::fputs("Vistrano " VISTRANO_VERSION "\n", out);
 }
 
 int runProgram(Program& program, const Options& options) {
   if (options.calibrate) program.shell.quitRequested = 1;
   if (options.fineSnap) program.shell.snapTolerance = 0.01;
+  std::error_code error;
+  const std::filesystem::path start = std::filesystem::current_path(error);
+  const RunFolders folders = chooseRunFolders(options, start);
+  const std::filesystem::path file = options.file.empty() ? "" : start / options.file;
+  placeRun(program, folders);
   const FilePtr errorFile = openKernel(program);
   if (!openScreen(program, options.psRequested)) {
     std::fprintf(stderr, "vistrano: no screen of type \"%s\"\n",
@@ -91,7 +143,7 @@ int runProgram(Program& program, const Options& options) {
     return 1;
   }
   try {
-    interact(program);
+    interact(program, folders, file);
   } catch (const ShutdownRequest&) {
     // The window was closed or the script is used up: the usual shutdown follows.
   } catch (const ScriptStopped& stop) {

@@ -49,6 +49,13 @@ std::string fixedDecimals(double value, int decimals) {
   return text.str();
 }
 
+std::string significantDigits(double value, int digits) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << std::setprecision(digits) << value;
+  return text.str();
+}
+
 std::optional<DecimalRead> readDecimal(std::string_view text) {
   const DecimalSpan span = decimalSpan(text);
   if (span.length == 0) return std::nullopt;

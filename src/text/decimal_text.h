@@ -10,6 +10,9 @@
 // As printf's "%.Nf" writes the value.
 std::string fixedDecimals(double value, int decimals);
 
+// As printf's "%.Ng" writes the value: digits significant digits, trailing zeros dropped.
+std::string significantDigits(double value, int digits);
+
 struct DecimalRead {
   double value = 0;
   std::size_t length = 0;  // the characters of the text the number took

@@ -18,7 +18,7 @@ bool isSection(const Solid& solid) {
 // Sections are hatched everywhere but in the right-hand view, which shows them by sides;
 // erasing wipes the hatching wherever drawing put it, the left-hand view included.
 bool hatchedIn(const Program& program, const Solid& solid, int view) {
-  return isSection(solid) && program.settings.hatchSection && view != rightView;
+  return isSection(solid) && program.settings.hatchSection != 0 && view != rightView;
 }
 
 // The section's letters follow those of the work solid's corners.
@@ -47,7 +47,7 @@ void endWriting(const Program& program, int view) {
 int firstImageColour(const Program& program, const Edge& edge, int colour) {
   const LayoutState& layout = program.layout;
   if (colour == 0) return 0;
-  if (program.view.stereoView) return layout.sectionFillColour;
+  if (program.view.stereoView != 0) return layout.sectionFillColour;
   if (!program.slots.netSolid.faces.empty()) {
     return edge.kind == 7 ? layout.sectionFillColour : layout.inkColour;
   }
@@ -64,7 +64,7 @@ void drawSolid(Program& program, Solid& solid, int view) {
   // The letters these displace are wiped before the lines are drawn, so that the blanks
   // take none of them away, and before PostScript writing begins, which wants no blanks.
   std::vector<ScreenLetter> letters;
-  if (program.settings.showNames) {
+  if (program.settings.showNames != 0) {
     letters =
         makeRoomForLetters(program, cornerLetters(program, solid, firstLabelOf(program, solid)));
   }
@@ -87,7 +87,7 @@ void eraseSolid(Program& program, Solid& solid, int view) {
   } else {
     drawEdges(program, solid, 0);
   }
-  if (program.settings.showNames) {
+  if (program.settings.showNames != 0) {
     labelCorners(program, solid, firstLabelOf(program, solid), false, false);
   }
   if (writingPostScript(program)) showWritingMark(program, true);

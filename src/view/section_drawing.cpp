@@ -47,7 +47,7 @@ void fillSection(const Program& program, const Solid& section, int colour, bool 
   if (section.vertices.size() < 3) return;
   const LayoutState& layout = program.layout;
   gsetfillintstye(GHOLLOW);
-  if (program.view.stereoView) {
+  if (program.view.stereoView != 0) {
     gsetfillcolour(colour != 0 ? layout.frameColour : 0);
     gfillarea(picturePolygon(section, false));
     gsetfillcolour(colour != 0 ? layout.accentColour : 0);

@@ -12,7 +12,7 @@ constexpr double edgeOnTolerance = 0.5e-6;
 // Whether the face is turned towards the eye; a face within edgeOn of edge-on counts as
 // edge-on, in front in parallel projection and behind in central projection.
 bool frontWithin(const Face& face, const Solid& solid, const ViewState& view, double edgeOn) {
-  if (!view.centralView && !view.stereoView) return face.c >= -edgeOn;
+  if (view.centralView == 0 && view.stereoView == 0) return face.c >= -edgeOn;
   // A point of the face: the first end of its first ring edge, or for a face without
   // a ring (a read .p file may hold one) the foot of the normal from the origin.
   Vertex v;
@@ -48,7 +48,7 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
     // Decided with a tolerance, so that a side in a face seen edge-on, which lies on the
     // outline, keeps its kind when the work is saved and loaded again.
-    if (face && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
+    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
   }
 }
 

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "platform/platform.h"
-#include "program/program.h"
-#include "shell/layout.h"
+#include "headless_program.h"
 
 class CommandTest : public ::testing::Test {
  protected:
@@ -21,16 +18,13 @@ class CommandTest : public ::testing::Test {
   void loadCube(bool withCut);
   // The chosen entry, as the menu leaves it before the command runs.
   void choose(int menu, int entry);
-  void TearDown() override;
 
-  Program& program() { return *program_; }
-  SolidSlots& slots() { return program_->slots; }
-  const Framebuffer& screen() const { return platform_->screen; }
+  Program& program() { return *headless_.program; }
+  SolidSlots& slots() { return headless_.program->slots; }
+  const Framebuffer& screen() const { return headless_.platform.screen; }
 
  private:
-  std::unique_ptr<Platform> platform_;
-  std::unique_ptr<Program> program_;
-  FilePtr errors_;
+  HeadlessProgram headless_;
 };
 
 // The pixels of the picture area (right of the menu column, below the bar).

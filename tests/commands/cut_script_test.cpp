@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/fig_file.h"
-#include "model/work_file.h"
-#include "run_program.h"
+#include "program_session.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -24,11 +23,12 @@ namespace fs = std::filesystem;
 
 // The picture scale of the default (vga) screen in parallel projection.
 constexpr double viewScale = 0.4;
-const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
-// Pixels per picture unit of the vga raster: the picture area's viewport (0.8 - 2/640 by
-// 0.744 - 0.055 - 2/480 of normalized space, halved) on 639 by 479 / 0.744 pixels.
-constexpr double pixelsX = 639 * (0.8 - 2.0 / 640) / 2;
-const double pixelsY = 479 / (0.16 / 0.215) * (0.16 / 0.215 - 0.055 - 2.0 / 480) / 2;
+const double pictureShape = pictureShapeOn(vgaAspect());
+// Pixels per picture unit of the vga raster: the picture area's viewport once the menu is
+// up (inside the frame by a pixel), halved, on 639 by 479 / aspect pixels.
+const Glimit pictureViewport = layoutOf(1, vgaAspect(), 1.0 / 640, 1.0 / 480).viewport;
+const double pixelsX = 639 * (pictureViewport.xmax - pictureViewport.xmin) / 2;
+const double pixelsY = 479 / vgaAspect() * (pictureViewport.ymax - pictureViewport.ymin) / 2;
 
 struct Point2 {
   double x = 0, y = 0;
@@ -57,9 +57,6 @@ struct TurnedCube {
   Vertex farCorner() const {
     return *std::min_element(solid.vertices.begin(), solid.vertices.end(),
                              [](const Vertex& p, const Vertex& q) { return p.z < q.z; });
-  }
-  std::string workFile(const Solid& section, int withCut) const {
-    return workFileText(solid, section, withCut);
   }
 };
 
@@ -114,13 +111,6 @@ std::string cursorMoves(const Vertex& from, const Vertex& to) {
          moves(dy, dy > 0 ? "8" : "2", dy > 0 ? "Up" : "Down") + "key Return\n";
 }
 
-// The inside of the picture frame.
-using Picture = std::vector<Rgb>;
-
-Picture pictureIn(const fs::path& snapshot) {
-  return regionOf(readSnapshot(snapshot), 131, 39, 636, 476);
-}
-
 // menu.txt with the built-in texts and Namen on, so that corners are lettered.
 const char* const menuWithNames =
     "Körper Laden Speichern Drucken Beenden .\n"
@@ -131,43 +121,18 @@ const char* const menuWithNames =
 
 // One run on the turned cube, loaded from wuerfel.p (with the middle cut when withCut),
 // the cut question answered yes.
-struct Session {
-  explicit Session(int withCut, const std::string& menu = menuWithNames)
-      : dir("cut"), shots("cutshots"), cutStored(withCut != 0) {
-    std::ofstream(dir.path / "menu.txt") << menu;
-    std::ofstream(dir.path / "wuerfel.p") << turnedCube().workFile(middleCut(), withCut);
+struct Session : ProgramSession {
+  explicit Session(bool withCut, const std::string& menu = menuWithNames) {
+    write("menu.txt", menu);
+    writeWork("wuerfel.p", turnedCube().solid,
+              withCut ? std::optional(middleCut().faces.front()) : std::nullopt);
   }
   // A session on another solid, without a cut.
-  explicit Session(const Solid& solid) : dir("cut"), shots("cutshots"), cutStored(false) {
-    std::ofstream(dir.path / "menu.txt") << menuWithNames;
-    std::ofstream(dir.path / "wuerfel.p") << workFileText(solid, Solid{}, 0);
-  }
-  ScratchDir dir;
-  ScratchDir shots;
-  bool cutStored;
-  ProgramRun run;
-
-  std::string snapshot(int index) const { return "snapshot " + shot(index).string() + "\n"; }
-  fs::path shot(int index) const { return shots.path / ("shot" + std::to_string(index) + ".png"); }
-  Picture picture(int index) const { return pictureIn(shot(index)); }
-
-  // Starts with the mouse on or off, loads the cube and switches to the Schnitt menu.
-  const ProgramRun& start(bool mouse, const std::string& script) {
-    ProgramSetup setup;
-    setup.workDir = dir.path;
-    const std::string open = mouse ? "click 7 0 0\nclick 20 -1 7.25\n" : "key L\nkey Return\n";
-    const std::string withCut = mouse ? "click 20 -1.0 2.2\n" : "key j\n";
-    setup.script = std::string(mouse ? "mouse on\n" : "mouse off\n") + "key Space\n" + open +
-                   (cutStored ? withCut : "") + (mouse ? "click 3 0 0\n" : "key Right\n") + script;
-    run = runProgram(setup);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return run;
+  explicit Session(const Solid& solid) {
+    write("menu.txt", menuWithNames);
+    writeWork("wuerfel.p", solid, std::nullopt);
   }
 };
-
-int countWith(const ProgramRun& run, const std::string& text) {
-  return static_cast<int>(traceWith(run, text).size());
-}
 
 // Where a letter was last written in the picture area.
 std::vector<Point2> letterPositions(const ProgramRun& run, char letter) {
@@ -253,6 +218,19 @@ TEST(Erzeugen, ThePointsByKeyboardCursor) {
   const ProgramRun& run = session.start(false, "key E\n" + cursorMoves(point(0, 0, 0), face[0]) +
                                                    cursorMoves(face[0], face[1]) +
                                                    cursorMoves(face[1], face[2]) + "key j\n");
+  EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
+  EXPECT_TRUE(sectionIsFace(run, face));
+}
+
+// Return off the solid picks nothing, and the cursor goes on from there, not from the
+// point picked before.
+TEST(Erzeugen, TheKeyboardCursorGoesOnFromAMiss) {
+  const std::vector<Vertex> face = turnedCube().frontFace();
+  const Vertex miss = point(-0.9 / viewScale, 0.9 / (viewScale * pictureShape), 0);
+  Session session(0);
+  const ProgramRun& run = session.start(
+      false, "key E\n" + cursorMoves(point(0, 0, 0), face[0]) + cursorMoves(face[0], miss) +
+                 cursorMoves(miss, face[1]) + cursorMoves(face[1], face[2]) + "key j\n");
   EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
   EXPECT_TRUE(sectionIsFace(run, face));
 }

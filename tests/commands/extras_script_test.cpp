@@ -32,7 +32,7 @@ Texts messagesOf(const Session& session) {
 }  // namespace
 
 TEST(ExtrasScript, HatchingTwice) {
-  const Session session = runSession(loadCube(false, true) + snapshot("loaded") + extras +
+  const Session session = runSession(loadFirstFile(false, true) + snapshot("loaded") + extras +
                                          "key s\n" + snapshot("hatched") + ok + "key s\n" +
                                          snapshot("outline") + ok + snapshot("after"),
                                      true);
@@ -49,9 +49,9 @@ TEST(ExtrasScript, HatchingTwice) {
 // after Massiv off it hatches again.
 TEST(ExtrasScript, MassivAndHatching) {
   const Session session =
-      runSession(loadCube(false, true) + snapshot("loaded") + extras + "key s\n" + ok + "key m\n" +
-                     snapshot("massiv") + "key s\n" + snapshot("refused") + ok + "key m\n" +
-                     snapshot("transparent") + "key s\n" + snapshot("hatched") + ok,
+      runSession(loadFirstFile(false, true) + snapshot("loaded") + extras + "key s\n" + ok +
+                     "key m\n" + snapshot("massiv") + "key s\n" + snapshot("refused") + ok +
+                     "key m\n" + snapshot("transparent") + "key s\n" + snapshot("hatched") + ok,
                  true);
   EXPECT_EQ(messagesOf(session), joined({hatchedOn, refused, hatchedOn}));
   const int loaded = session.shots.at("loaded").count(orange);
@@ -69,9 +69,10 @@ TEST(ExtrasScript, MassivAndHatching) {
 
 // Kanten twice, then Senkrecht twice (reached with the cursor: "S" is Schraffur).
 TEST(ExtrasScript, KantenAndSenkrechtTexts) {
-  const Session session = runSession(loadCube(false, false) + extras + "key k\n" + ok + "key k\n" +
-                                         ok + "key Down\nkey Return\n" + ok + "key Return\n" + ok,
-                                     false);
+  const Session session =
+      runSession(loadFirstFile(false, false) + extras + "key k\n" + ok + "key k\n" + ok +
+                     "key Down\nkey Return\n" + ok + "key Return\n" + ok,
+                 false);
   EXPECT_EQ(
       messagesOf(session),
       (Texts{"Die Punkte",     "können auf den", "Seitenflächen", "gewählt",    "werden.",
@@ -88,7 +89,7 @@ TEST(ExtrasScript, KantenAndSenkrechtTexts) {
 // Namen: letters for the cube's corners and the section's, and gone again.
 TEST(ExtrasScript, NamesAppearAndGo) {
   const Session session =
-      runSession(loadCube(false, true) + snapshot("loaded") + extras + "key n\n" +
+      runSession(loadFirstFile(false, true) + snapshot("loaded") + extras + "key n\n" +
                      snapshot("names") + "key n\n" + snapshot("plain"),
                  true);
   // The letters written, without the blank that wipes the cube's H: the section's L,

@@ -28,8 +28,7 @@ const std::string massiv = "click 5 0 0\nclick 11 0 0\n";
 
 // Körper > Speichern with the mouse, on the current drive, with the cut when asked.
 std::string save(const std::string& name, bool plane) {
-  return "click 2 0 0\nclick 8 0 0\nclick 20 -0.5 3.2\ntype " + name + "\nkey Return\n" +
-         (plane ? "click 20 -1 2.2\n" : "");
+  return speichern(true, name, plane);
 }
 
 Face savedPlane(const Session& session, const std::string& name) {
@@ -78,7 +77,7 @@ TEST(FamilyScript, ShiftedFromAFaceOfTheCube) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Session session =
-        runSession(loadCube(true, false) + massiv + snapshot("loaded") + schar + verschieben +
+        runSession(loadFirstFile(true, false) + massiv + snapshot("loaded") + schar + verschieben +
                        clickOnModel(mix(corners[0], corners[2], 0.5)) + snapshot("members") +
                        row.choice + snapshot("after") + save("glied", row.chosen),
                    false);
@@ -127,7 +126,7 @@ TEST(FamilyScript, TurnedAboutTwoPointsOfTheCut) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Session session =
-        runSession(loadCube(true, true) + save("vorher", true) + snapshot("loaded") + schar +
+        runSession(loadFirstFile(true, true) + save("vorher", true) + snapshot("loaded") + schar +
                        "click 20 1.8 7.8\n" + drehen + clickOnModel(mix(p, q, 0.3)) +
                        clickOnModel(mix(p, q, 0.7)) + snapshot("members") + row.choice +
                        snapshot("after") + save("nachher", true),
@@ -151,7 +150,7 @@ TEST(FamilyScript, TurnedAboutTwoPointsOfTheCut) {
 TEST(FamilyScript, EscByKeyboardLeavesTheWorkAsItWas) {
   const std::string saveByKeys = "key s\nkey n\ntype nachher\nkey Return\nkey j\n";
   const Session session =
-      runSession(loadCube(false, true) + "key s\nkey n\ntype vorher\nkey Return\nkey j\n" +
+      runSession(loadFirstFile(false, true) + "key s\nkey n\ntype vorher\nkey Return\nkey j\n" +
                      snapshot("loaded") + "key Right\nkey s\nkey x\nkey Esc\n" + snapshot("asked") +
                      "key s\nkey v\nwait 200\n" + snapshot("members") + "key Esc\n" +
                      snapshot("after") + "key Left\n" + saveByKeys,

@@ -12,6 +12,7 @@
 #include "cube_session.h"
 #include "geometry/measures.h"
 #include "geometry/section.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -52,8 +53,7 @@ std::string measureLine(int line, const char* label, double value) {
 }
 
 std::vector<Rgb> pictureOf(const CubeSession& session, const std::string& name) {
-  const Snapshot shot = readSnapshot(session.dir.path / (name + ".png"));
-  return regionOf(shot, 131, 39, shot.width - 4, shot.height - 4);
+  return insideFrame(readSnapshot(session.dir / (name + ".png")));
 }
 
 int count(const std::string& text, const std::string& what) {

@@ -67,11 +67,7 @@ const Input mouse{true,
 // Körper > Speichern under the name, on the current drive, with the cut when there is a
 // plane to save.
 std::string save(const Input& in, const std::string& name, bool plane) {
-  if (in.mouse) {
-    return "click 2 0 0\nclick 8 0 0\nclick 20 -0.5 3.2\ntype " + name + "\nkey Return\n" +
-           (plane ? "click 20 -1 2.2\n" : "");
-  }
-  return "key s\nkey n\ntype " + name + "\nkey Return\n" + (plane ? "key j\n" : "");
+  return speichern(in.mouse, name, plane);
 }
 
 std::string times(int n, const std::string& step) {
@@ -150,8 +146,8 @@ TEST(MoveScript, WithoutACutBewegenStartsFromTheDefaultPlane) {
     SCOPED_TRACE(row.name);
     const Input& in = row.in;
     const std::string schnitt = row.before.empty() ? in.schnitt : row.before;
-    const Session session = runSession(loadCube(in.mouse, false) + schnitt + in.bewegen + row.end +
-                                           in.back + save(in, "danach", row.kept),
+    const Session session = runSession(loadFirstFile(in.mouse, false) + schnitt + in.bewegen +
+                                           row.end + in.back + save(in, "danach", row.kept),
                                        false);
     const Saved saved = readSaved(session, "danach");
     if (row.kept) {
@@ -172,7 +168,7 @@ TEST(MoveScript, FixLeavesATraceOfTheNextStepOnly) {
   for (const Input* in : {&keyboard, &mouse}) {
     SCOPED_TRACE(in->mouse ? "mouse" : "keyboard");
     const Session session = runSession(
-        loadCube(in->mouse, true) + in->schnitt + in->bewegen + in->forward + in->forward +
+        loadFirstFile(in->mouse, true) + in->schnitt + in->bewegen + in->forward + in->forward +
             snapshot("moved") + in->undo + in->bewegen + in->forward + in->fix + in->forward +
             snapshot("traced") + in->undo + in->bewegen + in->forward + in->fix + in->small +
             in->small + in->forward + snapshot("untraced") + in->undo,
@@ -198,7 +194,7 @@ TEST(MoveScript, SmallStepsTurnByOneDegree) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Input& in = row.in;
-    const Session session = runSession(loadCube(in.mouse, false) + in.schnitt + in.bewegen +
+    const Session session = runSession(loadFirstFile(in.mouse, false) + in.schnitt + in.bewegen +
                                            times(row.smalls, in.small) + in.up + in.ok + in.back +
                                            save(in, "gedreht", true),
                                        false);
@@ -220,7 +216,7 @@ TEST(MoveScript, AShiftOutOfTheSolidGoesNoFurtherAndComesBack) {
   }
   const int inside = static_cast<int>(std::ceil((reach - cut.d) / 0.15)) - 1;
   const Session session = runSession(
-      loadCube(false, false) + "key n\n" + snapshot("solid") + "key l\nkey Return\nkey j\n" +
+      loadFirstFile(false, false) + "key n\n" + snapshot("solid") + "key l\nkey Return\nkey j\n" +
           keyboard.schnitt + keyboard.bewegen + times(inside + 1, keyboard.forward) +
           snapshot("out") + times(3, keyboard.forward) + snapshot("further") + keyboard.backward +
           snapshot("back") + keyboard.ok + keyboard.back + save(keyboard, "zurueck", true),
@@ -242,9 +238,9 @@ TEST(MoveScript, EscRestoresTheWorkByteForByte) {
     const std::string turns =
         in->up + in->left + in->faceOn + in->ignored + in->end + in->small + in->pgDn;
     const Session session = runSession(
-        loadCube(in->mouse, true) + save(*in, "vorher", true) + in->schnitt + in->bewegen + moves +
-            in->undo + in->back + save(*in, "bewegt", true) + in->ansicht + in->drehen + turns +
-            in->undo + in->back + in->back + save(*in, "gedreht", true),
+        loadFirstFile(in->mouse, true) + save(*in, "vorher", true) + in->schnitt + in->bewegen +
+            moves + in->undo + in->back + save(*in, "bewegt", true) + in->ansicht + in->drehen +
+            turns + in->undo + in->back + in->back + save(*in, "gedreht", true),
         true);
     const auto& files = session.files;
     ASSERT_EQ(files.size(), 3u);
@@ -258,7 +254,7 @@ TEST(MoveScript, EscRestoresTheWorkByteForByte) {
 TEST(MoveScript, AClickOnThePictureIsPassedOver) {
   const std::string onPicture = "click 1 0.5 0.5\n";
   const Session session =
-      runSession(loadCube(true, true) + save(mouse, "vorher", true) + mouse.schnitt +
+      runSession(loadFirstFile(true, true) + save(mouse, "vorher", true) + mouse.schnitt +
                      mouse.bewegen + onPicture + mouse.undo + mouse.back +
                      save(mouse, "bewegt", true) + mouse.ansicht + mouse.drehen + onPicture +
                      mouse.undo + mouse.back + mouse.back + save(mouse, "gedreht", true),
@@ -274,11 +270,11 @@ TEST(MoveScript, AClickOnThePictureIsPassedOver) {
 // screen axes of the turned scene. R turns the scene until the cut faces the viewer.
 TEST(MoveScript, DrehenKeepsTheTurnAndBewegenFollows) {
   const Session session = runSession(
-      loadCube(false, true) + save(keyboard, "vorher", true) + keyboard.ansicht + keyboard.drehen +
-          keyboard.up + keyboard.ok + keyboard.back + keyboard.bewegen + keyboard.left +
-          keyboard.ok + keyboard.back + save(keyboard, "gedreht", true) + keyboard.ansicht +
-          keyboard.drehen + keyboard.faceOn + keyboard.ok + keyboard.back + keyboard.back +
-          save(keyboard, "flach", true),
+      loadFirstFile(false, true) + save(keyboard, "vorher", true) + keyboard.ansicht +
+          keyboard.drehen + keyboard.up + keyboard.ok + keyboard.back + keyboard.bewegen +
+          keyboard.left + keyboard.ok + keyboard.back + save(keyboard, "gedreht", true) +
+          keyboard.ansicht + keyboard.drehen + keyboard.faceOn + keyboard.ok + keyboard.back +
+          keyboard.back + save(keyboard, "flach", true),
       true);
   const double s = std::sin(std::numbers::pi / 18), c = std::cos(std::numbers::pi / 18);
   const Saved before = readSaved(session, "vorher");
@@ -309,7 +305,7 @@ TEST(MoveScript, TheEndOfTheScriptInsideADialogEndsNormally) {
         keyboard.schnitt + "key s\n", keyboard.schnitt + "key s\nkey v\nwait 200\n",
         keyboard.schnitt + "key s\nkey d\n"}) {
     SCOPED_TRACE(script);
-    const Session session = runSession(loadCube(false, true) + script, true);
+    const Session session = runSession(loadFirstFile(false, true) + script, true);
     EXPECT_EQ(session.run.exitCode, 0);
   }
 }

@@ -16,7 +16,8 @@
 #include "geometry/plane.h"
 #include "model/work_file.h"
 #include "print_system.h"
-#include "run_program.h"
+#include "program_session.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
-const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+const double pictureShape = pictureShapeOn(vgaAspect());
 
 // A letter written on the screen: transformation, position and the letter.
 struct Letter {
@@ -71,61 +72,36 @@ struct NetSession {
     }
     return texts;
   }
-  int count(const std::string& text) const {
-    return static_cast<int>(std::ranges::count_if(
-        run.trace, [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
+  int count(const std::string& text) const { return countWith(run, text); }
 };
 
-// The picture area of a snapshot or a hardcopy.
-std::vector<Rgb> pictureIn(const fs::path& path) {
-  const Snapshot snapshot = readSnapshot(path);
-  return regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4);
-}
-
 // The cube cut through the points at 0.8 from its corner (1, 1, 1) along its edges.
-Solid cornerCut() {
-  Solid section;
-  section.faces.push_back(Face{1, 1, 1, 2.2, {}});
-  normalizePlane(section.faces.front());
-  return section;
+Face cornerCut() {
+  Face plane{1, 1, 1, 2.2, {}};
+  normalizePlane(plane);
+  return plane;
 }
 
 // Runs the script in a directory holding the cube as built (or another solid) as cube.p,
 // with the corner cut when withCut, and a stand-in print system that prints at once.
 NetSession runNet(const std::string& script, bool withCut, const Solid& solid = cube()) {
-  ProgramSetup setup;
-  setup.workDir = freshDirectory("net");
-  const fs::path bin = setup.workDir / "bin";
+  ProgramSession program;
+  const fs::path bin = program.dir / "bin";
   fs::create_directories(bin);
   for (const auto& [name, body] : {std::pair{"lpstat", lpstatReady("buero")}, {"lp", "true"}}) {
     std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(bin / name, fs::perms::owner_all);
   }
-  setup.env["PATH"] = bin.string();
-  EXPECT_EQ(writeWorkFile(setup.workDir / "cube.p", solid, cornerCut(), withCut ? 1 : 0), 0);
-  setup.script = script;
-  NetSession session;
-  session.run = runProgram(setup);
-  EXPECT_EQ(session.run.exitCode, 0) << session.run.err;
-  for (const fs::directory_entry& file : fs::directory_iterator(setup.workDir)) {
-    if (file.path().extension() == ".png") {
-      session.shots[file.path().stem().string()] = pictureIn(file.path());
-    }
-  }
-  fs::remove_all(setup.workDir);
-  return session;
-}
-
-std::string snapshot(const std::string& name) {
-  return "snapshot " + name + ".png\n";
+  program.setup.env["PATH"] = bin.string();
+  program.writeWork("cube.p", solid, withCut ? std::optional(cornerCut()) : std::nullopt);
+  return {program.start(script), program.picturesByName()};
 }
 
 // The keyboard steps: load the cube (and its cut), the Extras switches, Ansicht >
 // Körpernetz with the cursor's start in the middle of the front face, time for the
 // unfolding, and the acknowledgement.
 std::string loaded(bool withCut) {
-  return std::string("mouse off\nkey Space\nkey l\nkey Return\n") + (withCut ? "key j\n" : "");
+  return loadFirstFile(false, withCut);
 }
 const std::string names = "key e\nkey n\n";
 const std::string massive = "key e\nkey m\n";

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,8 +13,9 @@
 
 #include "model/fig_file.h"
 #include "model/work_file.h"
-#include "run_program.h"
+#include "program_session.h"
 #include "sample_files.h"
+#include "screen_layout.h"
 #include "test_solids.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // The picture of the default (vga) screen: scale, shape, eye distance and half the eye
 // separation of the stereo images.
 constexpr double viewScale = 0.4;
-const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+const double pictureShape = pictureShapeOn(vgaAspect());
 constexpr double eyeDistance = 16;
 const double eyeOffset = static_cast<double>(0.2f);
 
@@ -72,11 +72,11 @@ Vertex between(const Vertex& p, const Vertex& q, double t) {
 
 // One run on a solid stored as saved work: cuts made by clicks, each saved as cutN.p.
 struct PickSession {
-  explicit PickSession(const Solid& solid, Projection p) : dir("pick"), projection(p) {
-    std::ofstream(dir.path / "menu.txt") << menuFor(projection);
-    std::ofstream(dir.path / "solid.p") << workFileText(solid, Solid{}, 0);
+  explicit PickSession(const Solid& solid, Projection p) : projection(p) {
+    program.write("menu.txt", menuFor(projection));
+    program.writeWork("solid.p", solid, std::nullopt);
   }
-  ScratchDir dir;
+  ProgramSession program;
   Projection projection;
   std::string script;
   int cuts = 0;
@@ -91,19 +91,12 @@ struct PickSession {
     script += "type cut" + std::to_string(++cuts) + "\nkey Return\nclick 20 -1.0 2.2\n";
     script += "click 3 0 0\n";
   }
-  ProgramRun run() {
-    ProgramSetup setup;
-    setup.workDir = dir.path;
-    setup.script = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\nclick 3 0 0\n" + script;
-    ProgramRun result = runProgram(setup);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    return result;
-  }
+  ProgramRun run() { return program.start(true, script); }
   // The plane of the saved cut number n: how far the points lie from it at most; a cut
   // that was not saved counts as infinitely far.
   double offPlane(int n, const std::vector<Vertex>& points) const {
     Solid solid, section;
-    if (readWorkFile(dir.path / ("cut" + std::to_string(n) + ".p"), solid, section) != 0 ||
+    if (readWorkFile(program.dir / ("cut" + std::to_string(n) + ".p"), solid, section) != 0 ||
         section.faces.size() != 1) {
       return INFINITY;
     }

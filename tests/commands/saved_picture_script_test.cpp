@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 
 namespace {
@@ -50,11 +51,7 @@ TEST(SavedPicture, TheCutLooksTheSameAfterSpeichernAndLaden) {
     ASSERT_TRUE(fs::exists(dir.path / "zz.p"));
     const Snapshot kept = readSnapshot(dir.path / "kept.png");
     const Snapshot loaded = readSnapshot(dir.path / "loaded.png");
-    // The picture inside its frame.
-    const auto picture = [](const Snapshot& shot) {
-      return regionOf(shot, 131, 39, shot.width - 4, shot.height - 4);
-    };
-    ASSERT_FALSE(picture(kept).empty());
-    EXPECT_TRUE(picture(kept) == picture(loaded));
+    ASSERT_FALSE(insideFrame(kept).empty());
+    EXPECT_TRUE(insideFrame(kept) == insideFrame(loaded));
   }
 }

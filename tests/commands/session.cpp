@@ -4,32 +4,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "geometry/plane.h"
 #include "model/fig_file.h"
-#include "model/work_file.h"
-#include "snapshot.h"
+#include "screen_layout.h"
 #include "test_solids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The picture area: away from the menu column, the menu bar and the frame.
-Picture pictureIn(const fs::path& path) {
-  const Snapshot snapshot = readSnapshot(path);
-  return {regionOf(snapshot, 130, 40, snapshot.width - 4, snapshot.height - 4)};
-}
-
-// The sample cube with a cut through it.
-void writeCube(const fs::path& dir, bool withCut) {
-  Solid section;
-  section.faces.push_back(sessionCut());
-  ASSERT_EQ(writeWorkFile(dir / "cube.p", sessionCube(), section, withCut ? 1 : 0), 0);
-}
 
 std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::string& prefix) {
   std::vector<std::string> texts;
@@ -58,7 +43,7 @@ Face sessionCut() {
 
 std::string clickOnModel(const Vertex& v, const char* button) {
   constexpr double viewScale = 0.4;
-  const double pictureShape = 0.8 / (0.16 / 0.215 - 0.055);
+  const double pictureShape = pictureShapeOn(vgaAspect());
   std::ostringstream line;
   line << "click 1 " << viewScale * v.x << ' ' << viewScale * pictureShape * v.y << button << "\n";
   return line.str();
@@ -96,35 +81,14 @@ std::vector<std::string> Session::entryTexts(int entry) const {
 }
 
 Session runSession(const std::string& script, bool withCut) {
-  ProgramSetup setup;
-  setup.workDir = freshDirectory("commands");
-  writeCube(setup.workDir, withCut);
-  setup.script = script;
-  Session session;
-  session.run = runProgram(setup);
-  EXPECT_EQ(session.run.exitCode, 0) << session.run.err;
-  for (const fs::directory_entry& file : fs::directory_iterator(setup.workDir)) {
-    if (file.path().extension() == ".png") {
-      session.shots[file.path().stem().string()] = pictureIn(file.path());
-    }
-    if (file.path().extension() == ".p" && file.path().filename() != "cube.p") {
-      std::ifstream in(file.path(), std::ios::binary);
-      session.files[file.path().filename().string()] =
-          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+  ProgramSession program;
+  program.writeWork("cube.p", sessionCube(), withCut ? std::optional(sessionCut()) : std::nullopt);
+  Session session{program.start(script), {}, {}};
+  for (auto& [name, pixels] : program.picturesByName()) session.shots[name] = {std::move(pixels)};
+  for (const fs::directory_entry& file : fs::directory_iterator(program.dir)) {
+    const std::string name = file.path().filename().string();
+    if (file.path().extension() == ".p" && name != "cube.p")
+      session.files[name] = program.textOf(name);
   }
-  fs::remove_all(setup.workDir);
   return session;
-}
-
-std::string snapshot(const std::string& name) {
-  return "snapshot " + name + ".png\n";
-}
-
-std::string loadCube(bool mouse, bool withCut) {
-  if (mouse) {
-    return std::string("mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\n") +
-           (withCut ? "click 20 -1 2.2\n" : "");
-  }
-  return std::string("mouse off\nkey Space\nkey l\nkey Return\n") + (withCut ? "key j\n" : "");
 }

@@ -1,5 +1,5 @@
-// The real program run headless on a turned cube, as a user's session: the trace, and
-// the picture area of every snapshot the script took.
+// The real program run headless on a turned cube, as a user's session: the trace, the
+// picture area of every snapshot the script took, and the .p files it saved.
 #pragma once
 
 #include <map>
@@ -8,7 +8,7 @@
 
 #include "model/solid.h"
 #include "platform/framebuffer.h"
-#include "run_program.h"
+#include "program_session.h"
 
 struct Picture {
   std::vector<Rgb> pixels;  // inside the picture frame, rows from the top
@@ -33,9 +33,6 @@ struct Session {
   std::vector<std::string> entryTexts(int entry) const;
 };
 
-// The script line that takes a snapshot of that name.
-std::string snapshot(const std::string& name);
-
 // The turned cube of the sessions, and the plane of its cut, as cube.p holds them.
 Solid sessionCube();
 Face sessionCut();
@@ -44,10 +41,6 @@ Face sessionCut();
 // projection on the default screen), with " right" for the right button.
 std::string clickOnModel(const Vertex& v, const char* button = "");
 
-// Runs the script in a directory holding the cube as cube.p (with a cut, when withCut)
-// or as cube.fig; the script's snapshots are read back.
+// Runs the script in a directory holding the cube as cube.p (with a cut, when withCut);
+// the script's snapshots and saved files are read back.
 Session runSession(const std::string& script, bool withCut);
-
-// The script lines that load the cube by keyboard or by mouse: the title screen, Laden,
-// the first file, and its cut when there is one.
-std::string loadCube(bool mouse, bool withCut);

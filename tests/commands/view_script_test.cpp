@@ -46,9 +46,9 @@ TEST(ViewScript, ZentralAndTheEyeDialog) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Session session =
-        runSession(loadCube(row.mouse, false) + snapshot("parallel") + row.ansicht + row.zentral +
-                       snapshot("at16") + row.closer + snapshot("at15_5") + row.closer +
-                       snapshot("at15") + row.undo + snapshot("undone"),
+        runSession(loadFirstFile(row.mouse, false) + snapshot("parallel") + row.ansicht +
+                       row.zentral + snapshot("at16") + row.closer + snapshot("at15_5") +
+                       row.closer + snapshot("at15") + row.undo + snapshot("undone"),
                    false);
     EXPECT_EQ(messagesOf(session), row.texts);
     const auto& shots = session.shots;
@@ -64,7 +64,7 @@ TEST(ViewScript, ZentralAndTheEyeDialog) {
 // Stereo draws the two coloured images; Parallel afterwards gives the first picture back.
 TEST(ViewScript, StereoThenParallel) {
   const Session session =
-      runSession(loadCube(false, false) + snapshot("parallel") + "key a\nkey s\nkey Return\n" +
+      runSession(loadFirstFile(false, false) + snapshot("parallel") + "key a\nkey s\nkey Return\n" +
                      snapshot("stereo") + "key p\n" + snapshot("back"),
                  false);
   const auto& shots = session.shots;
@@ -78,9 +78,9 @@ TEST(ViewScript, StereoThenParallel) {
 // Größer twice and Undo gives the loaded picture back; Kleiner with Ok keeps a smaller one.
 TEST(ViewScript, SizeDialog) {
   const Session session =
-      runSession(loadCube(false, true) + snapshot("loaded") + "key a\nkey g\nkey Up\nkey Up\n" +
-                     snapshot("bigger") + "key Esc\n" + snapshot("undone") +
-                     "key g\nkey Down\nkey Return\n" + snapshot("smaller"),
+      runSession(loadFirstFile(false, true) + snapshot("loaded") +
+                     "key a\nkey g\nkey Up\nkey Up\n" + snapshot("bigger") + "key Esc\n" +
+                     snapshot("undone") + "key g\nkey Down\nkey Return\n" + snapshot("smaller"),
                  true);
   const Texts texts = {"    Größer", "    Kleiner", "Return: Ok", "Esc: Undo"};
   EXPECT_EQ(messagesOf(session), (Texts{texts[0], texts[1], texts[2], texts[3], texts[0], texts[1],

@@ -21,6 +21,7 @@
 #include "model/preparation.h"
 #include "model/work_file.h"
 #include "sample_files.h"
+#include "solid_checks.h"
 #include "sphere_hull.h"
 #include "test_solids.h"
 

@@ -293,6 +293,31 @@ TEST_F(ScreenInput, LocatorAnswerGoesToTheHighestTransformationHoldingIt) {
   EXPECT_EQ(errorText(), "");
 }
 
+// The data record of ginitloc reaches the screen: with keepCursorPosition the cursor
+// starts where the last request ended, whatever the initial position.
+TEST_F(ScreenInput, TheLocatorRecordKeepsTheCursorWhereTheLastRequestEnded) {
+  openScreen();
+  const Glimit echo{0, 0.215, 0, 0.16};
+  const Gloc elsewhere{0, Gpoint{0.1, 0.1}};
+  ginitloc(1, 1, Gloc{0, Gpoint{0.5, 0.2}}, 3, echo, Glocrec{});
+  giveKeys({KeyPress{0, 'M'}, KeyPress{13, 0}});
+  Gqloc moved;
+  greqloc(1, 1, &moved);
+  ginitloc(1, 1, elsewhere, 3, echo, Glocrec{.keepCursorPosition = true});
+  giveKeys({KeyPress{13, 0}});
+  Gqloc kept;
+  greqloc(1, 1, &kept);
+  EXPECT_EQ(kept.loc.position.x, moved.loc.position.x);
+  EXPECT_EQ(kept.loc.position.y, moved.loc.position.y);
+  ginitloc(1, 1, elsewhere, 3, echo, Glocrec{});
+  giveKeys({KeyPress{13, 0}});
+  Gqloc fresh;
+  greqloc(1, 1, &fresh);
+  EXPECT_NEAR(fresh.loc.position.x, 0.1, 0.01);
+  EXPECT_NEAR(fresh.loc.position.y, 0.1, 0.01);
+  EXPECT_EQ(errorText(), "");
+}
+
 TEST_F(ScreenInput, StringIsEditedInItsEchoAreaAndErasedAfterwards) {
   openScreen();
   const Glimit echo{0.1, 0.14, 0.05, 0.07};

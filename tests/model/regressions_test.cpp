@@ -7,6 +7,7 @@
 
 #include "model/fig_file.h"
 #include "model/work_file.h"
+#include "solid_checks.h"
 #include "temp_dir.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(Regressions, FigInputsFailCleanlyOrGiveClosedSolids) {
   forEachInput("fig_file", [](const std::string& text) {
     Solid solid;
     if (readFigText(text, solid, 0.05, nullptr) == 0) {
-      EXPECT_EQ(solid.vertices.size() + solid.faces.size(), solid.edges.size() + 2);
+      EXPECT_EQ(eulerCharacteristic(solid), 2);
     } else {
       EXPECT_TRUE(solid.vertices.empty());
     }

@@ -110,7 +110,7 @@ class LocatorTest : public KernelTest {
   PixelPoint request(int pet = 3, Glimit echoArea = {0, 0.215, 0, 0.16}) {
     const Framebuffer before = platform.screen;
     const std::optional<Gpoint> point =
-        requestLocator(platform, platform.locator, LocatorRequest{initial, pet, echoArea});
+        requestLocator(platform, platform.locator, LocatorRequest{initial, pet, echoArea, record});
     EXPECT_EQ(platform.screen.pixels, before.pixels) << "an echo was left on the screen";
     if (!point) return {-1, -1};
     const ScreenMapping& m = platform.mapping;
@@ -129,6 +129,7 @@ class LocatorTest : public KernelTest {
 
   PixelPoint start{300, 200};
   Gpoint initial;
+  Glocrec record;
 };
 
 std::string repeated(const std::string& lines, int times) {
@@ -161,7 +162,7 @@ TEST_F(LocatorTest, KeysMoveTheCursorFasterWhileTheSameKeyRepeats) {
     EXPECT_EQ(end.y, start.y + row.moved.y);
     EXPECT_EQ(platform.locator.lastCursorX, end.x);
     EXPECT_EQ(platform.locator.lastCursorY, end.y);
-    EXPECT_EQ(platform.locator.mouseResetPending, 1);
+    EXPECT_TRUE(platform.locator.mouseResetPending);
   }
 }
 
@@ -245,11 +246,11 @@ TEST_F(LocatorTest, AKeyboardRequestWithKeepCursorPositionStartsWhereTheLastOneE
   const PixelPoint first = request();
   EXPECT_EQ(first.y, start.y + 6);
   initial = ndcOf({100, 100});
-  platform.locator.keepCursorPosition = 1;
+  record.keepCursorPosition = true;
   const PixelPoint kept = request();
   EXPECT_EQ(kept.x, first.x + 1);
   EXPECT_EQ(kept.y, first.y);
-  platform.locator.keepCursorPosition = 0;
+  record.keepCursorPosition = false;
   EXPECT_EQ(request().x, 100);
 }
 
@@ -258,8 +259,8 @@ TEST_F(LocatorTest, TheMouseChoosesWithTheLeftButtonAndCancelsWithTheRight) {
   const PixelPoint chosen = request();
   EXPECT_EQ(chosen.x, static_cast<int>(platform.mapping.scaleX * 0.3));
   EXPECT_EQ(chosen.y, static_cast<int>(platform.mapping.scaleY * 0.2));
-  EXPECT_EQ(platform.locator.mouseFound, 1);
-  EXPECT_EQ(platform.locator.mouseResetPending, 0);
+  EXPECT_TRUE(platform.locator.mouseFound);
+  EXPECT_FALSE(platform.locator.mouseResetPending);
   releaseButtons();
   EXPECT_EQ(request().x, -1);
 }
@@ -274,8 +275,8 @@ TEST_F(LocatorTest, TheMouseIsKeptInsideTheEchoArea) {
 TEST_F(LocatorTest, WithoutAMouseTheNextRequestLooksForOneAgain) {
   script("key Return\n");
   request();
-  EXPECT_EQ(platform.locator.mouseFound, 0);
-  EXPECT_EQ(platform.locator.mouseResetPending, 1);
+  EXPECT_FALSE(platform.locator.mouseFound);
+  EXPECT_TRUE(platform.locator.mouseResetPending);
 }
 
 // Presses the left button at the first wait, wherever the mouse is.
@@ -290,13 +291,14 @@ class PressWhereItIs final : public Display {
 };
 
 TEST_F(LocatorTest, WithKeepCursorPositionTheMouseStaysWhereItWas) {
-  for (const int keep : {0, 1}) {
+  for (const bool keep : {false, true}) {
     SCOPED_TRACE(keep);
     platform.display = std::make_unique<PressWhereItIs>();
     mouseReset(platform);
     mouseSetPosition(platform, 500, 479 - 400);
     // As in point picking: the mouse was found by the request before.
-    platform.locator = LocatorState{0, 1, keep, 0, 0};
+    platform.locator = LocatorState{false, true, 0, 0};
+    record.keepCursorPosition = keep;
     const PixelPoint end = request();
     EXPECT_EQ(end.x, keep ? 500 : start.x);
     EXPECT_EQ(end.y, keep ? 400 : start.y);

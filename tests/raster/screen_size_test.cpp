@@ -12,7 +12,7 @@
 #include "file_text.h"
 #include "gks/gks.h"
 #include "kernel_fixture.h"
-#include "raster/screen_size_file.h"
+#include "platform/screen_size_file.h"
 #include "scoped_directory.h"
 
 namespace {

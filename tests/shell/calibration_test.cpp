@@ -32,7 +32,7 @@ class Calibration : public KernelTest {
   // Runs the dialog on the keys; returns its result.
   int calibrate(const std::string& keys) {
     giveKeys(keysOf(keys));
-    return calibrateScreen(platform, screen);
+    return calibrateScreen(platform, screen, ".");
   }
 
   // The texts the dialog showed, in order: transformation, position, colour and text.

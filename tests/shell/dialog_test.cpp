@@ -18,11 +18,10 @@
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "gks/gks.h"
+#include "headless_program.h"
 #include "platform/cp437.h"
 #include "platform/drives.h"
 #include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_display.h"
 #include "program/program.h"
 #include "run_program.h"
 #include "shell/layout.h"
@@ -35,35 +34,13 @@ class Dialogs : public ::testing::Test {
  protected:
   // Opens the screen with the menu built, the mouse present or not as the script says.
   void start(const std::string& scriptText) {
-    ScriptParse parsed = parseScript(scriptText);
-    ASSERT_EQ(parsed.error, "");
-    const bool mouse = parsed.script.mouse;
-    platform.display = std::make_unique<ScriptDisplay>(std::move(parsed.script));
-    platform.trace.file.reset(std::tmpfile());
-    program = std::make_unique<Program>(platform);
-    errors = openKernel(*program);
-    ASSERT_TRUE(chooseWorkstation(*program));
-    setPictureTransformations(*program);
-    openWorkstations(*program, false);
-    program->prompt.mousePresent = mouse ? 1 : 0;
-    buildMenu(*program);
+    headless.start(scriptText, {.withMenu = true, .traced = true});
   }
-  void TearDown() override { gemergencyclosegks(); }
+  std::string trace() const { return headless.traceText(); }
 
-  // The trace written so far.
-  std::string trace() {
-    std::FILE* file = platform.trace.file.get();
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fseek(file, 0, SEEK_END);
-    return text;
-  }
-
-  Platform platform;
-  std::unique_ptr<Program> program;
-  FilePtr errors;
+  HeadlessProgram headless;
+  Platform& platform = headless.platform;
+  std::unique_ptr<Program>& program = headless.program;
 };
 
 TEST_F(Dialogs, YesNoByKeys) {

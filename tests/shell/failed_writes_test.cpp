@@ -19,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int countWith(const ProgramRun& run, const std::string& text) {
-  return static_cast<int>(traceWith(run, text).size());
-}
-
 int linesOf(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }

@@ -9,26 +9,13 @@
 #include <string>
 
 #include "print_system.h"
-#include "run_program.h"
+#include "program_session.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int countLines(const ProgramRun& run, const std::string& text) {
-  return static_cast<int>(traceWith(run, text).size());
-}
-
-void expectLinesInOrder(const ProgramRun& run, std::initializer_list<std::string> texts) {
-  auto at = run.trace.begin();
-  for (const std::string& text : texts) {
-    at = std::find_if(at, run.trace.end(),
-                      [&](const auto& line) { return line.find(text) != std::string::npos; });
-    ASSERT_NE(at, run.trace.end()) << text;
-    ++at;
-  }
-}
 
 // A text the trace shows: transformation, point, colour and the text.
 struct ShownText {
@@ -117,8 +104,8 @@ TEST(Info, ShowsNineteenLines) {
   EXPECT_EQ(shown.front(), "Zeile 1");
   EXPECT_EQ(shown.back(), "Zeile 19");
   EXPECT_EQ(traceWith(run, "text 1 -0.95 -0.9 2 \"Zeile 19\"").size(), 1u);
-  EXPECT_EQ(countLines(run, "not found."), 0);
-  EXPECT_EQ(countLines(run, "\"Verlassen:   \""), 1);
+  EXPECT_EQ(countWith(run, "not found."), 0);
+  EXPECT_EQ(countWith(run, "\"Verlassen:   \""), 1);
 }
 
 TEST(Info, LongLineWrapsAndUtf8IsRead) {
@@ -140,7 +127,7 @@ TEST(Info, TheSeventiethCharacterOfALineIsShownInsideThePicture) {
   const ProgramRun run = runProgram(setup);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   // The inside of the picture frame on the vga screen: nothing else is drawn there.
-  const std::vector<Rgb> picture = regionOf(readSnapshot(shot), 131, 39, 636, 476);
+  const std::vector<Rgb> picture = insideFrame(readSnapshot(shot));
   ASSERT_FALSE(picture.empty());
   EXPECT_TRUE(std::ranges::any_of(picture, [&](Rgb pixel) { return pixel != picture.front(); }));
 }
@@ -148,16 +135,16 @@ TEST(Info, TheSeventiethCharacterOfALineIsShownInsideThePicture) {
 TEST(Info, EmptyFileShowsNothingButCountsAsShown) {
   const ProgramRun run = runInfo("info.txt", "");
   EXPECT_TRUE(infoShown(run).empty());
-  EXPECT_EQ(countLines(run, "not found."), 0);
-  EXPECT_EQ(countLines(run, "\"Verlassen:   \""), 1);
+  EXPECT_EQ(countWith(run, "not found."), 0);
+  EXPECT_EQ(countWith(run, "\"Verlassen:   \""), 1);
 }
 
 TEST(Info, MissingFileIsReported) {
   const ProgramRun run = runInfo("", "");
   EXPECT_TRUE(infoShown(run).empty());
-  expectLinesInOrder(run, {"text 20 -1.8 6 2 \"The file:\"", "text 20 -1.8 5 2 \"INFO.TXT\"",
-                           "text 20 -1.8 4 2 \"with info-text\"", "text 20 -1.8 3 2 \"not found.\"",
-                           "\"Verlassen:   \""});
+  expectInOrder(run, {"text 20 -1.8 6 2 \"The file:\"", "text 20 -1.8 5 2 \"INFO.TXT\"",
+                      "text 20 -1.8 4 2 \"with info-text\"", "text 20 -1.8 3 2 \"not found.\"",
+                      "\"Verlassen:   \""});
 }
 
 TEST(Info, CopyNoticeFitsThePromptColumn) {
@@ -173,7 +160,7 @@ TEST(Info, CopyNoticeFitsThePromptColumn) {
     ASSERT_NE(found, lines.end()) << "line " << line;
     EXPECT_LE(found->size() - head.size() - 1, 15u) << *found;
   }
-  EXPECT_EQ(countLines(run, "text 20 -1.8 0 2 \"Verlassen:   \""), 1);
+  EXPECT_EQ(countWith(run, "text 20 -1.8 0 2 \"Verlassen:   \""), 1);
 }
 
 // The print systems the tests meet: a default printer that is ready, none at all, one
@@ -216,12 +203,12 @@ struct PrintSetup {
 TEST(Print, ReadyPrinterPrintsAtOnceAndSaysWhere) {
   const PrintSetup print(PrintSystem::ready);
   const ProgramRun run = print.run("mouse off\nkey Space\nkey D\n");
-  EXPECT_EQ(countLines(run, "Drucker nicht"), 0);
-  EXPECT_EQ(countLines(run, "bell"), 1);
-  EXPECT_EQ(countLines(run, "print druck-001.png"), 1);
+  EXPECT_EQ(countWith(run, "Drucker nicht"), 0);
+  EXPECT_EQ(countWith(run, "bell"), 1);
+  EXPECT_EQ(countWith(run, "print druck-001.png"), 1);
   EXPECT_TRUE(fs::exists(print.dir / "work" / "druck-001.png"));
   EXPECT_EQ(print.lpCalls(), "-d buero " + (print.dir / "work" / "druck-001.png").string() + "\n");
-  expectLinesInOrder(run, {"print druck-001.png", "text 20 -1.8 7 2 \"gedruckt auf\"",
+  expectInOrder(run, {"print druck-001.png", "text 20 -1.8 7 2 \"gedruckt auf\"",
                            "text 20 -1.8 6 2 \"buero\""});
 }
 
@@ -255,17 +242,17 @@ TEST(Print, WithoutAReadyPrinterAsksFirst) {
     const PrintSetup print(row.system);
     const ProgramRun run = print.run(row.script);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(countLines(run, "text 20 -1.8 7 2 \"Drucker nicht\""), 1);
-    EXPECT_EQ(countLines(run, "text 20 -1.8 6 2 \"betriebsbereit.\""), 1);
-    EXPECT_EQ(countLines(run, "text 20 -1.8 4 0 \" Doch drucken? \""), 1);
-    EXPECT_EQ(countLines(run, "bell"), row.saved ? 2 : 1);
-    EXPECT_EQ(countLines(run, "print druck-001.png"), row.saved ? 1 : 0);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"Drucker nicht\""), 1);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"betriebsbereit.\""), 1);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 4 0 \" Doch drucken? \""), 1);
+    EXPECT_EQ(countWith(run, "bell"), row.saved ? 2 : 1);
+    EXPECT_EQ(countWith(run, "print druck-001.png"), row.saved ? 1 : 0);
     EXPECT_EQ(fs::exists(print.dir / "work" / "druck-001.png"), row.saved);
     EXPECT_EQ(print.lpCalls(), "");  // nothing is sent to a printer that is not ready
     // "Ja" saves the hardcopy as a file and says which.
-    EXPECT_EQ(countLines(run, "text 20 -1.8 7 2 \"gespeichert als\""), row.saved ? 1 : 0);
-    EXPECT_EQ(countLines(run, "text 20 -1.8 6 2 \"druck-001.png\""), row.saved ? 1 : 0);
-    EXPECT_EQ(countLines(run, "gedruckt auf"), 0);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"gespeichert als\""), row.saved ? 1 : 0);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"druck-001.png\""), row.saved ? 1 : 0);
+    EXPECT_EQ(countWith(run, "gedruckt auf"), 0);
   }
 }
 
@@ -285,10 +272,10 @@ TEST(Print, FailureIsShown) {
     const PrintSetup print(PrintSystem::ready, row.lpRefuses);
     const ProgramRun run = print.run("mouse off\nkey Space\nkey D\nkey x\n", row.workDir);
     EXPECT_EQ(run.exitCode, 0);
-    expectLinesInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"mißlungen...\"",
+    expectInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"mißlungen...\"",
                              "text 20 -1.8 4 2 \"Verlassen:   \""});
-    EXPECT_EQ(countLines(run, "bell"), 0);
-    EXPECT_EQ(countLines(run, "gedruckt auf"), 0);
+    EXPECT_EQ(countWith(run, "bell"), 0);
+    EXPECT_EQ(countWith(run, "gedruckt auf"), 0);
   }
 }
 
@@ -318,7 +305,7 @@ TEST(Print, TheConfirmationStaysUntilTheNextKeyOrClick) {
     const ProgramRun run = print.run(row.start + shot("before.png") + row.print + "wait 1000\n" +
                                      shot("confirmed.png") + row.next + shot("after.png"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(countLines(run, "\"gedruckt auf\""), 1);
+    EXPECT_EQ(countWith(run, "\"gedruckt auf\""), 1);
     EXPECT_NE(promptAreaOf(shots / "confirmed.png"), promptAreaOf(shots / "before.png"));
     EXPECT_EQ(promptAreaOf(shots / "after.png"), promptAreaOf(shots / "before.png"));
     const auto confirmed = std::ranges::find(run.trace, "text 20 -1.8 6 2 \"buero\"");

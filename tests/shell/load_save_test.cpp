@@ -14,8 +14,9 @@
 
 #include "model/fig_file.h"
 #include "model/work_file.h"
-#include "run_program.h"
+#include "program_session.h"
 #include "sample_files.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 
 namespace {
@@ -55,9 +56,8 @@ Picture regionIn(const fs::path& snapshot, const Region& region) {
   return regionOf(readSnapshot(snapshot), region.left, region.top, region.right, region.bottom);
 }
 
-// The inside of the picture frame.
 Picture pictureIn(const fs::path& snapshot) {
-  return regionIn(snapshot, {131, 39, 636, 476});
+  return insideFrame(readSnapshot(snapshot));
 }
 
 // Pictures compared as a whole (their bytes would flood a failure message).
@@ -76,33 +76,10 @@ std::string repeat(const std::string& line, int times) {
   return lines;
 }
 
-// A run with the fixture directory as drive C: and its snapshots in a directory of its own.
-struct Session {
-  explicit Session(const fs::path& driveC) : shots("shots") { setup.workDir = driveC; }
-  ProgramSetup setup;
-  ScratchDir shots;
-  ProgramRun run;
-
-  // The script line that takes snapshot number index.
-  std::string snapshot(int index) const { return "snapshot " + shot(index).string() + "\n"; }
-  fs::path shot(int index) const { return shots.path / ("shot" + std::to_string(index) + ".png"); }
-  Picture picture(int index) const { return pictureIn(shot(index)); }
-  const ProgramRun& start(const std::string& script) {
-    setup.script = script;
-    run = runProgram(setup);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return run;
-  }
-};
-
 const std::string keyboardStart = "mouse off\nkey Space\n";
 const std::string mouseStart = "mouse on\nkey Space\n";
 const std::string laden = "key L\n";
 const std::string ladenByMouse = "click 7 0 0\n";
-
-int countWith(const ProgramRun& run, const std::string& text) {
-  return static_cast<int>(traceWith(run, text).size());
-}
 
 // The names written on a list line (1 to 6), in order.
 std::vector<std::string> namesOnLine(const ProgramRun& run, int line) {
@@ -146,7 +123,7 @@ std::map<std::string, Picture> referencePictures(const std::vector<ListFile>& fi
     runs.push_back(std::async(std::launch::async, [file] {
       ScratchDir dir("single");
       writeListFile(dir.path, file);
-      Session session(dir.path);
+      ProgramSession session(dir.path);
       session.start(keyboardStart + laden + "key Return\n" + session.snapshot(0));
       return std::pair{file.solid, session.picture(0)};
     }));
@@ -172,7 +149,7 @@ void expectChoices(const std::vector<ListFile>& files, const std::string& start,
                    const std::string& open, const std::vector<ChoiceRow>& rows) {
   ScratchDir dir("list");
   for (const ListFile& file : files) writeListFile(dir.path, file);
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   std::string script = start;
   for (const ChoiceRow& row : rows)
     script += open + row.input + session.snapshot(static_cast<int>(&row - rows.data()));
@@ -193,7 +170,7 @@ TEST(FileList, WorkFilesFirstThenFiguresEachSortedWhateverTheCase) {
   writeFile(dir.path / "notes.txt", "not a solid");
   writeFile(dir.path / "cube.pfig", "not a solid");
   fs::create_directory(dir.path / "folder.fig");
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   // Down to the last name scrolls one name at a time; one more wraps to the first.
   const ProgramRun& run =
       session.start(keyboardStart + laden + repeat("key Down", 10) + "key Esc\n");
@@ -278,7 +255,7 @@ TEST(FileList, MouseLinesAndScrollBar) {
 TEST(FileList, ThumbShowsThePlaceInTheList) {
   ScratchDir dir("thumb");
   for (const ListFile& file : tenFiles) writeListFile(dir.path, file);
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   const ProgramRun& run = session.start(mouseStart + ladenByMouse + clickScroll(2.2) +
                                         clickScroll(3.5) + "click 20 0 4 right\n");
   // Upper box under the top button, then directly above the bottom button, then one name back.
@@ -307,7 +284,7 @@ TEST(Loading, NothingChosenKeepsTheWork) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Session session(driveC.path);
+    ProgramSession session(driveC.path);
     session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
     const bool byMouse = row.start == mouseStart;
     const std::string choose = byMouse ? clickLine(1) : "key Return\n";
@@ -329,7 +306,7 @@ TEST(DriveChoice, CurrentOrUnavailableDriveChangesNothing) {
   writeFile(elsewhere.path / "plain", "a file, not a directory");
   for (const bool byMouse : {false, true}) {
     SCOPED_TRACE(byMouse ? "mouse" : "keys");
-    Session session(driveC.path);
+    ProgramSession session(driveC.path);
     session.setup.env["VISTRANO_DRIVE_A"] = (elsewhere.path / "missing").string();
     session.setup.env["VISTRANO_DRIVE_B"] = (elsewhere.path / "plain").string();
     const std::string tries = byMouse ? "click 12 0.6 0\nclick 12 -0.6 0\nclick 12 0 0\n"
@@ -355,7 +332,7 @@ TEST(DriveChoice, NewListStartsFromItsTop) {
   writeListFile(driveA.path, {"only.p", "tetra"});
   for (const bool byMouse : {false, true}) {
     SCOPED_TRACE(byMouse ? "mouse" : "keys");
-    Session session(driveC.path);
+    ProgramSession session(driveC.path);
     session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
     const std::string choose =
         byMouse ? mouseStart + ladenByMouse + clickScroll(2.2) + "click 12 -0.6 0\n" + clickLine(1)
@@ -380,7 +357,7 @@ TEST(DriveChoice, RelativeDirectoriesBelongToTheStartDirectory) {
   writeFile(driveC.path / "disk_a" / "tetra.fig", sampleFig("tetra"));
   writeFile(driveC.path / "disk_b" / "octa.fig", sampleFig("octa"));
   writeFile(driveC.path / "cube.fig", sampleFig("cube"));
-  Session session(driveC.path);
+  ProgramSession session(driveC.path);
   session.setup.env["VISTRANO_DRIVE_A"] = "disk_a";
   session.setup.env["VISTRANO_DRIVE_B"] = "disk_b";
   const ProgramRun& run = session.start(
@@ -395,7 +372,7 @@ TEST(Loading, EverySampleSolidThroughTheDialog) {
   ScratchDir dir("samples");
   const std::vector<fs::path> samples = sampleSolidFiles(VISTRANO_FIGURES_DIR);
   for (const fs::path& sample : samples) fs::copy_file(sample, dir.path / sample.filename());
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   std::string script = keyboardStart;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     script += laden + repeat("key Down", static_cast<int>(i)) + "key Return\n" +
@@ -424,7 +401,7 @@ TEST(Loading, EveryLessonThroughTheDialogWithItsCut) {
   }
   for (const fs::path& sample : sampleSolidFiles(VISTRANO_FIGURES_DIR))
     fs::copy_file(sample, dir.path / sample.filename());
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   std::string script = keyboardStart;
   for (std::size_t i = 0; i < lessons.size(); ++i) {
     script += laden + repeat("key Down", static_cast<int>(i)) + "key Return\nkey j\n";
@@ -442,7 +419,7 @@ TEST(Loading, LongNamesLoadTheFilesTheyName) {
   ScratchDir dir("long");
   writeFile(dir.path / "a_rather_long_name.p", sampleWork("cube"));
   writeFile(dir.path / "Dodecahedron.FIG", sampleFig("dodeca"));
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   const ProgramRun& run =
       session.start(keyboardStart + laden + "key Return\n" + session.snapshot(0) + laden +
                     "key Down\nkey Return\n" + session.snapshot(1));
@@ -467,7 +444,7 @@ TEST(Loading, BrokenFilesFailVisiblyAndKeepTheWork) {
   ScratchDir dir("broken");
   writeFile(dir.path / "z_good.fig", sampleFig("cube"));
   for (const auto& [name, text] : broken) writeFile(dir.path / name, text);
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   const int count = static_cast<int>(broken.size());
   std::string script = keyboardStart;
   for (int index = 0; index < count; ++index) {
@@ -503,7 +480,7 @@ TEST(Loading, EveryWayOutLeavesThePromptAreaAsItWas) {
   writeFile(driveC.path / "a_cut.p", sampleWork("cube", 0.5));
   writeFile(driveC.path / "b_broken.p", "not saved work");
   writeFile(driveC.path / "c_cube.fig", sampleFig("cube"));
-  Session session(driveC.path);
+  ProgramSession session(driveC.path);
   session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
   std::string script = keyboardStart;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -528,7 +505,7 @@ TEST(Loading, StoredCutIsDrawnOnYes) {
   writeFile(dir.path / "c_plain.p", sampleWork("cube"));
   for (const bool byMouse : {false, true}) {
     SCOPED_TRACE(byMouse ? "mouse" : "keys");
-    Session session(dir.path);
+    ProgramSession session(dir.path);
     const std::string open = byMouse ? ladenByMouse : laden;
     const std::string yes = byMouse ? "click 20 -1.0 2.2\n" : "key j\n";
     const std::string no = byMouse ? "click 20 0.2 2.2\n" : "key n\n";
@@ -574,7 +551,7 @@ TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
     SCOPED_TRACE(row.name);
     ScratchDir dir("save");
     writeFile(dir.path / row.file, row.text);
-    Session session(dir.path);
+    ProgramSession session(dir.path);
     const std::string showCut = row.cut ? "key j\n" : "";
     const std::string saveCut = row.cut ? (row.keepCut ? "key j\n" : "key n\n") : "";
     const ProgramRun& run =
@@ -599,7 +576,7 @@ TEST(Saving, ExistingNamesAreNeverOverwritten) {
   writeFile(dir.path / "cube.fig", sampleFig("cube"));
   writeFile(dir.path / "kubus.p", "kept as it is");
   writeFile(dir.path / "ALT.P", "kept too");
-  Session session(dir.path);
+  ProgramSession session(dir.path);
   const std::string save = "key S\nkey n\n";
   const ProgramRun& run = session.start(keyboardStart + laden + "key Down\nkey Down\nkey Return\n" +
                                         save + "type kubus\nkey Return\nkey Esc\n" + save +
@@ -631,7 +608,7 @@ TEST(Saving, EveryWayOutLeavesTheScreenAsItWas) {
   };
   ScratchDir driveC("c"), driveA("a");
   writeFile(driveC.path / "cube.fig", sampleFig("cube"));
-  Session session(driveC.path);
+  ProgramSession session(driveC.path);
   session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
   std::string script = keyboardStart + laden + "key Return\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -657,7 +634,7 @@ TEST(Saving, EveryWayOutLeavesTheScreenAsItWas) {
 TEST(Saving, DriveChangeUndoAndNothingLoaded) {
   ScratchDir driveC("c"), driveA("a");
   writeFile(driveC.path / "cube.fig", sampleFig("cube"));
-  Session session(driveC.path);
+  ProgramSession session(driveC.path);
   session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
   const ProgramRun& run =
       session.start(keyboardStart + "key S\n" + laden + "key Return\n" +
@@ -678,7 +655,7 @@ TEST(Saving, DriveChangeUndoAndNothingLoaded) {
 TEST(Saving, FailedWriteIsReported) {
   ScratchDir driveC("c");
   writeFile(driveC.path / "cube.fig", sampleFig("cube"));
-  Session session(driveC.path);
+  ProgramSession session(driveC.path);
   session.setup.env["VISTRANO_DRIVE_A"] = "/proc";
   const ProgramRun& run =
       session.start(keyboardStart + laden + "key Return\nkey S\nkey j\nkey a\nkey Return\n" +

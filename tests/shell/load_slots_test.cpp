@@ -10,10 +10,9 @@
 
 #include "commands/koerper/load_command.h"
 #include "gks/gks.h"
+#include "headless_program.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
-#include "platform/script.h"
-#include "platform/script_display.h"
 #include "program/program.h"
 #include "run_program.h"
 #include "shell/layout.h"
@@ -33,30 +32,18 @@ class LoadSlots : public ::testing::Test {
     std::ofstream(drive.path / "cube.p") << workFileText(cube(), cut, 1);
     std::ofstream(drive.path / "damaged.p") << workFileText(cube(), cut, 1).substr(0, 200);
   }
-  void TearDown() override {
-    gemergencyclosegks();
-    fs::current_path(startDir);
-  }
+  void TearDown() override { fs::current_path(startDir); }
 
   // Opens the screen with the menu built, then runs Laden on the script's keys.
   void load(const std::string& keys) {
-    ScriptParse parsed = parseScript("mouse off\n" + keys);
-    ASSERT_EQ(parsed.error, "");
-    program.reset();
-    platform = std::make_unique<Platform>();
-    platform->display = std::make_unique<ScriptDisplay>(std::move(parsed.script));
-    program = std::make_unique<Program>(*platform);
-    errors = openKernel(*program);
-    ASSERT_TRUE(openScreen(*program, false));
-    buildMenu(*program);
+    headless.start("mouse off\n" + keys, {.withMenu = true});
     loadCommand(*program);
   }
 
   fs::path startDir = fs::current_path();
   ScratchDir drive{"slots"};
-  std::unique_ptr<Platform> platform;
-  std::unique_ptr<Program> program;
-  FilePtr errors;
+  HeadlessProgram headless;
+  std::unique_ptr<Program>& program = headless.program;
 };
 
 void expectSameTopology(const Solid& copy, const Solid& solid) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "run_program.h"
+#include "program_session.h"
 
 namespace {
 
@@ -29,17 +29,6 @@ int lineWith(const ProgramRun& run, const std::string& text, int from = 0) {
     if (run.trace[i].find(text) != std::string::npos) return i;
   }
   return -1;
-}
-
-// The texts appear in this order.
-void expectInOrder(const ProgramRun& run, std::initializer_list<std::string> texts) {
-  int at = 0;
-  for (const std::string& text : texts) {
-    SCOPED_TRACE(text);
-    const int found = lineWith(run, text, at);
-    ASSERT_GE(found, 0) << "not shown after line " << at;
-    at = found + 1;
-  }
 }
 
 ProgramRun runWith(const std::string& script, const std::string& menuFile = "") {

@@ -25,6 +25,11 @@ TEST(StartUp, HelpWordsPrintTheHelpAndOpenNothing) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("\n\t/A\tU kunt een andere schermverhouding opgeven.\n", 0), 0u);
     EXPECT_NE(run.out.find("<Alt> P, uitzetten gaat ook weer met <Alt> P.\n"), std::string::npos);
+    EXPECT_TRUE(
+        run.out.ends_with("[DATEI]: öffnet DATEI (.fig, .p); --version: die Version\n"
+                          "Usage: vistrano [options] [FILE]: opens FILE (.fig, .p); "
+                          "--version: the version\n"))
+        << run.out;
     EXPECT_TRUE(run.trace.empty()) << "the title screen was shown";
   }
 }

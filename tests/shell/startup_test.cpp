@@ -24,28 +24,47 @@ Options parse(std::vector<std::string_view> words) {
   return parseOptions(words);
 }
 
+// Today's words keep their places; a two-character word after "/" or "-" is skipped; the
+// first other word is the file.
 TEST(Options, WordsAndTheirPlaces) {
   struct Row {
     const char* name;
     std::vector<std::string_view> words;
     bool help, calibrate, ps, fine;
+    std::string file;
+    bool version = false;
   };
   const std::vector<Row> rows = {
-      {"none", {}, false, false, false, false},
-      {"help /?", {"/?"}, true, false, false, false},
-      {"help -?", {"-?"}, true, false, false, false},
-      {"help ?", {"?"}, true, false, false, false},
-      {"help --help", {"--help"}, true, false, false, false},
-      {"help -h", {"-h"}, true, false, false, false},
-      {"help second is ignored", {"/G", "/?"}, false, false, false, true},
-      {"/A then /P", {"/A", "/P"}, false, true, true, false},
-      {"/P then /A", {"/P", "/A"}, false, false, true, false},
-      {"/a lower case", {"/a"}, false, true, false, false},
-      {"/g", {"/g"}, false, false, false, true},
-      {"/G twice", {"/G", "/G"}, false, false, false, true},
-      {"/p second", {"/g", "/p"}, false, false, true, true},
-      {"third word ignored", {"/G", "x", "/P"}, false, false, false, true},
-      {"unknown words", {"/X", "hello"}, false, false, false, false},
+      {"none", {}, false, false, false, false, ""},
+      {"help /?", {"/?"}, true, false, false, false, ""},
+      {"help -?", {"-?"}, true, false, false, false, ""},
+      {"help ?", {"?"}, true, false, false, false, ""},
+      {"help --help", {"--help"}, true, false, false, false, ""},
+      {"help -h", {"-h"}, true, false, false, false, ""},
+      {"help before a file", {"-h", "cube.fig"}, true, false, false, false, ""},
+      {"help second is ignored", {"/G", "/?"}, false, false, false, true, ""},
+      {"--help second is no file", {"/G", "--help"}, false, false, false, true, ""},
+      {"/A then /P", {"/A", "/P"}, false, true, true, false, ""},
+      {"/P then /A", {"/P", "/A"}, false, false, true, false, ""},
+      {"/a lower case", {"/a"}, false, true, false, false, ""},
+      {"/g", {"/g"}, false, false, false, true, ""},
+      {"/G twice", {"/G", "/G"}, false, false, false, true, ""},
+      {"/p second", {"/g", "/p"}, false, false, true, true, ""},
+      {"/P third is neither switch nor file", {"/G", "x", "/P"}, false, false, false, true, "x"},
+      {"unknown two-character options", {"/X", "-q", "hello"}, false, false, false, false, "hello"},
+      {"a file", {"cube.fig"}, false, false, false, false, "cube.fig"},
+      {"an option after a file", {"cube.fig", "/P"}, false, false, true, false, "cube.fig"},
+      {"a file after two options",
+       {"/G", "/P", "sub/work.p"},
+       false,
+       false,
+       true,
+       true,
+       "sub/work.p"},
+      {"the second file is ignored", {"a.fig", "b.fig"}, false, false, false, false, "a.fig"},
+      {"a longer word with a dash is a file", {"--wrong"}, false, false, false, false, "--wrong"},
+      {"--version", {"--version"}, false, false, false, false, "", true},
+      {"--version second is no file", {"/G", "--version"}, false, false, false, true, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -54,6 +73,8 @@ TEST(Options, WordsAndTheirPlaces) {
     EXPECT_EQ(o.calibrate, row.calibrate);
     EXPECT_EQ(o.psRequested, row.ps);
     EXPECT_EQ(o.fineSnap, row.fine);
+    EXPECT_EQ(o.file, row.file);
+    EXPECT_EQ(o.version, row.version);
   }
 }
 
@@ -76,7 +97,9 @@ TEST(Options, HelpTextByteForByte) {
       "\t\tRE.VA te schrijven.\n"
       "\t\tTijdens werken met het programma activeer je dit schrijven met\n"
       "\t\t<Alt> P, uitzetten gaat ook weer met <Alt> P.\n"
-      "\nMeer informatie over deze opties vindt u in de handleiding bij het programma.\n\n";
+      "\nMeer informatie over deze opties vindt u in de handleiding bij het programma.\n\n"
+      "Aufruf: vistrano [Optionen] [DATEI]: öffnet DATEI (.fig, .p); --version: die Version\n"
+      "Usage: vistrano [options] [FILE]: opens FILE (.fig, .p); --version: the version\n";
   EXPECT_EQ(text, expected);
 }
 

@@ -10,7 +10,7 @@
 
 #include "gks/gks.h"
 #include "platform/platform.h"
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 // Hands out its keys one per wait; the clock moves a second per key.
 class ListedKeys final : public Display {

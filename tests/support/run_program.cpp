@@ -143,7 +143,8 @@ ProgramRun runProgram(const ProgramSetup& setup) {
   env.try_emplace("VISTRANO_TRACE", trace.string());
   const std::vector<std::string> envStrings = environmentFor(env);
 
-  std::vector<std::string> argStrings{VISTRANO_BINARY};
+  const std::string program = setup.program.empty() ? VISTRANO_BINARY : setup.program.string();
+  std::vector<std::string> argStrings{program};
   argStrings.insert(argStrings.end(), setup.args.begin(), setup.args.end());
   std::vector<char*> argv;
   for (const auto& a : argStrings) argv.push_back(const_cast<char*>(a.c_str()));
@@ -162,10 +163,10 @@ ProgramRun runProgram(const ProgramSetup& setup) {
   int failed = 0;
   {
     const ChildFileSizeLimit limit(setup.fileSizeLimit);
-    failed = posix_spawn(&pid, VISTRANO_BINARY, &actions, nullptr, argv.data(), envp.data());
+    failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   }
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start " VISTRANO_BINARY);
+  if (failed != 0) throw std::runtime_error("cannot start " + program);
 
   ProgramRun run;
   const int status = waitOrKill(pid, tracePipe ? &*tracePipe : nullptr);
@@ -184,4 +185,8 @@ std::vector<std::string> traceWith(const ProgramRun& run, const std::string& tex
     if (line.find(text) != std::string::npos) lines.push_back(line);
   }
   return lines;
+}
+
+int countWith(const ProgramRun& run, const std::string& text) {
+  return static_cast<int>(traceWith(run, text).size());
 }

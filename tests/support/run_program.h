@@ -17,6 +17,7 @@ struct ProgramRun {
 };
 
 struct ProgramSetup {
+  std::filesystem::path program;           // the program run; the one of this build when empty
   std::string script;                      // the script text (VISTRANO_SCRIPT)
   std::vector<std::string> args;           // command-line words
   std::map<std::string, std::string> env;  // further environment variables
@@ -40,5 +41,6 @@ struct ScratchDir {
 
 ProgramRun runProgram(const ProgramSetup& setup);
 
-// Trace lines that contain the given text.
+// Trace lines that contain the given text, and how many there are.
 std::vector<std::string> traceWith(const ProgramRun& run, const std::string& text);
+int countWith(const ProgramRun& run, const std::string& text);

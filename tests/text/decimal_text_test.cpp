@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "comma_locale.h"
@@ -43,6 +44,9 @@ TEST(DecimalText, WritesAsPrintfInTheCLocale) {
       const auto result =
           std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
       EXPECT_EQ(fixedDecimals(value, decimals), std::string(buffer, result.ptr));
+      char printed[400];
+      std::snprintf(printed, sizeof printed, "%.*g", decimals + 6, value);
+      EXPECT_EQ(significantDigits(value, decimals + 6), printed);
     }
   }
 }
@@ -52,6 +56,7 @@ TEST(DecimalText, IgnoresTheUsersLocale) {
   if (comma.get() == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
   const UsingLocale inComma(comma.get());
   EXPECT_EQ(fixedDecimals(1234.5, 2), "1234.50");
+  EXPECT_EQ(significantDigits(1234.5, 9), "1234.5");
   const auto read = readDecimal("1234.5");
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->value, 1234.5);

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "geometry/section.h"
 #include "model/work_file.h"
-#include "run_program.h"
+#include "program_session.h"
+#include "screen_layout.h"
 #include "view/corner_names.h"
 #include "view/projection.h"
 
@@ -21,10 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The VGA screen: 640 x 480 pixels, text cells of 8 x 16, the display's height over its
-// width, and the height of the menu bar, in normalized coordinates.
-constexpr double screenAspect = 0.16 / 0.215;
-constexpr double menuBand = 0.055;
+// width.
 constexpr int cellWidth = 8, cellHeight = 16;
+const double screenAspect = vgaAspect();
 
 // A text written in the picture area: transformation, position, the text.
 struct Letter {
@@ -38,24 +37,17 @@ struct Box {
   double left, right, bottom, top;
 };
 
-// The window and viewport of the picture (1) and of the two side-by-side views.
-struct Mapping {
-  double wx0, wx1, wy0, wy1, vx0, vx1, vy0, vy1;
-};
-
-Mapping mappingOf(int transform) {
-  const double top = screenAspect - menuBand;
-  if (transform == 18) return {-0.9, 0.9, -1.8, 1.8, 0.21, 0.59, 0.02, 0.98 * top};
-  if (transform == 19) return {-0.9, 0.9, -1.8, 1.8, 0.61, 0.99, 0.02, 0.98 * top};
-  return {-1, 1, -1, 1, 0.2, 1, 0, top};
+// The window and viewport of the picture (1) or of one of the two side-by-side views.
+TransformationLayout mappingOf(int transform) {
+  return layoutOf(transform == 18 || transform == 19 ? transform : 1, screenAspect, 0, 0);
 }
 
 // The cells of a letter: it extends away from the origin of its transformation.
 Box boxOf(const Letter& l) {
-  const Mapping m = mappingOf(l.transform);
-  const double px = (m.vx0 + (l.x - m.wx0) / (m.wx1 - m.wx0) * (m.vx1 - m.vx0)) * 640;
+  const Glimit w = mappingOf(l.transform).window, v = mappingOf(l.transform).viewport;
+  const double px = (v.xmin + (l.x - w.xmin) / (w.xmax - w.xmin) * (v.xmax - v.xmin)) * 640;
   const double py =
-      (m.vy0 + (l.y - m.wy0) / (m.wy1 - m.wy0) * (m.vy1 - m.vy0)) / screenAspect * 480;
+      (v.ymin + (l.y - w.ymin) / (w.ymax - w.ymin) * (v.ymax - v.ymin)) / screenAspect * 480;
   const double width = cellWidth * static_cast<double>(l.name.size());
   const bool right = l.x > 0 || (l.x == 0) || (l.y == 0);
   const bool up = l.y > 0 && l.x != 0;
@@ -126,15 +118,10 @@ const char* const namesOn =
 
 // The lesson loaded with its cut and Namen on, then the script.
 ProgramRun runLesson(const std::string& lesson, const std::string& script) {
-  ScratchDir dir("letters");
-  fs::copy_file(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), dir.path / (lesson + ".p"));
-  std::ofstream(dir.path / "menu.txt") << namesOn;
-  ProgramSetup setup;
-  setup.workDir = dir.path;
-  setup.script = "mouse off\nkey Space\nkey l\nkey Return\nkey j\n" + script;
-  ProgramRun run = runProgram(setup);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return run;
+  ProgramSession session;
+  fs::copy_file(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), session.dir / (lesson + ".p"));
+  session.write("menu.txt", namesOn);
+  return session.start(loadFirstFile(false, true) + script);
 }
 
 // Form, left when its views are done; the net, left in its view of the finished net.
@@ -153,7 +140,7 @@ Corners cornersOf(const std::string& lesson) {
   EXPECT_EQ(readWorkFile(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), solid, section), 0);
   EXPECT_EQ(computeSection(section, solid, 0.05), 0);
   ViewState view;
-  view.pictureShape = 0.8 / (screenAspect - menuBand);
+  view.pictureShape = pictureShapeOn(screenAspect);
   projectVertices(solid.vertices, view);
   projectVertices(section.vertices, view);
   Corners corners;

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "geometry/plane.h"
+#include "screen_layout.h"
 #include "test_solids.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
 
 namespace {
 
-constexpr double menuBand = 0.055;
-
-void layOutScreen(double h) {
+// The bundles and text attributes of the program's screen; the picture transformations
+// come from its layout.
+void layOutScreen(Program& program) {
   gsetasf({GBUNDLED, GBUNDLED, GINDIVIDUAL, GBUNDLED, GBUNDLED, GINDIVIDUAL, GINDIVIDUAL,
            GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL, GINDIVIDUAL});
   gsetcolourrep(1, 0, {1, 1, 1});
@@ -24,11 +25,7 @@ void layOutScreen(double h) {
   gsetlinerep(1, 4, {1, 2.5, 1});
   gsetlinerep(1, 6, {1, 1.0, 0});
   gsetlinerep(1, 7, {3, 1.0, 2});
-  gsetwindow(1, {-1, 1, -1, 1});
-  gsetviewport(1, {0.2, 1, 0, h - menuBand});
-  for (int tnr : {18, 19}) gsetwindow(tnr, {-0.9, 0.9, -1.8, 1.8});
-  gsetviewport(18, {0.21, 0.59, 0.02, 0.98 * (h - menuBand)});
-  gsetviewport(19, {0.61, 0.99, 0.02, 0.98 * (h - menuBand)});
+  setPictureTransformations(program);
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gsettextcolour(2);
   gsetcharheight(0.5);
@@ -57,11 +54,11 @@ void SceneTest::SetUp() {
   gopenws(1, "stdout", "vga");
   gsetwswindow(1, {0, 1, 0, h});
   gactivatews(1);
-  layOutScreen(h);
   program.layout.screenAspect = h;
   program.layout.pixelWidth = 1.0 / 640;
   program.layout.pixelHeight = 1.0 / 480;
-  program.view.pictureShape = 0.8 / (h - menuBand);
+  program.view.pictureShape = pictureShapeOn(h);
+  layOutScreen(program);
 
   program.slots.workSolid = turned(cube(), 0.5, 0.7);
   Solid& section = program.slots.section;

@@ -14,7 +14,7 @@
 #include "gks/gks.h"
 #include "platform/platform.h"
 #include "program/program.h"
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 // A vertex whose model x, y and picture position are both (sx, sy).
 Vertex pictureVertex(double sx, double sy);

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "geometry/plane.h"
 #include "model/fig_file.h"
-#include "model/work_file.h"
 #include "platform/framebuffer.h"
-#include "run_program.h"
+#include "program_session.h"
+#include "screen_layout.h"
 #include "snapshot.h"
 #include "test_solids.h"
 
@@ -23,7 +22,7 @@ const Rgb blue{0, 0, 255}, orange{255, 102, 0}, green{0, 255, 0};
 struct Screen : Snapshot {
   // Pixels of the colour inside the picture frame, away from the menu column and bar.
   int inPicture(Rgb colour) const {
-    const std::vector<Rgb> inside = regionOf(*this, 130, 40, width - 4, height - 4);
+    const std::vector<Rgb> inside = pictureArea(*this);
     return static_cast<int>(std::ranges::count(inside, colour));
   }
 };
@@ -40,14 +39,12 @@ std::string menuFile(int central, int stereo, int hatch, int massiv, int names) 
 }
 
 // The sample cube, turned so that three faces look away, with a cut through it.
-void writeCutCube(const std::filesystem::path& path) {
+void writeCutCube(ProgramSession& session, const std::string& fileName) {
   Solid cube;
   ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
-  cube = turned(cube, 0.5, 0.7);
-  Solid section;
-  section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
-  normalizePlane(section.faces.front());
-  ASSERT_EQ(writeWorkFile(path, cube, section, 1), 0);
+  Face cut{0.3, 0.2, 0.9, 0.3, {}};
+  normalizePlane(cut);
+  session.writeWork(fileName, turned(cube, 0.5, 0.7), cut);
 }
 
 struct Shown {
@@ -56,16 +53,12 @@ struct Shown {
 };
 
 Shown runWith(int central, int stereo, int hatch, int massiv, int names) {
-  ProgramSetup setup;
-  setup.workDir = freshDirectory("scene");
-  std::ofstream(setup.workDir / "menu.txt") << menuFile(central, stereo, hatch, massiv, names);
-  writeCutCube(setup.workDir / "wuerfel.p");
-  setup.script = "mouse off\nkey Space\nkey l\nkey Return\nkey j\nsnapshot scene.png\n";
+  ProgramSession session;
+  session.write("menu.txt", menuFile(central, stereo, hatch, massiv, names));
+  writeCutCube(session, "wuerfel.p");
   Shown shown;
-  shown.run = runProgram(setup);
-  EXPECT_EQ(shown.run.exitCode, 0) << shown.run.err;
-  shown.screen = {readSnapshot(setup.workDir / "scene.png")};
-  std::filesystem::remove_all(setup.workDir);
+  shown.run = session.start(loadFirstFile(false, true) + snapshot("scene"));
+  shown.screen = {readSnapshot(session.dir / "scene.png")};
   EXPECT_FALSE(shown.screen.pixels.empty());
   return shown;
 }

@@ -110,8 +110,9 @@ void buildNet(Program& program, int view) {
   NetCorners corners;
   unfoldNet(program, scope.cut(), corners, view);
   gselnormtran(view);
-  const int solidLetters =
-      program.settings.showNames ? static_cast<int>(program.slots.workSolid.vertices.size()) : 0;
+  const int solidLetters = program.settings.showNames != 0
+                               ? static_cast<int>(program.slots.workSolid.vertices.size())
+                               : 0;
   labelNet(program, program.slots.netSolid, corners, solidLetters + 1, true);
   scope.projectWorkSolidAsBefore();
   waitForOk(program, 7);

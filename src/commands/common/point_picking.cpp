@@ -28,6 +28,7 @@ struct PickLoop {
   std::array<Gpoint, 4> table{};  // the picture position of the k-th point
   std::array<int, 4> bundles{};   // the marker bundle of the k-th point
   int count = 0;
+  bool keepCursor = false;  // the next request starts where this one ended
 
   Gpoint last() const { return table[static_cast<std::size_t>(count)]; }
 
@@ -42,7 +43,7 @@ struct PickLoop {
     --count;
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : gone;
-    program.platform.locator.keepCursorPosition = 1;
+    keepCursor = true;
   }
 
   // The marks and the lines between them, drawn again after the solid was: erasing a
@@ -58,11 +59,12 @@ struct PickLoop {
 
   void chosen(const Gpoint& clicked, const DivisionBar* bar, int n) {
     PickState& pick = program.pick;
-    table[static_cast<std::size_t>(count + 1)] = clicked;
+    const std::size_t next = static_cast<std::size_t>(count) + 1;
+    table[next] = clicked;
     if (const int bundle = pickMarked(program, points, {clicked.x, clicked.y}); bundle != 0) {
       const Gpoint snapped{points.back().sx, points.back().sy};
-      table[static_cast<std::size_t>(count + 1)] = snapped;
-      bundles[static_cast<std::size_t>(count + 1)] = bundle;
+      table[next] = snapped;
+      bundles[next] = bundle;
       pick.initialPosition = snapped;
       ++count;
       pick.echoType = 4;
@@ -70,7 +72,7 @@ struct PickLoop {
       return;
     }
     if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
-    if (n > 1) program.platform.locator.keepCursorPosition = 1;
+    if (n > 1) keepCursor = true;
     drawScene(program);
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : clicked;
@@ -87,9 +89,10 @@ struct PickLoop {
   }
 };
 
-void initLocator(const Program& program) {
+void initLocator(const Program& program, bool keepCursor) {
   ginitloc(program.layout.screenWorkstation, 1, {1, program.pick.initialPosition},
-           program.pick.echoType, program.layout.pictureEchoArea, Glocrec{});
+           program.pick.echoType, program.layout.pictureEchoArea,
+           Glocrec{.keepCursorPosition = keepCursor});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
@@ -99,7 +102,6 @@ void settleInput(Program& program) {
   } else {
     flushKeys(program.platform);
   }
-  program.platform.locator.keepCursorPosition = 0;
 }
 
 }  // namespace
@@ -111,11 +113,12 @@ int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
   std::optional<DivisionBar> bar;
   if (n == 3) bar = showDivisionBar(program);
   PickLoop loop{program, pickedPoints};
-  initLocator(program);
+  initLocator(program, false);
   for (;;) {
     Gqloc answer;
     greqloc(program.layout.screenWorkstation, 1, &answer);
     settleInput(program);
+    loop.keepCursor = false;
     if (answer.status == GNONE) {
       if (loop.count == 0) return 1;
       loop.takeBack();
@@ -125,7 +128,7 @@ int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
       loop.elsewhere();
     }
     if (loop.count == n) return 0;
-    initLocator(program);
+    initLocator(program, loop.keepCursor);
   }
 }
 

@@ -66,8 +66,14 @@ bool loadLine(Program& program, int line) {
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
+  return loadFile(program, entry.fileName);
+}
+
+}  // namespace
+
+bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
-  if (readChosenFile(program, entry.fileName, solid, section) != 0) {
+  if (readChosenFile(program, file, solid, section) != 0) {
     // The failure stands alone: the list and any progress word of the reader go first.
     clearPromptArea(program, 0);
     reportFailure(program, 7, 8);
@@ -80,20 +86,17 @@ bool loadLine(Program& program, int line) {
   return true;
 }
 
-// A stored cut is offered only when its plane still cuts the solid, and drawn only when
-// the user wants it. Its backup keeps the corners and the plane only, as for every
-// accepted cut.
-void offerStoredCut(Program& program) {
+// A stored cut is offered only when its plane still cuts the solid. Its backup keeps the
+// corners and the plane only, as for every accepted cut.
+void takeStoredCut(Program& program, bool ask) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || askYesNo(program, 6, " Mit Schnitt?", 0) != 2) {
+  if (recomputeSection(program) != 0 || (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != 2)) {
     releaseSolid(slots.section);
     return;
   }
   drawSolid(program, slots.section, 1);
   copySolid(slots.sectionBackup, slots.section, 0);
 }
-
-}  // namespace
 
 void loadCommand(Program& program) {
   showDriveLetters(program);
@@ -108,6 +111,6 @@ void loadCommand(Program& program) {
   // that pixel back.
   clearPromptArea(program, 1);
   clearDriveBox(program);
-  if (loaded && !program.slots.section.faces.empty()) offerStoredCut(program);
+  if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
   gselnormtran(1);
 }

@@ -25,17 +25,3 @@ bool writeScreenSize(const std::filesystem::path& dir, const ScreenSize& size);
 
 // Whether the size can be a screen's picture: its height over its width from 0.3 to 3.
 bool isScreenShape(const ScreenSize& size);
-
-// What the screen descriptions keep of the file while the kernel is open.
-struct ScreenSizeMemory {
-  bool familyRead = false;
-  std::optional<ScreenSize> family;
-  bool shapeRejected = false;  // the line on standard error was written
-};
-
-// The file's size as the description of a screen type reads it: "hercules" every time it
-// is asked, the description shared by the other types once, so that the first of them
-// set up fixes it for the run. A size that cannot be a screen's is ignored, as if there
-// were no file, with one line on standard error in the run.
-std::optional<ScreenSize> describedScreenSize(std::string_view typeName, ScreenSizeMemory& memory,
-                                              const std::filesystem::path& dir);

@@ -1,4 +1,4 @@
-// Checks of the invariants of a prepared solid, shared by the model tests.
+// Checks of the invariants of a solid: its faces as preparation leaves them, and V - E + F.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "gks/gks.h"
 #include "platform/platform.h"
-#include "postscript/postscript_file.h"
 
 // Opens the kernel with the program's workstation types. The screens show on the platform
 // and take their input from it, their texts go to its trace; scherm.afm is read afresh
-// for each opening. The first failed write of a PostScript file is told to
-// onPostScriptFailure.
+// for each opening, from the platform's screenSizeFolder. The first failed write of a
+// PostScript file is told to onPostScriptFailure, with its error number (errno).
 void gopengks(std::FILE* errorFile, Platform& platform,
-              WriteFailureHandler onPostScriptFailure = {});
+              std::function<void(int error)> onPostScriptFailure = {});

@@ -1,7 +1,6 @@
-#include "raster/screen_size_file.h"
+#include "platform/screen_size_file.h"
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "files/file_start.h"
@@ -20,7 +19,7 @@ constexpr std::size_t maxScreenSizeBytes = 4096;
 
 // "%lf": white space, then the longest number in the C locale; nullopt when none starts there.
 std::optional<double> scanNumber(const char*& at, const char* end) {
-  while (at != end && std::isspace(static_cast<unsigned char>(*at))) ++at;
+  while (at != end && std::isspace(static_cast<unsigned char>(*at)) != 0) ++at;
   const char* start = at != end && *at == '+' ? at + 1 : at;
   const auto number = readDecimal(std::string_view(start, static_cast<std::size_t>(end - start)));
   if (!number) return std::nullopt;
@@ -54,32 +53,4 @@ bool writeScreenSize(const fs::path& dir, const ScreenSize& size) {
 bool isScreenShape(const ScreenSize& size) {
   const double aspect = size.height / size.width;
   return aspect >= 0.3 && aspect <= 3;
-}
-
-namespace {
-
-// The file's size when it can be a screen's.
-std::optional<ScreenSize> usableScreenSize(ScreenSizeMemory& memory, const fs::path& dir) {
-  const std::optional<ScreenSize> size = readScreenSize(dir);
-  if (!size || isScreenShape(*size)) return size;
-  if (!memory.shapeRejected) {
-    std::fprintf(stderr,
-                 "vistrano: scherm.afm: %g by %g m cannot be a screen's picture; "
-                 "the default size is used\n",
-                 size->width, size->height);
-    memory.shapeRejected = true;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<ScreenSize> describedScreenSize(std::string_view typeName, ScreenSizeMemory& memory,
-                                              const fs::path& dir) {
-  if (typeName == "hercules") return usableScreenSize(memory, dir);
-  if (!memory.familyRead) {
-    memory.family = usableScreenSize(memory, dir);
-    memory.familyRead = true;
-  }
-  return memory.family;
 }

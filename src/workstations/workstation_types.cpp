@@ -1,11 +1,10 @@
-#include "shell/workstation_types.h"
+#include "workstations/workstation_types.h"
 
 #include <memory>
 
 #include "gks/workstation.h"
 #include "postscript/postscript.h"
 #include "raster/raster_workstation.h"
-#include "raster/screen_size_file.h"
 #include "raster/screen_types.h"
 
 namespace {
@@ -23,6 +22,7 @@ WorkstationTypes programWorkstationTypes(Platform& platform,
                                          const WriteFailureHandler& onPostScriptFailure) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
+  sizes->folder = platform.screenSizeFolder;
   for (const ScreenType& screen : allScreenTypes()) {
     all.types.push_back(screenWorkstationType(platform, screen, sizes));
   }
@@ -39,6 +39,7 @@ WorkstationTypes programWorkstationTypes(Platform& platform,
 
 }  // namespace
 
-void gopengks(std::FILE* errorFile, Platform& platform, WriteFailureHandler onPostScriptFailure) {
+void gopengks(std::FILE* errorFile, Platform& platform,
+              std::function<void(int error)> onPostScriptFailure) {
   gopengks(errorFile, programWorkstationTypes(platform, onPostScriptFailure));
 }

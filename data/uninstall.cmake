@@ -1,0 +1,23 @@
+# make uninstall: removes every file that install_manifest.txt (manifest) lists, under the
+# same DESTDIR as the install, then the program's own folders once they are empty, and
+# updates the desktop's caches.
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "${manifest} is missing: nothing was installed from this build")
+endif()
+file(STRINGS "${manifest}" files)
+list(TRANSFORM files PREPEND "$ENV{DESTDIR}")
+foreach(file IN LISTS files)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(name "${folder}" NAME)
+  if(name STREQUAL "vistrano" AND IS_DIRECTORY "${folder}")
+    file(GLOB left "${folder}/*")
+    if(NOT left)
+      file(REMOVE_RECURSE "${folder}")
+    endif()
+  endif()
+endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/update-desktop-caches.cmake)
