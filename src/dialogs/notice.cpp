@@ -20,8 +20,10 @@ std::vector<std::string> noticeLines(const PromptState& prompt, int lineCount) {
   lines.insert(lines.end(), name.begin(), name.end());
   if (static_cast<int>(lines.size()) <= lineCount) return lines;
   // One line: both when they fit, else the name, which tells where the work went.
-  const std::string both = prompt.noticeHead + ' ' + prompt.noticeName;
-  const std::string& line = both.size() <= narrowLineWidth ? both : prompt.noticeName;
+  const std::string both =
+      prompt.noticeName.empty() ? prompt.noticeHead : prompt.noticeHead + ' ' + prompt.noticeName;
+  const bool fits = both.size() <= narrowLineWidth || prompt.noticeName.empty();
+  const std::string& line = fits ? both : prompt.noticeName;
   return {line.substr(0, narrowLineWidth)};
 }
 

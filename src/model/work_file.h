@@ -7,18 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include "model/read_fault.h"
 #include "model/solid.h"
 
 // Reads saved work. 0: workSolid holds the stored solid, and section's face list the
 // stored CutPlane when the file has a valid cut line. 1: the file cannot be read or is
-// malformed; workSolid and section are then empty.
-int readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section);
-int readWorkText(std::string_view text, Solid& workSolid, Solid& section);
+// malformed; workSolid and section are then empty, and fault (when given) says where and
+// why.
+int readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section,
+                 ReadFault* fault = nullptr);
+int readWorkText(std::string_view text, Solid& workSolid, Solid& section,
+                 ReadFault* fault = nullptr);
 
 // The text of a .p file for solid; with withCut 1 and a CutPlane in section, the cut line.
 std::string workFileText(const Solid& solid, const Solid& section, int withCut);
 
 // Writes workFileText to fileName through a temporary file. 0 when written; 1 when the
-// drive does not answer or anything failed, fileName untouched then.
+// drive does not answer or anything failed, fileName untouched then (error, when given,
+// holds the errno of the failure).
 int writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
-                  int withCut);
+                  int withCut, int* error = nullptr);

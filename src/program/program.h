@@ -21,6 +21,7 @@ struct ShellState {
   int psWorkstation = 0;        // 2 while the PostScript workstation is open
   int psActive = 0;             // 1 while drawings also go to the PostScript file
   bool psWriteFailed = false;   // a write to the PostScript file failed; nothing more goes there
+  int psWriteError = 0;         // the errno of that failure
   double snapTolerance = 0.05;  // 0.01 with /G
   int currentMenu = 1;
   int currentEntry = 1;

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/failure_report.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "files/failure_text.h"
 #include "program/program.h"
 #include "view/writing_mark.h"
 #include "workstations/workstation_types.h"
@@ -69,6 +71,7 @@ FilePtr openKernel(Program& program) {
   gopengks(errorFile.get(), program.platform, [&shell = program.shell](int error) {
     std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
     shell.psWriteFailed = true;
+    shell.psWriteError = error;
   });
   return errorFile;
 }
@@ -209,8 +212,10 @@ void closeWorkstations(Program& program) {
 void endFailedPostScript(Program& program) {
   ShellState& shell = program.shell;
   if (!shell.psWriteFailed || shell.psWorkstation == 0) return;
+  clearPromptArea(program, 0);
   showPromptLine(program, 1, 1, "re.va");
-  reportFailure(program, 2, 4);
+  reportFailureWhy(program, writeFailureText(shell.psWriteError),
+                   {.line = 2, .okLine = 4, .firstFree = 2});
   clearPromptArea(program, 0);
   if (writingPostScript(program)) showWritingMark(program, false);
   gclosews(psWs);

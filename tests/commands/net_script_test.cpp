@@ -265,6 +265,21 @@ TEST(NetScript, PrintingTheNet) {
   EXPECT_EQ(session.count("text 20 -1.8 7 2 \"gedruckt auf buero\""), 1);
 }
 
+// Enlarging and shrinking stop at the net's largest and smallest size; the free prompt line
+// says so until the next key.
+TEST(NetScript, AStepBeyondTheSizesIsRefusedWithItsReason) {
+  std::string larger, smaller;
+  for (int step = 0; step < 60; ++step) larger += "key Up\n" + afterKey;
+  for (int step = 0; step < 160; ++step) smaller += "key Down\n" + afterKey;
+  const NetSession session =
+      runNet(loaded(false) + massive + net + larger + snapshot("largest") + "key Up\n" + afterKey +
+                 snapshot("still") + smaller + "key Return\n",
+             false);
+  EXPECT_EQ(session.shots.at("still"), session.shots.at("largest"));
+  EXPECT_GE(session.count("text 20 -1.8 7 2 \"größer geht nicht\""), 2);
+  EXPECT_GE(session.count("text 20 -1.8 7 2 \"kleiner geht nicht\""), 1);
+}
+
 // With Zentral or Stereo on, the net is built flat (the same letters as in parallel
 // projection) and the picture afterwards is the one before the command.
 TEST(NetScript, ProjectionIsFlatAndComesBack) {

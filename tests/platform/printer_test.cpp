@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,14 +110,15 @@ TEST_F(PrintCommands, LpGetsThePrinterAndTheFileAsWords) {
 TEST_F(PrintCommands, HardcopiesNeverReplaceAFile) {
   Framebuffer screen = makeFramebuffer(4, 3, 16);
   std::ofstream(dir / "druck-001.png") << "keep";
-  const auto first = writeHardcopy(screen, dir);
-  const auto second = writeHardcopy(screen, dir);
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->filename(), "druck-002.png");
-  EXPECT_EQ(second->filename(), "druck-003.png");
+  const HardcopyFile first = writeHardcopy(screen, dir);
+  const HardcopyFile second = writeHardcopy(screen, dir);
+  ASSERT_EQ(first.error, 0);
+  ASSERT_EQ(second.error, 0);
+  EXPECT_EQ(first.path.filename(), "druck-002.png");
+  EXPECT_EQ(second.path.filename(), "druck-003.png");
   EXPECT_EQ(readText(dir / "druck-001.png"), "keep");
-  EXPECT_EQ(readText(*first).substr(1, 3), "PNG");
-  EXPECT_FALSE(writeHardcopy(screen, dir / "missing"));
+  EXPECT_EQ(readText(first.path).substr(1, 3), "PNG");
+  EXPECT_EQ(writeHardcopy(screen, dir / "missing").error, ENOENT);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(Print, ReadyPrinterPrintsAtOnceAndSaysWhere) {
   EXPECT_TRUE(fs::exists(print.dir / "work" / "druck-001.png"));
   EXPECT_EQ(print.lpCalls(), "-d buero " + (print.dir / "work" / "druck-001.png").string() + "\n");
   expectInOrder(run, {"print druck-001.png", "text 20 -1.8 7 2 \"gedruckt auf\"",
-                           "text 20 -1.8 6 2 \"buero\""});
+                      "text 20 -1.8 6 2 \"buero\""});
 }
 
 TEST(Print, WithoutAReadyPrinterAsksFirst) {
@@ -256,26 +256,31 @@ TEST(Print, WithoutAReadyPrinterAsksFirst) {
   }
 }
 
-// A hardcopy that cannot be written, or that the printer does not take, is reported and
-// gets no success bell.
-TEST(Print, FailureIsShown) {
+// A hardcopy that cannot be written, or that the printer does not take, is reported with
+// its reason between the failure and the Ok, and gets no success bell; a hardcopy the
+// printer refused stays as a file, and the menu then says so.
+TEST(Print, FailureIsShownWithItsReason) {
   struct Row {
     const char* name;
     bool lpRefuses;
     const char* workDir;  // where the program runs; empty: a writable directory
+    std::string reason;
+    bool saved;
   };
   // Not even root can create a file in /proc.
-  const Row rows[] = {{"printer refuses the job", true, ""},
-                      {"no file can be written", false, "/proc"}};
+  const Row rows[] = {{"printer refuses the job", true, "", "Drucker lehnt ab", true},
+                      {"no file can be written", false, "/proc", "Ordner fehlt", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const PrintSetup print(PrintSystem::ready, row.lpRefuses);
     const ProgramRun run = print.run("mouse off\nkey Space\nkey D\nkey x\n", row.workDir);
     EXPECT_EQ(run.exitCode, 0);
-    expectInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"mißlungen...\"",
-                             "text 20 -1.8 4 2 \"Verlassen:   \""});
+    expectInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 5 2 \"" + row.reason + "\"",
+                        "text 20 -1.8 6 2 \"mißlungen...\"", "text 20 -1.8 4 2 \"Verlassen:   \""});
+    EXPECT_EQ(run.err, "vistrano: druck-001.png: " + row.reason + "\n");
     EXPECT_EQ(countWith(run, "bell"), 0);
     EXPECT_EQ(countWith(run, "gedruckt auf"), 0);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"druck-001.png\""), row.saved ? 1 : 0);
   }
 }
 

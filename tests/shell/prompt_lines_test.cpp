@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/failure_report.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -42,6 +43,26 @@ TEST(PromptLines, AWiderLineForTheNarrowFace) {
   EXPECT_EQ(promptLines("gedruckt auf buero", narrowLineWidth), Lines{"gedruckt auf buero"});
   EXPECT_EQ(promptLines("gespeichert als druck-001.png", narrowLineWidth),
             (Lines{"gespeichert als", "druck-001.png"}));
+}
+
+// A reason stands right above its failure line where the free lines there hold it, else
+// between the failure and the Ok, else below the Ok.
+TEST(ReasonLine, AboveTheFailureElseBeforeTheOkElseAfterIt) {
+  struct Row {
+    const char* name;
+    int count;
+    FailureLines lines;
+    int first;
+  };
+  const Row rows[] = {
+      {"Laden, three lines", 3, {7, 8, 1}, 4},   {"Laden, one line", 1, {7, 8, 1}, 6},
+      {"Drucken, one line", 1, {2, 4, 2}, 3},    {"Drucken, two lines", 2, {2, 4, 2}, 5},
+      {"Ausführen, two lines", 2, {5, 7, 1}, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(reasonLine(row.count, row.lines), row.first);
+  }
 }
 
 }  // namespace

@@ -116,13 +116,14 @@ test('a session with the keyboard shows what the native program shows', async ()
   await session.page.browserContext().close();
 });
 
-test('a file the user opens joins the list; one that is no solid fails as on the desktop', async () => {
+test('a file the user opens joins the list; one that is no solid fails as on the desktop, and the bar says why', async () => {
+  // The eleven lessons stand before the figures in the list: aaa.fig is the twelfth name.
   const script = `
 mouse off
 key Space
 key L
 snapshot list.png
-key Return
+${'key Down\n'.repeat(11)}key Return
 snapshot failed.png
 `;
   const broken = path.join(scratchDirectory('user'), 'aaa.fig');
@@ -133,6 +134,9 @@ snapshot failed.png
   await session.page.waitForFunction(() => FS.readdir('/figures').includes('aaa.fig'));
   const mismatches = await runInPage(session, script, native.shots);
   assert.deepEqual(mismatches, []);
+  // The reason the prompt gives stands in the bar as well.
+  assert.equal(await session.page.$eval('#message', (bar) => bar.textContent),
+    'vistrano: aaa.fig: Zeile 1: Anzahl der Ecken erwartet');
   await session.page.browserContext().close();
 });
 

@@ -55,8 +55,16 @@ void letterNet(Program& program, const NetCorners& corners, bool draw) {
 void actOn(Program& program, int key) {
   Solid& net = program.slots.netSolid;
   const TurnState& turn = program.turn;
-  if (key == key::up) zoomNet(program, largerStep);
-  if (key == key::down) zoomNet(program, smallerStep);
+  // A step beyond the net's largest or smallest size is not taken; the one free prompt
+  // line says so until the next key.
+  if (key == key::up && zoomNet(program, largerStep) == 0) {
+    postNotice(program, "größer geht nicht", "");
+    showNotice(program, 1);
+  }
+  if (key == key::down && zoomNet(program, smallerStep) == 0) {
+    postNotice(program, "kleiner geht nicht", "");
+    showNotice(program, 1);
+  }
   if (key == key::end) turnInScreenPlane(program, net, -turn.turnSin, turn.turnCos, 1, 0);
   if (key == key::pageDown) turnInScreenPlane(program, net, turn.turnSin, turn.turnCos, 1, 0);
   if (key == 'S' || key == 's') toggleSmallSteps(program);

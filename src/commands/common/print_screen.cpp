@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/failure_report.h"
 #include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "files/failure_text.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "program/program.h"
@@ -23,12 +25,20 @@ bool printAnyway(Program& program) {
   return answer == 2;
 }
 
-// A hardcopy that could not be written or was refused by the printer is said so, as a
-// failed save is, not passed over in silence.
-void reportPrintFailure(Program& program) {
-  showPromptLine(program, 1, 1, "Drucken");
-  reportFailure(program, 2, 4);
+// "Drucken" on line 1, the failure on line 2, the Ok on line 4.
+constexpr FailureLines failureLines{.line = 2, .okLine = 4, .firstFree = 2};
+
+// A hardcopy that could not be written or was refused by the printer is said so, and why,
+// as a failed save is, not passed over in silence.
+void reportPrintFailure(Program& program, const Hardcopy& hardcopy) {
+  const bool refused = hardcopy.outcome == HardcopyOutcome::refused;
   clearPromptArea(program, 0);
+  showPromptLine(program, 1, 1, "Drucken");
+  reportFailureOf(program, hardcopy.fileName,
+                  refused ? "Drucker lehnt ab" : writeFailureText(hardcopy.error), failureLines);
+  clearPromptArea(program, 0);
+  // The printer's refusal leaves the hardcopy as a file.
+  if (refused) postNotice(program, "gespeichert als", hardcopy.fileName);
 }
 
 }  // namespace
@@ -44,7 +54,7 @@ void printScreen(Program& program) {
       ringBell(program.platform);
       postNotice(program, "gespeichert als", hardcopy.fileName);
     } else {
-      reportPrintFailure(program);
+      reportPrintFailure(program, hardcopy);
     }
   }
   gselnormtran(1);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dialogs/drive_box.h"
+#include "dialogs/failure_report.h"
 #include "dialogs/file_list.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
@@ -41,14 +42,15 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// 0 when the file was read into solid (and its stored cut into section).
+// 0 when the file was read into solid (and its stored cut into section); else fault says
+// where and why not.
 int readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
-                   Solid& section) {
-  if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
+                   Solid& section, ReadFault& fault) {
+  if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section, &fault);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     showPromptLine(program, line, show ? 1 : 0, cp437(text));
   };
-  return readFigFile(fileName, solid, program.shell.snapTolerance, reporter);
+  return readFigFile(fileName, solid, program.shell.snapTolerance, reporter, &fault);
 }
 
 void drawLoadedSolid(Program& program) {
@@ -73,10 +75,13 @@ bool loadLine(Program& program, int line) {
 
 bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
-  if (readChosenFile(program, file, solid, section) != 0) {
-    // The failure stands alone: the list and any progress word of the reader go first.
+  ReadFault fault;
+  if (readChosenFile(program, file, solid, section, fault) != 0) {
+    // The failure stands alone, with its reason: the list and any progress word of the
+    // reader go first.
     clearPromptArea(program, 0);
-    reportFailure(program, 7, 8);
+    reportFailureOf(program, file, faultText(fault, "\n"),
+                    {.line = 7, .okLine = 8, .firstFree = 1});
     return false;
   }
   releaseWork(program);

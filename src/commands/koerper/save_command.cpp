@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "dialogs/drive_box.h"
+#include "dialogs/failure_report.h"
 #include "dialogs/keys.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
+#include "files/failure_text.h"
 #include "model/work_file.h"
 #include "program/program.h"
 
@@ -55,11 +58,16 @@ void saveCommand(Program& program) {
   }
   int withCut = 0;
   if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
+  int error = 0;
   if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                    withCut) != 0) {
-    // A failed write is said so: the work is not on the disk.
-    reportFailure(program, 7, 8);
+                    withCut, &error) != 0) {
+    // A failed write is said so, and why: the work is not on the disk.
     clearPromptArea(program, 0);
+    reportFailureOf(program, fileName, writeFailureText(error),
+                    {.line = 7, .okLine = 8, .firstFree = 1});
+    clearPromptArea(program, 0);
+  } else {
+    postNotice(program, "gespeichert als", fileName);
   }
   gselnormtran(1);
 }

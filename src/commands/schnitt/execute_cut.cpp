@@ -6,9 +6,12 @@
 #include "commands/schnitt/cut_commands.h"
 #include "commands/schnitt/half_choice.h"
 #include "dialogs/drive_box.h"
+#include "dialogs/failure_report.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
+#include "files/failure_text.h"
 #include "geometry/section.h"
 #include "geometry/split.h"
 #include "model/lists.h"
@@ -41,17 +44,24 @@ void showParts(Program& program, SplitParts& parts) {
   if (writing) gdeactivatews(ps);
 }
 
+// Where Ausführen says that something failed.
+constexpr FailureLines failureLines{.line = 5, .okLine = 7, .firstFree = 1};
+
 // The rest under a name the user gives, on the current drive, as it was cut (not
-// centred). Esc at the name leaves it unsaved; a failed write is said.
+// centred). Esc at the name leaves it unsaved; a failed write is said, and why, a saved
+// rest is confirmed when the menu comes back.
 void saveRest(Program& program, const Solid& rest) {
   showPromptLine(program, 6, 1, "Return: Ok");
   showPromptLine(program, 7, 1, "Esc: verwerfen");
   const std::string fileName = askSaveName(program);
   clearPromptArea(program, 0);
   if (fileName.empty()) return;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0) != 0) {
-    reportFailure(program, 5, 7);
+  int error = 0;
+  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0, &error) != 0) {
+    reportFailureOf(program, fileName, writeFailureText(error), failureLines);
     clearPromptArea(program, 0);
+  } else {
+    postNotice(program, "gespeichert als", fileName);
   }
 }
 
@@ -83,6 +93,9 @@ int splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
   SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
   if (parts.result == split::inFace) {
+    // The plane lies in a face: the part on its other side would be no solid.
+    reportFailureWhy(program, "ein Teil ohne Volumen", failureLines);
+    clearPromptArea(program, 0);
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
     return 1;
@@ -93,7 +106,7 @@ int splitAtCut(Program& program) {
   if (parts.result == split::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailure(program, 5, 7);
+    reportFailureWhy(program, "ein Teil nicht geschlossen", failureLines);
     clearPromptArea(program, 0);
   }
   releaseSolid(slots.section);
