@@ -2,6 +2,7 @@
 // Bewegen step, one Drehen step, one Größe step, a turned family of 16 members.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "headless_program.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -26,11 +28,11 @@ void showSample(Program& program, const char* figure) {
   SolidSlots& slots = program.slots;
   readFigFile(std::filesystem::path(VISTRANO_FIGURES) / figure, slots.workSolid, 0.05, {});
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
   slots.section.faces.assign(1, Face{0, 0, 1, 0.3, {}});
   recomputeSection(program);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
 }
 
 // The program headless on the vga screen, with the sample drawn.
@@ -50,8 +52,8 @@ void BM_BewegenStep(benchmark::State& state) {
   Program& program = scene.program();
   int direction = 1;
   for (auto _ : state) {
-    stepCut(program, 0, direction);
-    drawSolid(program, program.slots.workSolid, 1);
+    stepCut(program, false, direction);
+    drawSolid(program, program.slots.workSolid, pictureView);
     direction = -direction;
   }
 }
@@ -62,7 +64,8 @@ void BM_DrehenStep(benchmark::State& state) {
   Scene scene(figures[state.range(0)]);
   Program& program = scene.program();
   for (auto _ : state) {
-    turnAboutX(program, program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    turnAboutX(program, std::sin(program.turn.turnStep), std::cos(program.turn.turnStep),
+               {.withSolid = true, .view = pictureView, .redraw = true});
   }
 }
 BENCHMARK(BM_DrehenStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "commands/ansicht/net_unfolding.h"
 #include "headless_program.h"
 #include "model/lists.h"
+#include "program/transformations.h"
 #include "test_solids.h"
 
 namespace {
@@ -26,7 +27,7 @@ void unfold(benchmark::State& state, const Solid& solid) {
   program.slots.workSolid = solid;
   NetCorners corners;
   for (auto _ : state) {
-    unfoldNet(program, {}, corners, 19);
+    unfoldNet(program, {}, corners, rightView);
     benchmark::DoNotOptimize(program.slots.netSolid.vertices.data());
   }
   releaseSolid(program.slots.netSolid);

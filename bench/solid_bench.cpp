@@ -19,7 +19,7 @@ namespace {
 
 Solid preparedHull(int corners) {
   Solid solid = convexHull(randomSpherePoints(corners, 7)).figure;
-  if (prepareFigSolid(solid, 0.05, nullptr) != 0) std::abort();
+  if (!prepareFigSolid(solid, 0.05, nullptr)) std::abort();
   return solid;
 }
 
@@ -30,7 +30,7 @@ struct Scene {
     program.slots.workSolid = preparedHull(1002);
     program.slots.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
     normalizePlane(program.slots.section.faces.front());
-    if (recomputeSection(program) != 0) std::abort();
+    if (!recomputeSection(program)) std::abort();
     projectScene(program);
     drawScene(program);
   }
@@ -42,7 +42,7 @@ void BM_PrepareHullOf5000Corners(benchmark::State& state) {
   const Solid figure = convexHull(randomSpherePoints(5000, 7)).figure;
   for (auto _ : state) {
     Solid solid;
-    copySolid(solid, figure, 1);
+    copySolid(solid, figure, Copy::whole);
     benchmark::DoNotOptimize(prepareFigSolid(solid, 0.05, nullptr));
   }
 }

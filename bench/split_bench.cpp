@@ -52,7 +52,7 @@ Solid cutThroughCentre(const Solid& solid) {
 }
 
 void splitOf(benchmark::State& state, const Solid& solid, const Solid& section) {
-  if (splitSolid(solid, section, tolerance).result != split::done) {
+  if (splitSolid(solid, section, tolerance).result != SplitResult::done) {
     state.SkipWithError("the cut does not split the solid");
     return;
   }
@@ -92,9 +92,9 @@ Solid prism200() {
   for (int k = 0; k < sides; ++k) {
     const int next = (k + 1) % sides;
     const int e = static_cast<int>(solid.edges.size());
-    solid.edges.push_back(Edge{k, next, 0, 1});                  // e: bottom
-    solid.edges.push_back(Edge{sides + k, sides + next, 0, 1});  // e + 1: top
-    solid.edges.push_back(Edge{k, sides + k, 0, 1});             // e + 2: side
+    solid.edges.push_back(Edge{k, next, EdgeKind::unclassified, 1});                  // e: bottom
+    solid.edges.push_back(Edge{sides + k, sides + next, EdgeKind::unclassified, 1});  // e + 1: top
+    solid.edges.push_back(Edge{k, sides + k, EdgeKind::unclassified, 1});             // e + 2: side
     bottom.ring.push_back(e);
     top.ring.push_back(e + 1);
     const double middle = 2 * std::numbers::pi * (k + 0.5) / sides;

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text{reinterpret_cast<const char*>(data), size};
   for (double tolerance : {0.05, 0.01}) {
     Solid solid;
-    if (readFigText(text, solid, tolerance, nullptr) != 0) continue;
+    if (!readFigText(text, solid, tolerance, nullptr)) continue;
     const auto euler = solid.vertices.size() + solid.faces.size() - solid.edges.size();
     if (euler != 2 || solid.faces.empty()) std::abort();
     for (const Face& face : solid.faces) {

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text{reinterpret_cast<const char*>(data), size};
   constexpr double tolerance = 0.05;
   Solid solid, section;
-  if (readWorkText(text, solid, section) != 0 || section.faces.empty()) return 0;
-  if (computeSection(section, solid, tolerance) != 0) return 0;
+  if (!readWorkText(text, solid, section) || section.faces.empty()) return 0;
+  if (!computeSection(section, solid, tolerance)) return 0;
   const SplitParts parts = splitSolid(solid, section, tolerance);
-  if (parts.result != split::done) return 0;
+  if (parts.result != SplitResult::done) return 0;
   expectSound(parts.behind);
   expectSound(parts.front);
   return 0;

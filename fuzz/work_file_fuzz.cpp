@@ -10,10 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text{reinterpret_cast<const char*>(data), size};
   Solid solid, section;
-  if (readWorkText(text, solid, section) != 0) return 0;
-  const std::string written = workFileText(solid, section, 1);
+  if (!readWorkText(text, solid, section)) return 0;
+  const std::string written = workFileText(solid, section, true);
   Solid again, againSection;
-  if (readWorkText(written, again, againSection) != 0) std::abort();
-  if (workFileText(again, againSection, 1) != written) std::abort();
+  if (!readWorkText(written, again, againSection)) std::abort();
+  if (workFileText(again, againSection, true) != written) std::abort();
   return 0;
 }

@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format clang-tidy make pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libqhull-dev
+  libcairo2-dev fonts-dejavu-core
   console-setup-linux ghostscript xvfb xauth xdotool x11-apps imagemagick cups-client locales
   pandoc desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin debhelper dpkg-dev
-  lintian potrace librsvg2-bin
+  lintian potrace librsvg2-bin qpdf poppler-utils
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten node-acorn chromium nodejs)

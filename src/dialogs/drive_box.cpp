@@ -4,11 +4,18 @@
 #include <string_view>
 
 #include "dialogs/file_list.h"
+#include "dialogs/menu_boxes.h"
+#include "dialogs/menu_texts.h"
 #include "model/file_io.h"
 #include "platform/drives.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
+
+// The menu entry whose box lies just above the drive box.
+constexpr int entryAbove = 5;
 
 constexpr double markerBottom = -0.1925;
 constexpr double markerTop = 0.22;
@@ -39,7 +46,7 @@ void writeLetter(const Program& program, int drive) {
 
 bool availableDrive(const Program& program, int drive) {
   return drive >= 1 && drive <= 3 &&
-         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)] == 1;
+         program.fileDialog.driveAvailable[static_cast<std::size_t>(drive - 1)];
 }
 
 }  // namespace
@@ -49,53 +56,51 @@ void showDriveLetters(Program& program) {
   const int recorded = dialog.drives.current;
   for (int drive = 1; drive <= 3; ++drive) {
     const bool available = makeDriveCurrent(dialog.drives, drive);
-    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available ? 1 : 0;
+    dialog.driveAvailable[static_cast<std::size_t>(drive - 1)] = available;
     if (available) writeLetter(program, drive);
   }
   // A recorded drive that has gone away leaves the last one that answered current.
   makeDriveCurrent(dialog.drives, recorded);
-  program.shell.currentDrive = dialog.drives.current;
-  drawMarker(program.shell.currentDrive, program.layout.inkColour);
+  drawMarker(dialog.drives.current, program.layout.inkColour);
 }
 
 std::filesystem::path currentDriveDirectory(const Program& program) {
-  return driveDirectory(program.fileDialog.drives, program.shell.currentDrive);
+  return driveDirectory(program.fileDialog.drives, program.fileDialog.drives.current);
 }
 
-int selectDrive(Program& program, int drive, int refresh) {
-  ShellState& shell = program.shell;
-  const int old = shell.currentDrive;
+bool selectDrive(Program& program, int drive, bool refresh) {
+  Drives& drives = program.fileDialog.drives;
+  const int old = drives.current;
   if (old >= 1 && old <= 3) drawMarker(old, 0);
   const bool ready = drive != old && availableDrive(program, drive) &&
-                     driveNotReady(driveDirectory(program.fileDialog.drives, drive)) == 0 &&
-                     makeDriveCurrent(program.fileDialog.drives, drive);
+                     !driveNotReady(driveDirectory(drives, drive)) &&
+                     makeDriveCurrent(drives, drive);
   if (!ready) {
     drawMarker(old, program.layout.inkColour);
-    return 1;
+    return false;
   }
-  shell.currentDrive = drive;
   drawMarker(drive, program.layout.inkColour);
-  if (refresh != 0) {
+  if (refresh) {
     readFileList(program);
     showFileList(program);
   }
-  return 0;
+  return true;
 }
 
-int driveOfLetter(int key) {
+std::optional<int> driveOfLetter(int key) {
   if (key >= 'A' && key <= 'C') return key - 'A' + 1;
   if (key >= 'a' && key <= 'c') return key - 'a' + 1;
-  return 0;
+  return std::nullopt;
 }
 
-int driveAt(const Gpoint& point) {
+std::optional<int> driveAt(const Gpoint& point) {
   for (int drive = 1; drive <= 3; ++drive) {
     if (markerLeft(drive) <= point.x && point.x <= markerRight(drive) && markerBottom <= point.y &&
         point.y <= markerTop) {
       return drive;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 void clearDriveBox(Program& program) {
@@ -103,8 +108,12 @@ void clearDriveBox(Program& program) {
   gsetfillintstye(GSOLID);
   gsetfillcolour(0);
   gfillarea(std::array<Gpoint, 4>{{{-1, -0.22}, {1, -0.22}, {1, 0.275}, {-1, 0.275}}});
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(program.layout.frameColour);
   gpolyline(std::array<Gpoint, 2>{{{1, -0.22}, {1, 0.275}}});
-  gselnormtran(1);
+  // The box's top edge is the bottom edge of a list that ends just above it.
+  if (shownEntryCount(program.menu.menuTexts, program.shell.currentMenu) == entryAbove) {
+    drawBoxEdge(entryTransformation(entryAbove), BoxEdge::bottom, program.layout.frameColour);
+  }
+  gselnormtran(pictureView);
 }

@@ -34,6 +34,6 @@ void reportFailureWhy(Program& program, std::string_view reason, const FailureLi
   std::vector<std::string> texts = promptLines(cp437(reason));
   if (texts.size() > reasonLines) texts.resize(reasonLines);
   int at = reasonLine(static_cast<int>(texts.size()), lines);
-  for (const std::string& text : texts) showPromptLine(program, at++, 1, text);
+  for (const std::string& text : texts) showPromptLine(program, at++, text);
   reportFailure(program, lines.line, lines.okLine);
 }

@@ -11,7 +11,9 @@
 #include "model/file_io.h"
 #include "platform/cp437.h"
 #include "platform/drives.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ void fillRectangle(const Corners& corners, Gflinter interior, int colour) {
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
   gselnormtran(promptTransformation);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
@@ -79,12 +81,12 @@ void drawListFrame(const Program& program) {
 }
 
 void drawCursor(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 0, 0);
+  promptButton(program, line, 0, 1, lineBlanks, false, 0);
 }
 
 // Removing the cursor leaves the list frame whole: its left side is drawn again.
 void removeCursor(Program& program, int line) {
-  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, false, 0);
   drawLine({frame.corners[0], frame.corners[3]}, program.layout.frameColour);
 }
 
@@ -130,7 +132,7 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
 // After a drive change the new list is shown from its top, the cursor on line 1.
 void changeDrive(Program& program, int drive, ListPosition& at) {
   removeCursor(program, at.line);
-  if (selectDrive(program, drive, 1) == 0) {
+  if (selectDrive(program, drive, true)) {
     at = {};
     drawKeyboardDecorations(program);
   }
@@ -152,17 +154,17 @@ void moveCursor(Program& program, int key, ListPosition& at) {
   at = next;
 }
 
-int chooseByKeys(Program& program) {
+std::optional<int> chooseByKeys(Program& program) {
   ListPosition at{1, program.fileDialog.firstVisible};
   drawCursor(program, at.line);
   drawListFrame(program);
   for (;;) {
     const int key = flushAndReadKey(program);
-    if (const int drive = driveOfLetter(key); drive != 0) {
-      changeDrive(program, drive, at);
+    if (const std::optional<int> drive = driveOfLetter(key)) {
+      changeDrive(program, *drive, at);
     } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
       removeCursor(program, at.line);
-      return 0;
+      return std::nullopt;
     } else if (key == key::enter) {
       return at.line;
     } else {
@@ -232,7 +234,8 @@ void moveThumb(Program& program, const ScrollBar& bar, double oldThumb) {
 std::array<PromptButton, visibleLines> setUpMouseForm(Program& program, const ScrollBar& bar) {
   std::array<PromptButton, visibleLines> lines;
   for (int line = 1; line <= visibleLines; ++line) {
-    lines[static_cast<std::size_t>(line - 1)] = promptButton(program, line, 0, 0, lineBlanks, 0, 0);
+    lines[static_cast<std::size_t>(line - 1)] =
+        promptButton(program, line, 0, 0, lineBlanks, false, 0);
   }
   drawLine({{2, 8}, {-2, 8}, {-2, 1.8}, {2, 1.8}}, program.layout.inkColour);
   drawScrollBar(program, bar, thumbTop(program, bar));
@@ -249,8 +252,8 @@ std::optional<int> scrollTarget(const Program& program, const ScrollBar& bar, co
   if (holds(thumbBottom, thumbMiddle, p)) return first < last ? first + 1 : first;
   if (holds(thumb, bar.trackTop(), p)) return std::max(1, first - visibleLines);
   if (holds(bar.trackBottom(), thumbBottom, p)) return std::min(last, first + visibleLines);
-  if (pointInButton(p, bar.top) != 0) return 1;
-  if (pointInButton(p, bar.bottom) != 0) return last;
+  if (pointInButton(p, bar.top)) return 1;
+  if (pointInButton(p, bar.bottom)) return last;
   return std::nullopt;
 }
 
@@ -264,30 +267,30 @@ void scrollTo(Program& program, const ScrollBar& bar, int first) {
 
 // A click on a drive's letter; the next request starts from the prompt area again.
 void clickDrive(Program& program, const ScrollBar& bar) {
-  if (const int drive = driveAt(program.prompt.pickPoint); drive != 0) {
+  if (const std::optional<int> drive = driveAt(program.prompt.pickPoint)) {
     const double oldThumb = thumbTop(program, bar);
-    if (selectDrive(program, drive, 1) == 0) moveThumb(program, bar, oldThumb);
+    if (selectDrive(program, *drive, true)) moveThumb(program, bar, oldThumb);
   }
   program.prompt.pickTransform = promptTransformation;
   program.prompt.pickPoint = {0, 4};
 }
 
-int lineAt(const Program& program, const std::array<PromptButton, visibleLines>& lines,
-           const Gpoint& p) {
+std::optional<int> lineAt(const Program& program,
+                          const std::array<PromptButton, visibleLines>& lines, const Gpoint& p) {
   const int shown = std::min(visibleLines, fileCount(program));
   for (int line = 1; line <= shown; ++line) {
-    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)]) != 0) return line;
+    if (pointInButton(p, lines[static_cast<std::size_t>(line - 1)])) return line;
   }
-  return 0;
+  return std::nullopt;
 }
 
-int chooseByMouse(Program& program) {
+std::optional<int> chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
   for (;;) {
-    requestPromptPoint(program, 1);
+    requestPromptPoint(program, PromptRequest::wholeArea);
     const PromptState& pick = program.prompt;
-    if (pick.pickStatus == GNONE) return 0;
+    if (pick.pickStatus == GNONE) return std::nullopt;
     if (pick.pickTransform == driveBoxTransformation) {
       clickDrive(program, bar);
       continue;
@@ -298,7 +301,7 @@ int chooseByMouse(Program& program) {
         continue;
       }
     }
-    if (const int line = lineAt(program, lines, pick.pickPoint); line != 0) return line;
+    if (const std::optional<int> line = lineAt(program, lines, pick.pickPoint)) return line;
   }
 }
 
@@ -309,7 +312,7 @@ void readFileList(Program& program) {
   dialog.fileList.clear();
   dialog.firstVisible = 1;
   const std::filesystem::path directory = currentDriveDirectory(program);
-  if (directory.empty() || driveNotReady(directory) != 0) return;
+  if (directory.empty() || driveNotReady(directory)) return;
   addFiles(dialog, directory, ".p", false);
   addFiles(dialog, directory, ".fig", true);
 }
@@ -319,7 +322,7 @@ void showFileList(Program& program) {
   for (int line = 1; line <= visibleLines; ++line) {
     const int index = dialog.firstVisible + line - 2;
     const bool named = index >= 0 && index < fileCount(program);
-    showPromptLine(program, line, 1,
+    showPromptLine(program, line,
                    named ? std::string_view(dialog.fileList[static_cast<std::size_t>(index)].shown)
                          : lineBlanks);
   }
@@ -337,6 +340,6 @@ void drawKeyboardDecorations(Program& program) {
   fillRectangle(scrollButtonCorners(visibleLines), GHOLLOW, 1);
 }
 
-int chooseFile(Program& program) {
-  return program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
+std::optional<int> chooseFile(Program& program) {
+  return program.prompt.mousePresent ? chooseByMouse(program) : chooseByKeys(program);
 }

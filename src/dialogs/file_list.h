@@ -2,6 +2,8 @@
 // drive, chosen by keys (a cursor) or by the mouse (line rectangles and a scroll bar).
 #pragma once
 
+#include <optional>
+
 struct Program;
 
 inline constexpr int visibleLines = 6;
@@ -20,5 +22,5 @@ int lastFirstVisible(const Program& program);
 // The list frame, the arrows and the buttons beside lines 1 and 6 of the keyboard form.
 void drawKeyboardDecorations(Program& program);
 
-// Lets the user choose a name: the chosen prompt line (1 to 6), or 0 for cancel.
-int chooseFile(Program& program);
+// Lets the user choose a name: the chosen prompt line (1 to 6), or none for cancel.
+std::optional<int> chooseFile(Program& program);

@@ -81,10 +81,10 @@ int readKeyTimed(Program& program, std::uint32_t ms) {
 }
 
 void togglePostScript(Program& program) {
-  if (program.shell.psWorkstation == 0) return;
-  program.shell.psActive = 1 - program.shell.psActive;
-  const bool on = program.shell.psActive == 1;
-  int tnr = 1;
+  if (!program.postscript.open) return;
+  program.postscript.active = !program.postscript.active;
+  const bool on = program.postscript.active;
+  int tnr = pictureView;
   ginqcurntrannum(&tnr);
   showWritingMark(program, on);
   // Where the menu waits, the prompt says so until the next key or click; inside a

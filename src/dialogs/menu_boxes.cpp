@@ -5,7 +5,9 @@
 
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ void writeBoxText(Program& program, std::string_view text, int colour) {
 }
 
 bool keyboardMode(const Program& program) {
-  return program.prompt.mousePresent == 0;
+  return !program.prompt.mousePresent;
 }
 
 const MenuText& shownText(const Program& program, int entry) {
@@ -60,7 +62,7 @@ void drawBoxEdge(int transformation, BoxEdge edge, int colour) {
                                          {boxCorners[2], boxCorners[3]},
                                          {boxCorners[3], boxCorners[0]}};
   gselnormtran(transformation);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(edges[static_cast<int>(edge)]);
 }
@@ -137,10 +139,14 @@ void showMenuList(Program& program, int menu) {
   drawCursor(program, 1, true);
 }
 
-void setEntryMark(Program& program, int menu, int entry, int on, int redraw) {
-  setMark(program.menu, {menu, entry}, on != 0);
-  if (redraw == 0 || menu != program.shell.currentMenu) return;
+void setEntryMark(Program& program, int menu, int entry, bool on) {
+  setMark(program.menu, {menu, entry}, on);
+}
+
+void showEntryMark(Program& program, int menu, int entry, bool on) {
+  setEntryMark(program, menu, entry, on);
+  if (menu != program.shell.currentMenu) return;
   gselnormtran(entryTransformation(entry));
   drawMenuText(program, menu, entry);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

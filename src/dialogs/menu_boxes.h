@@ -3,19 +3,15 @@
 // from one menu's list to another's.
 #pragma once
 
+#include "program/transformations.h"
+
 struct Program;
 
-// Title box of menu m: transformation m + 1; entry box k: transformation k + 6.
-inline int titleTransformation(int menu) {
-  return menu + 1;
-}
-inline int entryTransformation(int entry) {
-  return entry + 6;
-}
-
-// Writes the on- or off-mark into character 10 of the entry; redraw != 0 also redraws the
-// entry when its menu is the one shown.
-void setEntryMark(Program& program, int menu, int entry, int on, int redraw);
+// Writes the on- or off-mark into character 10 of the entry; the entry shows it when it
+// is drawn next.
+void setEntryMark(Program& program, int menu, int entry, bool on);
+// The same, and the entry's text redrawn at once when its menu is the one shown.
+void showEntryMark(Program& program, int menu, int entry, bool on);
 
 // Writes a title (entry 0) or an entry text in the box transformation selected now.
 void drawMenuText(Program& program, int menu, int entry);

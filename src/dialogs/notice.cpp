@@ -40,7 +40,7 @@ void showNotice(Program& program, int lineCount) {
   if (prompt.noticeHead.empty() || !prompt.noticeShown.empty()) return;
   prompt.noticeShown = noticeLines(prompt, lineCount);
   int line = 1;
-  for (const std::string& text : prompt.noticeShown) showPromptLine(program, line++, 1, text);
+  for (const std::string& text : prompt.noticeShown) showPromptLine(program, line++, text);
 }
 
 void clearNotice(Program& program) {
@@ -49,7 +49,7 @@ void clearNotice(Program& program) {
     int tnr = 1;
     ginqcurntrannum(&tnr);
     int line = 1;
-    for (const std::string& text : prompt.noticeShown) showPromptLine(program, line++, 0, text);
+    for (const std::string& text : prompt.noticeShown) erasePromptLine(program, line++, text);
     gselnormtran(tnr);
   }
   prompt.noticeHead.clear();

@@ -1,8 +1,12 @@
 #include "dialogs/prompt.h"
 
 #include "dialogs/drive_box.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 #include "view/writing_mark.h"
 
 namespace {
@@ -43,7 +47,7 @@ void eraseRectangle(const std::array<Gpoint, 4>& corners) {
 }
 
 void drawLine(std::initializer_list<Gpoint> points, int colour) {
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(std::span<const Gpoint>(points.begin(), points.size()));
 }
@@ -84,36 +88,46 @@ void writePromptTextWithin(Program&, int line, double right, std::string_view te
   alignCentreHalf();
 }
 
-void showPromptLine(Program& program, int line, int show, std::string_view text) {
-  showPromptLineWithin(program, line, columnRight, show, text);
+void showPromptLine(Program& program, int line, std::string_view text) {
+  showPromptLineWithin(program, line, columnRight, text);
 }
 
-void showPromptLineWithin(Program& program, int line, double right, int show,
-                          std::string_view text) {
-  if (show != 0) {
-    writePromptTextWithin(program, line, right, text, program.layout.textColour);
-  } else {
-    gselnormtran(promptTransformation);
-    alignLeftBottom();
-    selectFaceFor(linePoint(line), text, right);
-    eraseRectangle(extentOf(linePoint(line), text));
-    gsettextfontprec({1, 0});
-    alignCentreHalf();
-  }
+void erasePromptLine(Program& program, int line, std::string_view text) {
+  erasePromptLineWithin(program, line, columnRight, text);
+}
+
+void showPromptLines(Program& program, int first, std::initializer_list<std::string_view> utf8) {
+  int line = first;
+  for (const std::string_view text : utf8) showPromptLine(program, line++, cp437(text));
+}
+
+void showPromptLineWithin(Program& program, int line, double right, std::string_view text) {
+  writePromptTextWithin(program, line, right, text, program.layout.textColour);
   gsettextcolour(program.layout.textColour);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
-void clearPromptArea(Program& program, int eraseTop) {
+void erasePromptLineWithin(Program& program, int line, double right, std::string_view text) {
   gselnormtran(promptTransformation);
-  if (eraseTop != 0) drawLine({{-2, 8}, {2, 8}}, 0);
+  alignLeftBottom();
+  selectFaceFor(linePoint(line), text, right);
+  eraseRectangle(extentOf(linePoint(line), text));
+  gsettextfontprec({1, 0});
+  alignCentreHalf();
+  gsettextcolour(program.layout.textColour);
+  gselnormtran(pictureView);
+}
+
+void clearPromptArea(Program& program, TopEdge top) {
+  gselnormtran(promptTransformation);
+  if (top == TopEdge::erased) drawLine({{-2, 8}, {2, 8}}, 0);
   fillRectangle({{{-2, 0}, {2, 0}, {2, 8}, {-2, 8}}}, GSOLID, 0);
   drawLine({{2, 0}, {2, 8}}, program.layout.frameColour);
   if (program.shell.currentMenu == 3) drawLine({{-2, 8}, {2, 8}}, program.layout.frameColour);
 }
 
 void clearPicture(Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
   program.letters = {};
   if (writingPostScript(program)) showWritingMark(program, true);
@@ -132,37 +146,37 @@ std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_v
 }
 
 PromptButton promptButton(Program&, int line, double column, int colour, std::string_view text,
-                          int hatched, double value) {
+                          bool hatched, double value) {
   const PromptButton button{value, promptButtonCorners(line, column, text)};
-  if (colour != 0 || hatched != 1) fillRectangle(button.corners, GHOLLOW, colour);
-  if (hatched != 0) fillRectangle(button.corners, GHATCH, colour);
+  if (colour != 0 || !hatched) fillRectangle(button.corners, GHOLLOW, colour);
+  if (hatched) fillRectangle(button.corners, GHATCH, colour);
   return button;
 }
 
-int pointInButton(const Gpoint& point, const PromptButton& button) {
+bool pointInButton(const Gpoint& point, const PromptButton& button) {
   const Gpoint& lowerLeft = button.corners[0];
   const Gpoint& upperRight = button.corners[2];
   return lowerLeft.x <= point.x && point.x <= upperRight.x && lowerLeft.y <= point.y &&
-                 point.y <= upperRight.y
-             ? 1
-             : 0;
+         point.y <= upperRight.y;
 }
 
-void requestPromptPoint(Program& program, int mode) {
+void requestPromptPoint(Program& program, PromptRequest request) {
   PromptState& prompt = program.prompt;
+  const bool held = request == PromptRequest::held;
   Glimit area = prompt.echoArea;
-  if (mode == 0) area.ymax /= 2;
+  if (request == PromptRequest::lowerHalf) area.ymax /= 2;
   for (;;) {
-    ginitloc(screenWs, 1, {prompt.pickTransform, prompt.pickPoint}, 3, area, Glocrec{});
-    if (mode != 2) mouseReset(program.platform);
+    ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint},
+             locatorEcho::trackingCross, area, Glocrec{});
+    if (!held) mouseReset(program.platform);
     Gqloc answer;
-    greqloc(screenWs, 1, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (mode != 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (!held && prompt.mousePresent) waitForButtonsReleased(program.platform);
     // Keys typed while the mouse was asked for are not for the inputs that follow.
-    if (prompt.mousePresent != 0) flushKeys(program.platform);
+    if (prompt.mousePresent) flushKeys(program.platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};
@@ -171,9 +185,9 @@ void requestPromptPoint(Program& program, int mode) {
     if (prompt.pickTransform == promptTransformation ||
         prompt.pickTransform == driveBoxTransformation)
       return;
-    // A point elsewhere is asked for again: a button still down (mode 2) would answer at
+    // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (mode == 2 && prompt.mousePresent != 0) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent) waitForButtonsReleased(program.platform);
   }
 }
 
@@ -193,7 +207,7 @@ void showArrow(Program& program, int kind, int line, int colour, std::string_vie
     }
     alignCentreHalf();
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void drawKeyCap(Program&, int line, int column, int colour) {

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "gks/gks.h"
 #include "program/prompt_button.h"
+#include "program/transformations.h"
 
 struct Platform;
 struct Program;
@@ -18,41 +20,49 @@ struct Program;
 // expansion 0.6, spacing 0.1.
 void setTextDefaults(const Program& program);
 
-inline constexpr int promptTransformation = 20;
-
-// show != 0 writes the text in textColour; show == 0 erases exactly that text. A text
-// too long for the prompt column in the screen font takes its narrow face. Leaves
-// transformation 1 selected.
-void showPromptLine(Program& program, int line, int show, std::string_view text);
+// Writes the text on the line in textColour; a text too long for the prompt column in
+// the screen font takes its narrow face. Leaves transformation 1 selected.
+void showPromptLine(Program& program, int line, std::string_view text);
+// Erases exactly what showPromptLine wrote of the text. Leaves transformation 1 selected.
+void erasePromptLine(Program& program, int line, std::string_view text);
+// Writes UTF-8 texts, in code page 437, on the lines from first on, as showPromptLine.
+void showPromptLines(Program& program, int first, std::initializer_list<std::string_view> utf8);
 // Writes a text on a line in the given colour; leaves transformation 20 selected.
 void writePromptText(Program& program, int line, std::string_view text, int colour);
 // The same for a text that must end before x = right instead of the column's edge: it
 // takes its narrow face where it would reach past right in the screen font.
-void showPromptLineWithin(Program& program, int line, double right, int show,
-                          std::string_view text);
+void showPromptLineWithin(Program& program, int line, double right, std::string_view text);
+void erasePromptLineWithin(Program& program, int line, double right, std::string_view text);
 void writePromptTextWithin(Program& program, int line, double right, std::string_view text,
                            int colour);
 
+// Whether clearPromptArea erases the top edge of the prompt area before it fills it.
+enum class TopEdge { kept, erased };
+
 // Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
-// menu, its top edge); eraseTop != 0 erases the top edge first. Leaves transformation 20.
-void clearPromptArea(Program& program, int eraseTop);
+// menu, its top edge). Leaves transformation 20.
+void clearPromptArea(Program& program, TopEdge top = TopEdge::kept);
 // Empties the picture area, its letters forgotten; its frame stays, and the PostScript
 // mark while writing is on. Leaves transformation 1.
 void clearPicture(Program& program);
 
 // The rectangle of text on the line, its left side moved to column (a fraction of a
-// column places it between two), its top raised by 0.1; drawn in colour (hatched when
-// hatched != 0). The text itself is not written. Leaves transformation 20.
+// column places it between two), its top raised by 0.1; drawn in colour, and hatched
+// when hatched. The text itself is not written. Leaves transformation 20.
 PromptButton promptButton(Program& program, int line, double column, int colour,
-                          std::string_view text, int hatched, double value);
+                          std::string_view text, bool hatched, double value);
 // The corners of that rectangle, nothing drawn. Leaves transformation 20.
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text);
-int pointInButton(const Gpoint& point, const PromptButton& button);
+bool pointInButton(const Gpoint& point, const PromptButton& button);
 
-// One locator request in the prompt area into the prompt pick: mode 0 the lower half of
-// the area only, mode 2 without resetting the mouse or waiting for its buttons. With a
-// mouse, keys typed meanwhile are dropped.
-void requestPromptPoint(Program& program, int mode);
+// How a locator request in the prompt area goes: for an answer in the lower half of the
+// area only, in the whole area, or held (without resetting the mouse or waiting for its
+// buttons, so that a button held down repeats).
+enum class PromptRequest { lowerHalf, wholeArea, held };
+
+// One locator request in the prompt area into the prompt pick. With a mouse, keys typed
+// meanwhile are dropped.
+void requestPromptPoint(Program& program, PromptRequest request);
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 

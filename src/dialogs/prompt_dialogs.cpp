@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr std::string_view answersWithoutUndo = "   Ja  Nein";
 constexpr std::string_view keyHint = "-Druck J / N-";
 constexpr std::string_view okText = "  Ok";
 constexpr std::string_view leaveText = "Verlassen:   ";
-
-enum Answer { undo = 0, no = 1, yes = 2 };
 
 struct YesNoButtons {
   PromptButton yes, no, undo;
@@ -33,15 +32,15 @@ constexpr double boxLeft = -2, boxRight = 1.9;
 constexpr double firstAnswerColumn = 0.4;
 
 // Without Undo its button is still there, drawn in colour 0.
-YesNoButtons drawAnswerButtons(Program& program, int line, int withUndo, int colour) {
-  if (withUndo != 0) {
-    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", 0, yes),
-            promptButton(program, line, 4, colour, "    Nein ", 0, no),
-            promptButton(program, line, 10, colour, "          Undo", 0, undo)};
+YesNoButtons drawAnswerButtons(Program& program, int line, UndoButton undoButton, int colour) {
+  if (undoButton == UndoButton::shown) {
+    return {promptButton(program, line, firstAnswerColumn, colour, "Ja ", false, 0),
+            promptButton(program, line, 4, colour, "    Nein ", false, 0),
+            promptButton(program, line, 10, colour, "          Undo", false, 0)};
   }
-  return {promptButton(program, line, 3, colour, "   Ja", 0, yes),
-          promptButton(program, line, 7, colour, "       Nein", 0, no),
-          promptButton(program, line, 13, 0, "          Undo", 0, undo)};
+  return {promptButton(program, line, 3, colour, "   Ja", false, 0),
+          promptButton(program, line, 7, colour, "       Nein", false, 0),
+          promptButton(program, line, 13, 0, "          Undo", false, 0)};
 }
 
 void drawQuestionBox(int line, int colour) {
@@ -54,73 +53,74 @@ void drawQuestionBox(int line, int colour) {
       {{boxLeft, bottom}, {boxRight, bottom}, {boxRight, top}, {boxLeft, top}}});
 }
 
-int answerByMouse(Program& program, const YesNoButtons& buttons) {
+Answer answerByMouse(Program& program, const YesNoButtons& buttons) {
   const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, 0);
-    if (prompt.pickStatus == GNONE) return undo;
+    requestPromptPoint(program, PromptRequest::lowerHalf);
+    if (prompt.pickStatus == GNONE) return Answer::undo;
     if (prompt.pickTransform == driveBoxTransformation) continue;
     // "Nein" first: it wins where its rectangle touches "Ja".
-    for (const PromptButton* button : {&buttons.no, &buttons.yes, &buttons.undo}) {
-      if (pointInButton(prompt.pickPoint, *button) != 0) return static_cast<int>(button->value);
-    }
+    if (pointInButton(prompt.pickPoint, buttons.no)) return Answer::no;
+    if (pointInButton(prompt.pickPoint, buttons.yes)) return Answer::yes;
+    if (pointInButton(prompt.pickPoint, buttons.undo)) return Answer::undo;
   }
 }
 
 // hinted tells whether the hint for other keys was shown.
-int answerByKeys(Program& program, int line, bool& hinted) {
+Answer answerByKeys(Program& program, int line, bool& hinted) {
   for (;;) {
     const int key = flushAndReadKey(program);
-    if (key == 'J' || key == 'j') return yes;
-    if (key == 'N' || key == 'n') return no;
-    if (key == key::esc || key == 'U' || key == 'u') return undo;
-    showPromptLine(program, line + 1, 1, keyHint);
+    if (key == 'J' || key == 'j') return Answer::yes;
+    if (key == 'N' || key == 'n') return Answer::no;
+    if (key == key::esc || key == 'U' || key == 'u') return Answer::undo;
+    showPromptLine(program, line + 1, keyHint);
     hinted = true;
   }
 }
 
 }  // namespace
 
-int askYesNo(Program& program, int line, std::string_view question, int withUndo) {
+Answer askYesNo(Program& program, int line, std::string_view question, UndoButton undoButton) {
   // A question too long for the box in the screen font takes the narrow face.
   writePromptTextWithin(program, line - 1, boxRight, question, 0);
   gsettextcolour(program.layout.textColour);
   drawQuestionBox(line, 1);
-  showPromptLine(program, line, 1, withUndo != 0 ? answersWithUndo : answersWithoutUndo);
-  const YesNoButtons buttons = drawAnswerButtons(program, line, withUndo, 1);
+  const bool withUndo = undoButton == UndoButton::shown;
+  showPromptLine(program, line, withUndo ? answersWithUndo : answersWithoutUndo);
+  const YesNoButtons buttons = drawAnswerButtons(program, line, undoButton, 1);
   bool hinted = false;
-  const int answer = program.prompt.mousePresent != 0 ? answerByMouse(program, buttons)
-                                                      : answerByKeys(program, line, hinted);
+  const Answer answer = program.prompt.mousePresent ? answerByMouse(program, buttons)
+                                                    : answerByKeys(program, line, hinted);
 
-  drawAnswerButtons(program, line, withUndo, 0);
+  drawAnswerButtons(program, line, undoButton, 0);
   drawQuestionBox(line, 0);
-  showPromptLineWithin(program, line - 1, boxRight, 0, question);
-  showPromptLine(program, line, 0, answersWithUndo);
+  erasePromptLineWithin(program, line - 1, boxRight, question);
+  erasePromptLine(program, line, answersWithUndo);
   // Only a hint that was shown is erased: the line below may hold the caller's text.
-  if (hinted) showPromptLine(program, line + 1, 0, keyHint);
+  if (hinted) erasePromptLine(program, line + 1, keyHint);
   return answer;
 }
 
 void waitForOk(Program& program, int line) {
-  if (program.prompt.mousePresent == 0) {
-    showPromptLine(program, line, 1, leaveText);
+  if (!program.prompt.mousePresent) {
+    showPromptLine(program, line, leaveText);
     blinkKey(program, line, 10);
-    showPromptLine(program, line, 0, leaveText);
+    erasePromptLine(program, line, leaveText);
     return;
   }
-  showPromptLine(program, line, 1, okText);
-  const PromptButton ok = promptButton(program, line, 2, 1, okText, 0, 0);
+  showPromptLine(program, line, okText);
+  const PromptButton ok = promptButton(program, line, 2, 1, okText, false, 0);
   const PromptState& prompt = program.prompt;
   do {
-    requestPromptPoint(program, 0);
+    requestPromptPoint(program, PromptRequest::lowerHalf);
   } while (prompt.pickStatus == GNONE || prompt.pickTransform != promptTransformation ||
-           pointInButton(prompt.pickPoint, ok) == 0);
-  promptButton(program, line, 2, 0, okText, 0, 0);
-  showPromptLine(program, line, 0, okText);
+           !pointInButton(prompt.pickPoint, ok));
+  promptButton(program, line, 2, 0, okText, false, 0);
+  erasePromptLine(program, line, okText);
 }
 
 void reportFailure(Program& program, int line, int okLine) {
-  showPromptLine(program, line, 1, cp437("mißlungen..."));
+  showPromptLine(program, line, cp437("mißlungen..."));
   waitForOk(program, okLine);
 }
 
@@ -137,7 +137,7 @@ std::string readPromptText(Program& program, int line, int maxLength) {
     if (edit == TextEdit::appended) writePromptText(program, line, text, ink);
     if (edit == TextEdit::removed) writePromptText(program, line, text + ' ', ink);
   }
-  showPromptLine(program, line, 0, text);
+  erasePromptLine(program, line, text);
   gsettextcolour(ink);
   if (key == key::esc) text.clear();
   return text;

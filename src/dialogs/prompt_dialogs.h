@@ -9,9 +9,16 @@
 
 struct Program;
 
-// The question on line - 1, the answers on line: 2 "Ja", 1 "Nein", 0 Undo (also Esc,
-// "u" and the right mouse button when no Undo button is shown). Leaves transformation 1.
-int askYesNo(Program& program, int line, std::string_view question, int withUndo);
+// Whether askYesNo offers an Undo button beside "Ja" and "Nein".
+enum class UndoButton { hidden, shown };
+
+// The answers of askYesNo: "Ja", "Nein", and Undo (also Esc, "u" and the right mouse
+// button when no Undo button is shown).
+enum class Answer { undo, no, yes };
+
+// The question on line - 1, the answers on line. Leaves transformation 1.
+Answer askYesNo(Program& program, int line, std::string_view question,
+                UndoButton undo = UndoButton::hidden);
 
 // Waits until the user confirms: a click on "Ok", or any key. Leaves transformation 1.
 void waitForOk(Program& program, int line);

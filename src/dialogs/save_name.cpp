@@ -33,15 +33,15 @@ bool nameTaken(const std::filesystem::path& directory, const std::string& fileNa
 }  // namespace
 
 std::string askSaveName(Program& program) {
-  showPromptLine(program, 2, 1, "Speichern unter");
+  showPromptLine(program, 2, "Speichern unter");
   for (;;) {
     const std::string name = readPromptText(program, 3, 8);
     if (name.empty()) return "";
     const std::string fileName = name + ".p";
     if (!nameTaken(currentDriveDirectory(program), fileName)) {
-      clearPromptArea(program, 0);
+      clearPromptArea(program);
       return fileName;
     }
-    showPromptLine(program, 4, 1, "Anderer Name");
+    showPromptLine(program, 4, "Anderer Name");
   }
 }

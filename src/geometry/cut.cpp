@@ -23,14 +23,14 @@ bool onOneLine(const Vertex& p1, const Vertex& p2, const Vertex& p3, double tole
 
 }  // namespace
 
-int cutFromPickedPoints(std::vector<Vertex>& pickedPoints, Solid& section, const Solid& solid,
-                        double tolerance) {
+CutResult cutFromPickedPoints(std::vector<Vertex>& pickedPoints, Solid& section, const Solid& solid,
+                              double tolerance) {
   assert(pickedPoints.size() >= 3);
   const Vertex p1 = pickedPoints[0], p2 = pickedPoints[1], p3 = pickedPoints[2];
   const double near = 2 * tolerance;
-  if (distance(p1, p2) <= near && distance(p1, p3) <= near) return 2;
-  if (onOneLine(p1, p2, p3, tolerance)) return 1;
+  if (distance(p1, p2) <= near && distance(p1, p3) <= near) return CutResult::tooClose;
+  if (onOneLine(p1, p2, p3, tolerance)) return CutResult::onOneLine;
   planeFromPoints(p1, p2, p3, true, section);
   pickedPoints.clear();
-  return computeSection(section, solid, tolerance) == 0 ? 0 : 3;
+  return computeSection(section, solid, tolerance) ? CutResult::built : CutResult::noSection;
 }

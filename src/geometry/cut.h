@@ -5,11 +5,17 @@
 
 #include "model/solid.h"
 
+// What became of a cut from three picked points.
+enum class CutResult {
+  built,      // the section is built
+  onOneLine,  // the points lie on one line
+  tooClose,   // they lie too close together
+  noSection,  // the plane does not cut the solid (the section keeps the plane only)
+};
+
 // Sets the section's cutting plane through the first three picked points (the order
-// chosen) and computes the section on the solid. 0 = the section is built; 1 = the
-// points lie on one line; 2 = they lie too close together; 3 = the plane does not cut
-// the solid (the section keeps the plane only). On 0 and 3
-// the picked points have been released; on 1 and 2 they are left to the caller.
+// chosen) and computes the section on the solid. When it is built or there is no section
+// the picked points have been released; otherwise they are left to the caller.
 // Precondition: at least three picked points.
-int cutFromPickedPoints(std::vector<Vertex>& pickedPoints, Solid& section, const Solid& solid,
-                        double tolerance);
+CutResult cutFromPickedPoints(std::vector<Vertex>& pickedPoints, Solid& section, const Solid& solid,
+                              double tolerance);

@@ -24,7 +24,7 @@ int addCorner(Solid& section, NetCorners& corners, PlacedCorners& placed, const 
   return at->second;
 }
 
-void addSide(Solid& section, int v1, int v2, std::int16_t kind) {
+void addSide(Solid& section, int v1, int v2, EdgeKind kind) {
   section.edges.push_back(Edge{v1, v2, kind, 0});
 }
 
@@ -40,7 +40,7 @@ void addFaceEdges(Solid& section, NetCorners& corners, PlacedCorners& placed, co
       copies[k] = addCorner(section, corners, placed,
                             solid.vertices[static_cast<std::size_t>(ends[k])], corner);
     }
-    addSide(section, copies[0], copies[1], 2);
+    addSide(section, copies[0], copies[1], EdgeKind::seen);
   }
 }
 
@@ -58,7 +58,7 @@ void addTrace(Solid& section, NetCorners& corners, PlacedCorners& placed, int fa
   for (const int side : trace.sidesOfFace[static_cast<std::size_t>(face)]) {
     const Edge& edge = trace.sides[static_cast<std::size_t>(side)];
     const int from = cutCorner(edge.v1);
-    addSide(section, from, cutCorner(edge.v2), 7);
+    addSide(section, from, cutCorner(edge.v2), EdgeKind::sectionSide);
   }
 }
 
@@ -87,11 +87,11 @@ int netVertex(Solid& net, NetCorners& netCorners, const NetFaceIndex& parent, co
   return static_cast<int>(net.vertices.size()) - 1;
 }
 
-std::tuple<int, int, int> edgeKey(int v1, int v2, int kind) {
+std::tuple<int, int, EdgeKind> edgeKey(int v1, int v2, EdgeKind kind) {
   return {std::min(v1, v2), std::max(v1, v2), kind};
 }
 
-EdgeRef netEdge(Solid& net, const NetFaceIndex& parent, int v1, int v2, std::int16_t kind) {
+EdgeRef netEdge(Solid& net, const NetFaceIndex& parent, int v1, int v2, EdgeKind kind) {
   if (const auto shared = parent.edgeOf.find(edgeKey(v1, v2, kind));
       shared != parent.edgeOf.end()) {
     return shared->second;
@@ -179,7 +179,9 @@ void addToNet(Solid& net, NetCorners& netCorners, const Solid& section, const Ne
   for (const Edge& edge : section.edges) {
     const int v1 = placedAt[static_cast<std::size_t>(edge.v1)];
     const int v2 = placedAt[static_cast<std::size_t>(edge.v2)];
-    placed.ring.push_back(netEdge(net, parent, v1, v2, edge.kind == 7 ? 7 : 2));
+    const EdgeKind kind =
+        edge.kind == EdgeKind::sectionSide ? EdgeKind::sectionSide : EdgeKind::seen;
+    placed.ring.push_back(netEdge(net, parent, v1, v2, kind));
   }
   net.faces.push_back(std::move(placed));
 }

@@ -41,9 +41,9 @@ struct NetSource {
 };
 
 // Makes section the polygon of the solid's face at index face: its plane as the only face
-// (empty ring), per ring edge an edge of kind 2 between copies of its ends, then per side
-// of the cut on the face an edge of kind 7. Copies of one corner are one vertex, and so is
-// a corner of the cut on a corner of the solid, keeping the larger label. With names, solid
+// (empty ring), per ring edge an edge of kind seen between copies of its ends, then per side
+// of the cut on the face an edge of kind sectionSide. Copies of one corner are one vertex, and so
+// is a corner of the cut on a corner of the solid, keeping the larger label. With names, solid
 // corners are numbered 1, 2, ... and the cut's corners after them; without, only the cut's
 // corners, from 1.
 void makeFacePolygon(Solid& section, NetCorners& corners, int face, const NetSource& source);
@@ -59,8 +59,8 @@ void scalePicture(Solid& solid, double factor);
 // The corners and edges of a face of the net by what they copy, for the faces that hang
 // on it.
 struct NetFaceIndex {
-  std::unordered_map<int, int> vertexOf;                // the source of a corner: its net vertex
-  std::map<std::tuple<int, int, int>, EdgeRef> edgeOf;  // lower and higher vertex, kind
+  std::unordered_map<int, int> vertexOf;  // the source of a corner: its net vertex
+  std::map<std::tuple<int, int, EdgeKind>, EdgeRef> edgeOf;  // lower and higher vertex, kind
 };
 
 // The index of the net face at position face; empty for -1 (no face).

@@ -68,7 +68,7 @@ struct RingWalk {
     }
     if (found < 0) return false;
     result.code =
-        outline.vertices[static_cast<std::size_t>(found)] ? hit::outlineCorner : hit::corner;
+        outline.vertices[static_cast<std::size_t>(found)] ? Hit::outlineCorner : Hit::corner;
     result.position = pictureOf(solid, found);
     result.vertex = found;
     return true;
@@ -82,8 +82,8 @@ struct RingWalk {
     if (std::abs(c) < 0.5 * tolerance) {
       Vec2 moved = result.position;
       const bool onOutline = outline.edges[static_cast<std::size_t>(ref)];
-      if (const int h = edgeHit(a, b, onOutline, "", moved, tolerance); h != 0) {
-        result.code = h == 3 ? hit::outlineEdge : hit::edge;
+      if (const Hit h = edgeHit(a, b, onOutline, "", moved, tolerance); h != Hit::outside) {
+        result.code = h;
         result.position = moved;
         result.edge = ref;
         return true;
@@ -162,26 +162,28 @@ double snapToDivision(const DrawnEdge& edge, std::string_view digits, Vec2& posi
   return 0;
 }
 
-int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
+Hit edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
             double tolerance) {
   const Vec2 ab = minus(b, a);
   const double len = std::hypot(ab.x, ab.y);
-  if (len == 0) return 0;
-  if (!strictlyBetween(position.x, a.x, b.x) && !strictlyBetween(position.y, a.y, b.y)) return 0;
+  if (len == 0) return Hit::outside;
+  if (!strictlyBetween(position.x, a.x, b.x) && !strictlyBetween(position.y, a.y, b.y)) {
+    return Hit::outside;
+  }
   const Vec2 ap = minus(position, a);
   const double signedDistance = cross(ab, ap) / len;
-  if (signedDistance <= -0.5 * tolerance || signedDistance >= 0.5 * tolerance) return 0;
+  if (signedDistance <= -0.5 * tolerance || signedDistance >= 0.5 * tolerance) return Hit::outside;
   if (signedDistance != 0) {
     const double t = (ap.x * ab.x + ap.y * ab.y) / (len * len);
     position = {a.x + t * ab.x, a.y + t * ab.y};
   }
   if (onOutline && !digits.empty()) snapToDivision({a, b}, digits, position, tolerance);
-  return onOutline ? 3 : 1;
+  return onOutline ? Hit::outlineEdge : Hit::edge;
 }
 
 FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline, Vec2 position,
                      double tolerance) {
-  RingWalk walk{solid, outline, tolerance, FaceHit{hit::outside, position}};
+  RingWalk walk{solid, outline, tolerance, FaceHit{Hit::outside, position}};
   if (face.ring.empty() || walk.nearestCornerHit(face)) return walk.result;
   const Edge& first = edgeAt(solid, face.ring.front());
   const int start = first.v1;
@@ -190,7 +192,7 @@ FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outlin
   int previous = start, corner = first.v2;
   for (std::size_t step = 0; step < face.ring.size(); ++step) {
     if (corner == start) {
-      walk.result.code = hit::inside;
+      walk.result.code = Hit::inside;
       return walk.result;
     }
     int next = -1;
@@ -202,7 +204,7 @@ FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outlin
     previous = corner;
     corner = next;
   }
-  walk.result.code = hit::outside;
+  walk.result.code = Hit::outside;
   return walk.result;
 }
 

@@ -14,15 +14,8 @@
 #include "geometry/plane.h"
 #include "model/solid.h"
 
-// Hit codes of a position against one face.
-namespace hit {
-inline constexpr int outside = 0;
-inline constexpr int inside = 1;
-inline constexpr int corner = 2;
-inline constexpr int edge = 3;
-inline constexpr int outlineCorner = 4;
-inline constexpr int outlineEdge = 5;
-}  // namespace hit
+// What a position hits of one face.
+enum class Hit { outside, inside, corner, edge, outlineCorner, outlineEdge };
 
 // Which edges and corners of a solid lie on its drawn outline: an edge whose two faces
 // look different ways, or with a face seen edge-on; a corner with such an edge.
@@ -34,11 +27,11 @@ struct Outline {
 // front[f] tells whether face f is seen from the front.
 Outline findOutline(const Solid& solid, const std::vector<bool>& front, double tolerance);
 
-// The result of a hit test: the code, the position (snapped onto the corner or edge),
+// The result of a hit test: what was hit, the position (snapped onto the corner or edge),
 // the corner or edge that was hit (index, or -1), and for a division point of the edge
 // the fraction at which it divides the edge in space (0 for none).
 struct FaceHit {
-  int code = hit::outside;
+  Hit code = Hit::outside;
   Vec2 position;
   int vertex = -1;
   int edge = -1;
@@ -63,16 +56,16 @@ Vec2 divisionPicture(const DrawnEdge& edge, double f);
 double snapToDivision(const DrawnEdge& edge, std::string_view digits, Vec2& position,
                       double tolerance);
 
-// The edge hit test from a to b: 0 no hit, 1 a hit on an inner edge, 3 on an outline
-// edge. On a hit the position moves onto the edge (its perpendicular foot), and on an
-// outline edge to a division point of digits (empty: none active).
-int edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
+// The edge hit test from a to b: outside, edge (an inner edge) or outlineEdge. On a hit the
+// position moves onto the edge (its perpendicular foot), and on an outline edge to a
+// division point of digits (empty: none active).
+Hit edgeHit(Vec2 a, Vec2 b, bool onOutline, std::string_view digits, Vec2& position,
             double tolerance);
 
-// The hit code of the position against the face's projected polygon (sx, sy of the
-// solid's vertices). A corner of the face within tolerance wins over its edges: the
-// nearest such corner is hit. Otherwise the walk of the ring snaps onto an edge within
-// half the tolerance. A ring that does not close gives code 0.
+// What the position hits of the face's projected polygon (sx, sy of the solid's
+// vertices). A corner of the face within tolerance wins over its edges: the nearest such
+// corner is hit. Otherwise the walk of the ring snaps onto an edge within half the
+// tolerance. A ring that does not close hits nothing (outside).
 FaceHit classifyFace(const Face& face, const Solid& solid, const Outline& outline, Vec2 position,
                      double tolerance);
 

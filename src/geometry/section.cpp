@@ -97,8 +97,8 @@ void sectionFromFace(Solid& section, const Face& face, const Solid& solid, doubl
 
 }  // namespace
 
-int computeSection(Solid& section, const Solid& solid, double tolerance) {
-  if (section.faces.empty()) return 1;
+bool computeSection(Solid& section, const Solid& solid, double tolerance) {
+  if (section.faces.empty()) return false;
   section.vertices.clear();
   section.edges.clear();
   section.faces.front().ring.clear();
@@ -113,10 +113,10 @@ int computeSection(Solid& section, const Solid& solid, double tolerance) {
   if (section.vertices.size() < 3) {
     section.vertices.clear();
     section.faces.front().ring.clear();
-    return 1;
+    return false;
   }
   buildSectionSides(section);
-  return 0;
+  return true;
 }
 
 void buildSectionSides(Solid& section) {
@@ -125,7 +125,7 @@ void buildSectionSides(Solid& section) {
     Edge side;
     side.v1 = i;
     side.v2 = (i + 1) % count;
-    side.kind = 7;
+    side.kind = EdgeKind::sectionSide;
     section.edges.push_back(side);
   }
 }

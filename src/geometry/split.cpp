@@ -35,14 +35,15 @@ class PartBuilder {
     return static_cast<int>(part_.vertices.size()) - 1;
   }
 
-  // The edge between two part vertices, appended (marked as given) when there is none.
-  EdgeRef edgeBetween(int p, int q, std::int16_t kind, std::int16_t marked) {
+  // The edge between two part vertices, appended (marked as given, not yet classified) when
+  // there is none.
+  EdgeRef edgeBetween(int p, int q, std::int16_t marked) {
     for (const EdgeRef e : edgesAt_[static_cast<std::size_t>(p)]) {
       const Edge& edge = part_.edges[static_cast<std::size_t>(e)];
       if (edge.v1 == q || edge.v2 == q) return e;
     }
     const auto e = static_cast<EdgeRef>(part_.edges.size());
-    part_.edges.push_back(Edge{p, q, kind, marked});
+    part_.edges.push_back(Edge{p, q, EdgeKind::unclassified, marked});
     uses_.push_back(0);
     edgesAt_[static_cast<std::size_t>(p)].push_back(e);
     edgesAt_[static_cast<std::size_t>(q)].push_back(e);
@@ -59,7 +60,7 @@ class PartBuilder {
     if (!turnsAbout(plane, polygon)) std::reverse(polygon.begin(), polygon.end());
     Face face = planeOnly(plane);
     for (std::size_t k = 0; k < polygon.size(); ++k) {
-      const EdgeRef e = edgeBetween(polygon[k], polygon[(k + 1) % polygon.size()], 1, 0);
+      const EdgeRef e = edgeBetween(polygon[k], polygon[(k + 1) % polygon.size()], 0);
       face.ring.push_back(e);
       ++uses_[static_cast<std::size_t>(e)];
     }
@@ -173,9 +174,9 @@ void addPartEdges(const Solid& solid, const PartMap& map, PartBuilder& builder) 
     const int p = map.ofVertex[static_cast<std::size_t>(edge.v1)];
     const int q = map.ofVertex[static_cast<std::size_t>(edge.v2)];
     if (p >= 0 && q >= 0) {
-      builder.edgeBetween(p, q, 0, edge.marked);
+      builder.edgeBetween(p, q, edge.marked);
     } else if ((p >= 0 || q >= 0) && map.cutAt[e] >= 0 && map.cutAt[e] != std::max(p, q)) {
-      builder.edgeBetween(std::max(p, q), map.cutAt[e], 0, 0);
+      builder.edgeBetween(std::max(p, q), map.cutAt[e], 0);
     }
   }
 }
@@ -252,13 +253,13 @@ SplitParts splitSolid(const Solid& solid, const Solid& section, double tolerance
   SplitPlan plan;
   if (!inFace && !planSplit(solid, section, tolerance, plan)) return parts;
   if (inFace || !dividesSolid(plan)) {
-    parts.result = split::inFace;
+    parts.result = SplitResult::inFace;
     return parts;
   }
   const bool behindAbove = plane.c <= 0;
   const bool built = buildPart(solid, section, plan, behindAbove, parts.behind) &&
                      buildPart(solid, section, plan, !behindAbove, parts.front);
-  parts.result =
-      built && checkPart(parts.behind) && checkPart(parts.front) ? split::done : split::failed;
+  parts.result = built && checkPart(parts.behind) && checkPart(parts.front) ? SplitResult::done
+                                                                            : SplitResult::failed;
   return parts;
 }

@@ -13,14 +13,14 @@
 
 #include "model/solid.h"
 
-namespace split {
-inline constexpr int done = 0;    // both parts are built and sound
-inline constexpr int inFace = 1;  // the plane lies in a face: it divides nothing
-inline constexpr int failed = 2;  // a part could not be built or failed its check
-}  // namespace split
+enum class SplitResult {
+  done,    // both parts are built and sound
+  inFace,  // the plane lies in a face: it divides nothing
+  failed,  // a part could not be built or failed its check
+};
 
 struct SplitParts {
-  int result = split::failed;
+  SplitResult result = SplitResult::failed;
   Solid behind;  // keeps a*x + b*y + c*z <= d of the cutting plane when c > 0, else >= d
   Solid front;   // the other side
 };

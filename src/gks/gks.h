@@ -45,12 +45,21 @@ enum Gtxver {
 enum Gvpri { GHIGHER = 0, GLOWER = 1 };
 enum Gistat { GOK = 0, GNONE = 1 };  // request status: point/text given, or cancelled
 
+// Prompt and echo types of the locator, by the standard's numbers; 1 is a device's default.
+namespace locatorEcho {
+inline constexpr int crosshair = 2;
+inline constexpr int trackingCross = 3;
+inline constexpr int rubberLine = 4;
+inline constexpr int rubberBox = 5;
+}  // namespace locatorEcho
+
 // Standard order: line type, line width, line colour, marker type, marker size, marker
 // colour, text font and precision, character expansion, character spacing, text colour,
 // fill interior style, fill style index, fill colour.
 using Gasfs = std::array<Gasf, 13>;
 
-// Text fonts of the screen: 1 its hardware font, 2 a narrower face of it for long lines.
+// Text fonts of the screen: 1 its hardware font, 2 a narrower face of it for long lines;
+// 3 the pages' font, whose texts are UTF-8 (a screen shows them in font 1).
 struct Gtxfp {
   int font = 1;
   int prec = 0;  // 0 string precision, the only one the workstations offer

@@ -128,7 +128,7 @@ void gsetcharheight(double height) {
 
 void gsettextfontprec(const Gtxfp& fontPrecision) {
   Attributes* a = attributes("gsettextfontprec");
-  if (a != nullptr && checked(fontPrecision.font == 1 || fontPrecision.font == 2, errTextFont,
+  if (a != nullptr && checked(fontPrecision.font >= 1 && fontPrecision.font <= 3, errTextFont,
                               "gsettextfontprec")) {
     a->textFont = fontPrecision.font;
   }

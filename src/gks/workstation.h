@@ -39,7 +39,7 @@ struct TextStyle {
   double spacing = 0.0;
   Gtxalign align;
   int colour = 1;
-  int font = 1;  // 2: the narrow face
+  int font = 1;  // 2: the narrow face; 3: the pages' font, the text in UTF-8
 };
 
 // A locator request as the kernel hands it to the screen driver.

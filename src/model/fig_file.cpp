@@ -92,37 +92,37 @@ bool scanEdges(FigScan& fig, Solid& solid) {
       return noteFault(fig.fault, line,
                        "Kante von " + std::to_string(first) + " nach " + std::to_string(second));
     }
-    solid.edges.push_back(Edge{first - 1, second - 1, 0, 1});
+    solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
   return true;
 }
 
 }  // namespace
 
-int readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
-                const ProgressReporter& reporter, ReadFault* fault) {
+bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
+                 const ProgressReporter& reporter, ReadFault* fault) {
   releaseSolid(workSolid);
   reportProgress(reporter, true, "Augenblick");
   FigScan fig{TextScan{text}, fault};
   if (!isFilledText(text, fault) || !scanCorners(fig, workSolid) || !scanEdges(fig, workSolid)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
   reportProgress(reporter, false, "Augenblick");
-  if (prepareFigSolid(workSolid, snapTolerance, reporter, fault) != 0) {
+  if (!prepareFigSolid(workSolid, snapTolerance, reporter, fault)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
-  return 0;
+  return true;
 }
 
-int readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
-                const ProgressReporter& reporter, ReadFault* fault) {
+bool readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
+                 const ProgressReporter& reporter, ReadFault* fault) {
   std::string text;
   if (!readTextFile(fileName, text, fault)) {
     releaseSolid(workSolid);
     reportProgress(reporter, true, "Augenblick");
-    return 1;
+    return false;
   }
   return readFigText(text, workSolid, snapTolerance, reporter, fault);
 }

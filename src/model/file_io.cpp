@@ -37,8 +37,8 @@ bool isFilledText(std::string_view text, ReadFault* fault) {
   return true;
 }
 
-int driveNotReady(const std::filesystem::path& directory) {
+bool driveNotReady(const std::filesystem::path& directory) {
   std::error_code error;
   std::filesystem::directory_iterator listing{directory, error};
-  return error ? 1 : 0;
+  return static_cast<bool>(error);
 }

@@ -20,5 +20,5 @@ bool readTextFile(const std::filesystem::path& fileName, std::string& text,
 // why not.
 bool isFilledText(std::string_view text, ReadFault* fault = nullptr);
 
-// 1 when the directory of a drive cannot be read (the drive does not answer), else 0.
-int driveNotReady(const std::filesystem::path& directory);
+// Whether the directory of a drive cannot be read (the drive does not answer).
+bool driveNotReady(const std::filesystem::path& directory);

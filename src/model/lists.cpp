@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-void copySolid(Solid& target, const Solid& source, int withTopology) {
+void copySolid(Solid& target, const Solid& source, Copy copy) {
   releaseSolid(target);
   target.vertices = source.vertices;
-  if (withTopology == 1) {
+  if (copy == Copy::whole) {
     for (const Edge& edge : source.edges) {
-      target.edges.push_back(Edge{edge.v1, edge.v2, 0, edge.marked});
+      target.edges.push_back(Edge{edge.v1, edge.v2, EdgeKind::unclassified, edge.marked});
     }
   }
   for (const Face& face : source.faces) {
-    Face copy = planeOnly(face);
-    if (withTopology == 1) copyRing(copy.ring, face.ring);
-    target.faces.push_back(std::move(copy));
+    Face plane = planeOnly(face);
+    if (copy == Copy::whole) copyRing(plane.ring, face.ring);
+    target.faces.push_back(std::move(plane));
   }
 }
 
@@ -32,7 +32,7 @@ void copyRing(std::vector<EdgeRef>& target, const std::vector<EdgeRef>& source) 
   target.insert(target.end(), source.begin(), source.end());
 }
 
-void copyCoordinates(const Solid& source, Solid& target) {
+void copyCoordinates(Solid& target, const Solid& source) {
   assert(source.vertices.size() == target.vertices.size());
   assert(source.faces.size() == target.faces.size());
   const std::size_t vertexCount = std::min(source.vertices.size(), target.vertices.size());

@@ -8,10 +8,13 @@
 
 #include "model/solid.h"
 
-// Empties target, then copies every vertex; with withTopology 1 also every edge (marked
-// taken over, kind left for the next drawing) and every face with its ring; with 0 the
+// What copySolid takes over: the whole solid, or its vertices and face planes alone.
+enum class Copy { whole, withoutEdges };
+
+// Empties target, then copies every vertex; a whole copy also every edge (marked taken
+// over, kind left for the next drawing) and every face with its ring; without edges the
 // faces keep their planes and get empty rings.
-void copySolid(Solid& target, const Solid& source, int withTopology);
+void copySolid(Solid& target, const Solid& source, Copy copy);
 
 // Releases the three lists of the solid. Releasing twice is harmless.
 void releaseSolid(Solid& solid);
@@ -22,9 +25,9 @@ void releaseFaces(std::vector<Face>& faces);
 // Appends one entry per source entry, pointing at the same edges, in the same order.
 void copyRing(std::vector<EdgeRef>& target, const std::vector<EdgeRef>& source);
 
-// Copies x, y, z of each vertex and a, b, c, d of each face between two solids of
-// identical structure.
-void copyCoordinates(const Solid& source, Solid& target);
+// Copies x, y, z of each vertex and a, b, c, d of each face from source into target, two
+// solids of identical structure (target first, as in copySolid).
+void copyCoordinates(Solid& target, const Solid& source);
 
 // Releases every record of a vertex, edge or ring list.
 template <typename Record>

@@ -36,12 +36,12 @@ void centreSolid(Solid& solid) {
   }
 }
 
-int scaleSolid(Solid& workSolid) {
+bool scaleSolid(Solid& workSolid) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   Vec3 low{inf, inf, inf};
   Vec3 high{-inf, -inf, -inf};
   for (const Vertex& v : workSolid.vertices) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return 1;
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
     low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
     high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
   }
@@ -50,14 +50,14 @@ int scaleSolid(Solid& workSolid) {
   if (extent.y > largest) largest = extent.y;
   if (extent.z > largest) largest = extent.z;
   const double factor = targetSize / largest;
-  if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(factor)) return 1;
+  if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(factor)) return false;
   for (Vertex& v : workSolid.vertices) {
     v.x *= factor;
     v.y *= factor;
     v.z *= factor;
   }
   for (Face& face : workSolid.faces) face.d *= factor;
-  return 0;
+  return true;
 }
 
 namespace {
@@ -119,17 +119,17 @@ bool facesMakeASolid(const Solid& solid, int faceCount, double snapTolerance, Re
 
 }  // namespace
 
-int prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter,
-                    ReadFault* fault) {
+bool prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter,
+                     ReadFault* fault) {
   reportProgress(reporter, true, "Maßstab");
   const bool enough = enoughCorners(workSolid, fault);
   centreSolid(workSolid);
-  const bool scaled = enough && scaleSolid(workSolid) == 0;
+  const bool scaled = enough && scaleSolid(workSolid);
   reportProgress(reporter, false, "Maßstab");
   if (enough && !scaled) noteFault(fault, 0, "Zahl zu groß");
-  if (!scaled || !cornersMakeASolid(workSolid, fault)) return 1;
+  if (!scaled || !cornersMakeASolid(workSolid, fault)) return false;
   reportProgress(reporter, true, "berechnen...");
   const int faceCount = reconstructFaces(workSolid, snapTolerance);
   reportProgress(reporter, false, "berechnen...");
-  return facesMakeASolid(workSolid, faceCount, snapTolerance, fault) ? 0 : 1;
+  return facesMakeASolid(workSolid, faceCount, snapTolerance, fault);
 }

@@ -10,16 +10,16 @@
 inline constexpr double targetSize = 2.5;
 
 // Runs the whole preparation on a solid holding the corners and edges just read; reports
-// "Maßstab" and "berechnen..." on the progress line. 0 on success; 1 when the corners give
-// no solid (fewer than four, two at one place, all on a line or in a plane, one at the
-// centroid, one without edges), a face is not flat within snapTolerance, V - E + F is not
-// 2, or a corner lies outside the plane of a face next to it; fault (when given) says which.
-int prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter,
-                    ReadFault* fault = nullptr);
+// "Maßstab" and "berechnen..." on the progress line. False when the corners give no solid
+// (fewer than four, two at one place, all on a line or in a plane, one at the centroid,
+// one without edges), a face is not flat within snapTolerance, V - E + F is not 2, or a
+// corner lies outside the plane of a face next to it; fault (when given) says which.
+bool prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter,
+                     ReadFault* fault = nullptr);
 
 // Moves the solid so that its vertex centroid is the origin and turns every face plane to
 // d >= 0.
 void centreSolid(Solid& solid);
 
-// Scales the solid to a largest extent of 2.5. 0 on success; 1 when it has no extent.
-int scaleSolid(Solid& workSolid);
+// Scales the solid to a largest extent of 2.5; false when it has no extent.
+bool scaleSolid(Solid& workSolid);

@@ -14,9 +14,19 @@ struct Vertex {
   double sx2 = 0;              // picture x of the second stereo image
 };
 
+// How an edge is drawn, as the classification of its solid leaves it. Each kind is drawn
+// with the polyline bundle of its number.
+enum class EdgeKind : std::int16_t {
+  unclassified = 0,  // read, copied or made by a split, not yet classified
+  seen = 2,          // solid line
+  hidden = 3,        // dashed
+  notDrawn = 6,      // hidden with Massiv on
+  sectionSide = 7,   // a section side not seen, or the cut's trace in a net: dotted
+};
+
 struct Edge {
-  int v1 = 0, v2 = 0;       // indices into the vertex list
-  std::int16_t kind = 0;    // drawing class: 2 seen, 3 hidden, 6 not drawn, 7 section side
+  int v1 = 0, v2 = 0;  // indices into the vertex list
+  EdgeKind kind = EdgeKind::unclassified;
   std::int16_t marked = 0;  // 1 for edges read from a file, 0 for edges made by a split
 };
 

@@ -89,7 +89,7 @@ bool scanSolid(WorkScan& work, Solid& solid) {
         !work.position(vertexCount, second, "Ecke", gone)) {
       return false;
     }
-    solid.edges.push_back(Edge{first - 1, second - 1, 0, 1});
+    solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
   for (int i = 0; i < faceCount; ++i) {
     Face& face = solid.faces.emplace_back();
@@ -130,30 +130,30 @@ void appendPlane(std::string& text, const Face& face) {
 
 }  // namespace
 
-int readWorkText(std::string_view text, Solid& workSolid, Solid& section, ReadFault* fault) {
+bool readWorkText(std::string_view text, Solid& workSolid, Solid& section, ReadFault* fault) {
   releaseSolid(workSolid);
   releaseSolid(section);
   WorkScan work{TextScan{text}, fault};
   if (!isFilledText(text, fault) || !scanSolid(work, workSolid)) {
     releaseSolid(workSolid);
-    return 1;
+    return false;
   }
   scanCut(work.scan, section);
-  return 0;
+  return true;
 }
 
-int readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section,
-                 ReadFault* fault) {
+bool readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section,
+                  ReadFault* fault) {
   std::string text;
   if (!readTextFile(fileName, text, fault)) {
     releaseSolid(workSolid);
     releaseSolid(section);
-    return 1;
+    return false;
   }
   return readWorkText(text, workSolid, section, fault);
 }
 
-std::string workFileText(const Solid& solid, const Solid& section, int withCut) {
+std::string workFileText(const Solid& solid, const Solid& section, bool withCut) {
   std::string text = std::to_string(countList(solid.vertices)) + ' ' +
                      std::to_string(countList(solid.edges)) + ' ' +
                      std::to_string(countList(solid.faces)) + '\n';
@@ -169,22 +169,23 @@ std::string workFileText(const Solid& solid, const Solid& section, int withCut) 
     for (EdgeRef edge : face.ring) text += ' ' + std::to_string(edge + 1);
     text += " -1\n";
   }
-  if (withCut == 1 && !section.faces.empty()) {
+  if (withCut && !section.faces.empty()) {
     appendPlane(text, section.faces.front());
     text += " -1\n";
   }
   return text;
 }
 
-int writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
-                  int withCut, int* error) {
+bool writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
+                   bool withCut, int* error) {
   const std::filesystem::path directory = fileName.parent_path();
-  std::error_code listing;
-  std::filesystem::directory_iterator{directory.empty() ? std::filesystem::path{"."} : directory,
-                                      listing};
-  if (listing) {
-    if (error != nullptr) *error = listing.value();
-    return 1;
+  // The drive answers when its directory can be listed.
+  std::error_code notReady;
+  const std::filesystem::directory_iterator listing{
+      directory.empty() ? std::filesystem::path{"."} : directory, notReady};
+  if (notReady) {
+    if (error != nullptr) *error = notReady.value();
+    return false;
   }
-  return replaceFileWith(fileName, workFileText(solid, section, withCut), error) ? 0 : 1;
+  return replaceFileWith(fileName, workFileText(solid, section, withCut), error);
 }

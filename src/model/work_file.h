@@ -10,20 +10,20 @@
 #include "model/read_fault.h"
 #include "model/solid.h"
 
-// Reads saved work. 0: workSolid holds the stored solid, and section's face list the
-// stored CutPlane when the file has a valid cut line. 1: the file cannot be read or is
+// Reads saved work. True: workSolid holds the stored solid, and section's face list the
+// stored CutPlane when the file has a valid cut line. False: the file cannot be read or is
 // malformed; workSolid and section are then empty, and fault (when given) says where and
 // why.
-int readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section,
-                 ReadFault* fault = nullptr);
-int readWorkText(std::string_view text, Solid& workSolid, Solid& section,
-                 ReadFault* fault = nullptr);
+bool readWorkFile(const std::filesystem::path& fileName, Solid& workSolid, Solid& section,
+                  ReadFault* fault = nullptr);
+bool readWorkText(std::string_view text, Solid& workSolid, Solid& section,
+                  ReadFault* fault = nullptr);
 
-// The text of a .p file for solid; with withCut 1 and a CutPlane in section, the cut line.
-std::string workFileText(const Solid& solid, const Solid& section, int withCut);
+// The text of a .p file for solid; withCut and a CutPlane in section, the cut line too.
+std::string workFileText(const Solid& solid, const Solid& section, bool withCut);
 
-// Writes workFileText to fileName through a temporary file. 0 when written; 1 when the
-// drive does not answer or anything failed, fileName untouched then (error, when given,
-// holds the errno of the failure).
-int writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
-                  int withCut, int* error = nullptr);
+// Writes workFileText to fileName through a temporary file. False when the drive does not
+// answer or anything failed, fileName untouched then (error, when given, holds the errno
+// of the failure).
+bool writeWorkFile(const std::filesystem::path& fileName, const Solid& solid, const Solid& section,
+                   bool withCut, int* error = nullptr);

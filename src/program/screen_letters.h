@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "gks/gks.h"
+#include "program/transformations.h"
 
 // One corner letter as it is written in a transformation: once, or in stereo once per
 // eye image.
 struct ScreenLetter {
-  int transform = 1;
+  int transform = pictureView;
   std::string name;            // the letters, "A" to "Z", "AA", ...
   Gtxalign align;              // the letter extends away from the picture origin
   std::vector<Gpoint> images;  // where each image is written, in world coordinates

@@ -100,11 +100,11 @@ Pixels echoPixels(const Framebuffer& screen, const Echo& echo, PixelPoint cursor
 EchoKind echoKindOf(int pet) {
   switch (pet) {
     case 1:
-    case 2:
+    case locatorEcho::crosshair:
       return EchoKind::crosshair;
-    case 3:
+    case locatorEcho::trackingCross:
       return EchoKind::trackingCross;
-    case 4:
+    case locatorEcho::rubberLine:
       return EchoKind::rubberLine;
     default:
       return EchoKind::rubberBox;

@@ -89,11 +89,10 @@ int writeAreaTable(std::span<const std::string_view> args, std::FILE* err) {
   if (!parsed.fault.empty()) return fail(err, parsed.fault);
   const AreaRequest& request = parsed.request;
   Solid solid, section;
-  const bool read = isFigFile(request.file)
-                        ? readFigFile(request.file, solid, snapTolerance, {}) == 0
-                        : readWorkFile(request.file, solid, section) == 0;
+  const bool read = isFigFile(request.file) ? readFigFile(request.file, solid, snapTolerance, {})
+                                            : readWorkFile(request.file, solid, section);
   if (!read) return fail(err, request.file + " ist nicht lesbar");
-  if (section.faces.empty() || computeSection(section, solid, snapTolerance) != 0) {
+  if (section.faces.empty() || !computeSection(section, solid, snapTolerance)) {
     return fail(err, request.file + " hat keinen Schnitt");
   }
   const AreaCurve curve = areaCurve(solid, {planeOnly(section.faces.front()), {}}, request.samples);

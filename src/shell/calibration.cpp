@@ -8,12 +8,14 @@
 #include "gks/gks.h"
 #include "platform/platform.h"
 #include "platform/screen_size_file.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 #include "text/decimal_text.h"
 
 namespace {
 
-constexpr int stringDevice = 1;
 // Lines of the closing screen, 0.06 (1.5 character heights) apart.
 constexpr double firstLine = 0.7, secondLine = 0.64, noticeLines[] = {0.52, 0.46, 0.40};
 constexpr double failureKeyLine = 0.58, savedKeyLine = 0.28;
@@ -21,7 +23,7 @@ constexpr int answerLength = 5;
 
 // Double-headed arrows from edge to edge: the lengths the user measures.
 void drawArrows(int ink) {
-  gsetlineindex(1);
+  gsetlineindex(lineBundle::standard);
   gsetlinetype(1);
   gsetlinewidth(1.0);
   gsetlinecolour(ink);
@@ -89,26 +91,27 @@ std::optional<int> leadingInteger(std::string_view text) {
   return value;
 }
 
-int calibrateScreen(Platform& platform, const CalibrationScreen& screen,
-                    const std::filesystem::path& folder) {
-  gsetwindow(1, {0, 1, 0, 1});
-  gsetviewport(1, {0, 1, 0, screen.screenAspect});
-  gselnormtran(1);
+bool calibrateScreen(Platform& platform, const CalibrationScreen& screen,
+                     const std::filesystem::path& folder) {
+  // The whole screen, in the picture's transformation until the layout sets it.
+  gsetwindow(pictureView, {0, 1, 0, 1});
+  gsetviewport(pictureView, {0, 1, 0, screen.screenAspect});
+  gselnormtran(pictureView);
   gsettextcolour(screen.inkColour);
   drawArrows(screen.inkColour);
   gsetcharheight(0.04);
 
   const auto heightText =
       askMillimetres("toets hoogte in (mm): ", {0.5, 0.8}, screen.displaySizeY, screen);
-  if (!heightText) return 1;
+  if (!heightText) return false;
   gtext({0.5, 0.8}, *heightText);
   const auto height = leadingInteger(*heightText);
-  if (!height) return 1;
+  if (!height) return false;
   const auto widthText =
       askMillimetres("toets breedte in (mm): ", {0.5, 0.25}, screen.displaySizeX, screen);
-  if (!widthText) return 1;
+  if (!widthText) return false;
   const auto width = leadingInteger(*widthText);
-  if (!width) return 1;
+  if (!width) return false;
 
   gclearws(screenWs, GALWAYS);
   gsettextalign({GAH_LEFT, GAV_BASE});
@@ -119,7 +122,7 @@ int calibrateScreen(Platform& platform, const CalibrationScreen& screen,
   if (!saved) {
     gtext({0, firstLine}, "Het is mis gegaan.");
     waitForKey(platform, failureKeyLine);
-    return 1;
+    return false;
   }
   showMeasure("De hoogte is (in mm): ", *heightText, firstLine);
   showMeasure("De breedte is (in mm): ", *widthText, secondLine);
@@ -128,5 +131,5 @@ int calibrateScreen(Platform& platform, const CalibrationScreen& screen,
   gtext({0, noticeLines[2]},
         "die in deze file staan gebruikt voor het schalen van de schermmaten.");
   waitForKey(platform, savedKeyLine);
-  return 0;
+  return true;
 }

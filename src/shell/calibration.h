@@ -17,10 +17,10 @@ struct CalibrationScreen {
 };
 
 // Draws arrows across the whole screen, asks the height and the width in millimetres and
-// writes scherm.afm in folder. Returns 0 when the file was saved, 1 when the dialog ended
-// without saving. Redefines transformation 1.
-int calibrateScreen(Platform& platform, const CalibrationScreen& screen,
-                    const std::filesystem::path& folder);
+// writes scherm.afm in folder. Returns whether the file was saved (false when the dialog
+// ended without saving). Redefines transformation 1.
+bool calibrateScreen(Platform& platform, const CalibrationScreen& screen,
+                     const std::filesystem::path& folder);
 
 // The integer an answer starts with, as "%d" reads it: white space, a sign, digits.
 std::optional<int> leadingInteger(std::string_view text);

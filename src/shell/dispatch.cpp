@@ -11,6 +11,7 @@
 #include "commands/extras/undo_split.h"
 #include "commands/info/info.h"
 #include "commands/koerper/load_command.h"
+#include "commands/koerper/picture_command.h"
 #include "commands/koerper/quit_command.h"
 #include "commands/koerper/save_command.h"
 #include "commands/schnitt/cut_commands.h"
@@ -30,7 +31,7 @@ void createCut(Program& program) {
   std::vector<Vertex> pickedPoints;
   do {
     pickCutPoints(program, pickedPoints);
-  } while (confirmCut(program, pickedPoints) == 0);
+  } while (!confirmCut(program, pickedPoints));
 }
 
 // Ansicht > Zentral and Stereo: the projection, then the eye distance.
@@ -43,14 +44,14 @@ void stereoWithEye(Program& program) {
   adjustEyeDistance(program);
 }
 
-// Extras > Massiv switches between hidden edges dashed (3) and not drawn (6).
+// Extras > Massiv switches between hidden edges dashed and not drawn.
 void switchSolidMode(Program& program) {
-  setSolidMode(program, program.view.hiddenEdgeKind == massiveKind ? 3 : massiveKind);
+  setSolidMode(program, !program.view.massive);
 }
 
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
-    {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
+    {loadCommand, saveCommand, printScreen, quitCommand, pictureCommand, nullptr},
     {deleteCut, createCut, moveCut, showFamily, showForm, executeCut},
     {resizeView, turnView, setParallel, centralWithEye, stereoWithEye, showNet},
     {undoSplit, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,

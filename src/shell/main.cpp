@@ -10,6 +10,9 @@
 #include "platform/trace.h"
 #include "program/program.h"
 #include "shell/batch_areas.h"
+#ifndef __EMSCRIPTEN__
+#include "shell/batch_pages.h"
+#endif
 #include "shell/start_file.h"
 #include "shell/startup.h"
 
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (asksForAreaTable(args)) return writeAreaTable(args, stderr);
+#ifndef __EMSCRIPTEN__
+  if (isBatchPageRun(args)) return runBatchPage(args);
+#endif
   const Options options = parseOptions(args);
   if (options.help) {
     printHelp(stdout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "dialogs/keys.h"
@@ -12,6 +13,8 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 #include "shell/layout.h"
 #include "shell/menu_file.h"
 
@@ -68,34 +71,35 @@ int entryBelow(const Program& program) {
   return entry > shownEntries(program) ? 1 : entry;
 }
 
-// The first choosable entry of the shown list that begins with the key, or 0.
-int entryOfHotKey(const Program& program, int key) {
+// The first choosable entry of the shown list that begins with the key, or none.
+std::optional<int> entryOfHotKey(const Program& program, int key) {
   for (int entry = 1; entry <= shownEntries(program); ++entry) {
     const MenuText& text = entryText(program, entry);
     if (!isDisabled(text) && static_cast<unsigned char>(text[0]) == key) return entry;
   }
-  return 0;
+  return std::nullopt;
 }
 
-int menuOfHotKey(const Program& program, int key) {
+// The menu whose title begins with the key, or none.
+std::optional<int> menuOfHotKey(const Program& program, int key) {
   for (int menu = 1; menu <= menuCount; ++menu) {
     if (static_cast<unsigned char>(menuText(program.menu.menuTexts, menu, 0)[0]) == key) {
       return menu;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 // Returns true when the key chose an entry.
 bool takeHotKey(Program& program, int key) {
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-  if (const int entry = entryOfHotKey(program, key); entry != 0) {
-    moveCursor(program, entry);
-    choose(program, entry);
+  if (const std::optional<int> entry = entryOfHotKey(program, key)) {
+    moveCursor(program, *entry);
+    choose(program, *entry);
     return true;
   }
-  const int menu = menuOfHotKey(program, key);
-  if (menu != 0 && menu != program.shell.currentMenu) switchMenu(program, menu);
+  const std::optional<int> menu = menuOfHotKey(program, key);
+  if (menu && *menu != program.shell.currentMenu) switchMenu(program, *menu);
   return false;
 }
 
@@ -126,7 +130,7 @@ void chooseByKeyboard(Program& program) {
 // when there is a PostScript file to switch.
 void dropWaitingKeys(Program& program) {
   while (keyWaiting(program.platform)) {
-    if (program.shell.psWorkstation != 0) {
+    if (program.postscript.open) {
       readKey(program);
     } else {
       takeKey(program.platform);
@@ -137,15 +141,16 @@ void dropWaitingKeys(Program& program) {
 // One locator request over the whole screen; true when it chose an entry.
 bool mouseStep(Program& program) {
   MenuState& menu = program.menu;
-  ginitloc(screenWs, 1, menu.pickPosition, 3, program.layout.menuEchoArea, Glocrec{});
+  ginitloc(screenWs, locatorDevice, menu.pickPosition, locatorEcho::trackingCross,
+           program.layout.menuEchoArea, Glocrec{});
   mouseReset(program.platform);
   Gqloc answer;
-  greqloc(screenWs, 1, &answer);
+  greqloc(screenWs, locatorDevice, &answer);
   clearNotice(program);
   waitForButtonsReleased(program.platform);
   dropWaitingKeys(program);
   if (answer.status == GNONE) {
-    menu.pickPosition = {1, {0, 0}};
+    menu.pickPosition = {pictureView, {0, 0}};
     return false;
   }
   const int tnr = answer.loc.transform;
@@ -165,7 +170,7 @@ bool mouseStep(Program& program) {
 }
 
 void drawPictureFrame(const Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetfillintstye(GHOLLOW);
   gsetfillcolour(program.layout.frameColour);
   gfillarea(std::array<Gpoint, 4>{{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
@@ -206,16 +211,16 @@ void buildMenu(Program& program) {
   }
   program.shell.currentMenu = 1;
   program.shell.currentEntry = 1;
-  program.menu.pickPosition = {1, {0, 0}};
+  program.menu.pickPosition = {pictureView, {0, 0}};
   drawFirstList(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void chooseMenuEntry(Program& program) {
   drawEntryNormal(program, program.shell.currentEntry);
   showNotice(program, confirmationLines);
   program.prompt.menuWaiting = true;
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     while (!mouseStep(program)) {
     }
   } else {
@@ -223,5 +228,5 @@ void chooseMenuEntry(Program& program) {
   }
   program.prompt.menuWaiting = false;
   clearNotice(program);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

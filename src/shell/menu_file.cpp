@@ -56,6 +56,19 @@ MenuText blankText() {
   return text;
 }
 
+// Entries the built-in menus gained after menu files were first written. A file that ends
+// its list just before one keeps the built-in text there, so that its command is reached.
+constexpr EntryPlace addedEntries[] = {{1, 5}};
+
+MenuText closingText(int menu, int entry) {
+  for (const EntryPlace added : addedEntries) {
+    if (added.menu == menu && added.entry == entry) {
+      return menuText(builtInMenuTexts(), menu, entry);
+    }
+  }
+  return blankText();
+}
+
 // One menu: its title and six entries. False when the file ended first.
 bool readMenu(WordReader& words, MenuState& menu, int index) {
   std::optional<std::string_view> word = words.next();
@@ -72,7 +85,7 @@ bool readMenu(WordReader& words, MenuState& menu, int index) {
     word = words.next();
     if (!word) return false;
     closed = word->starts_with('.');
-    text = closed ? blankText() : entryFrom(*word, menu);
+    text = closed ? closingText(index, entry) : entryFrom(*word, menu);
   }
   return true;
 }
@@ -86,10 +99,10 @@ void applyProjectionMarks(MenuState& menu, ViewState& view) {
     setMark(menu, stereo, false);
   } else if (isMarkedOn(menu, central)) {
     setMark(menu, stereo, false);
-    view.centralView = 1;
+    view.centralView = true;
   } else if (isMarkedOn(menu, stereo)) {
-    view.centralView = 1;
-    view.stereoView = 1;
+    view.centralView = true;
+    view.stereoView = true;
   } else {
     setMarkUnlessDisabled(menu, parallel, true);
   }
@@ -98,8 +111,8 @@ void applyProjectionMarks(MenuState& menu, ViewState& view) {
 // A switch entry and the value its on-mark gives the option.
 struct OptionSwitch {
   EntryPlace place;
-  int* option;
-  int onValue;
+  bool* option;
+  bool onValue;
 };
 
 }  // namespace
@@ -117,14 +130,14 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
   applyProjectionMarks(menu, view);
   // Kanten starts on: only its off-mark changes the option.
   if (menuText(menu.menuTexts, pointsOnEdges)[markIndex] == menu.offMark) {
-    settings.pointsOnEdges = 0;
+    settings.pointsOnEdges = false;
   } else {
     setMark(menu, pointsOnEdges, true);
   }
-  const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, 1},
-                                       {upright, &settings.cutHorizontal, 0},
-                                       {solidMode, &view.hiddenEdgeKind, 6},
-                                       {names, &settings.showNames, 1}};
+  const OptionSwitch offByDefault[] = {{hatching, &settings.hatchSection, true},
+                                       {upright, &settings.cutUpright, true},
+                                       {solidMode, &view.massive, true},
+                                       {names, &settings.showNames, true}};
   for (const auto& [place, option, onValue] : offByDefault) {
     if (isMarkedOn(menu, place)) {
       *option = onValue;

@@ -6,6 +6,7 @@
 #include "commands/koerper/load_command.h"
 #include "gks/gks.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace fs = std::filesystem;
 
@@ -24,5 +25,5 @@ void openStartFile(Program& program, const fs::path& file) {
   if (loadFile(program, file) && !program.slots.section.faces.empty()) {
     takeStoredCut(program, false);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -62,7 +62,6 @@ void restoreStartDrive(Program& program) {
   Drives& drives = program.fileDialog.drives;
   if (drives.current != program.shell.startDrive)
     makeDriveCurrent(drives, program.shell.startDrive);
-  program.shell.currentDrive = program.shell.startDrive;
 }
 
 // Drive C: becomes the run's folder and the screens read scherm.afm where it lies.
@@ -77,7 +76,7 @@ void placeRun(Program& program, const RunFolders& folders) {
 // command line) and the main loop.
 void interact(Program& program, const RunFolders& folders, const std::filesystem::path& file) {
   showTitleScreen(program);
-  if (program.shell.quitRequested != 0) {
+  if (program.shell.quitRequested) {
     const LayoutState& layout = program.layout;
     calibrateScreen(
         program.platform,
@@ -87,7 +86,7 @@ void interact(Program& program, const RunFolders& folders, const std::filesystem
   }
   buildMenu(program);
   if (!file.empty()) openStartFile(program, file);
-  while (program.shell.quitRequested == 0) {
+  while (!program.shell.quitRequested) {
     chooseMenuEntry(program);
     dispatchMenuCommand(program);
     endFailedPostScript(program);
@@ -128,8 +127,8 @@ void printVersion(std::FILE* out) {
 }
 
 int runProgram(Program& program, const Options& options) {
-  if (options.calibrate) program.shell.quitRequested = 1;
-  if (options.fineSnap) program.shell.snapTolerance = 0.01;
+  if (options.calibrate) program.shell.quitRequested = true;
+  if (options.fineSnap) program.pick.snapTolerance = 0.01;
   std::error_code error;
   const std::filesystem::path start = std::filesystem::current_path(error);
   const RunFolders folders = chooseRunFolders(options, start);
@@ -154,5 +153,5 @@ int runProgram(Program& program, const Options& options) {
   restoreStartDrive(program);
   closeWorkstations(program);
   // Drawings that did not reach re.va show in the exit status.
-  return program.shell.psWriteFailed ? 1 : 0;
+  return program.postscript.writeFailed ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void drawTitleBox(const Program& program, double h, double u) {
 
 void showTitleScreen(Program& program) {
   const double h = program.layout.screenAspect;
-  gselnormtran(0);
+  gselnormtran(unitTransformation);
   gsettextalign({GAH_LEFT, GAV_BOTTOM});
   gsettextcolour(program.layout.inkColour);
   gsetfillcolour(program.layout.frameColour);
@@ -91,5 +92,5 @@ void showTitleScreen(Program& program) {
   blinkUntilKey(program, requestPoint);
   gsettextalign({GAH_CENTRE, GAV_HALF});
   gclearws(screenWs, GALWAYS);
-  program.prompt.mousePresent = mouseReset(program.platform) != 0 ? 1 : 0;
+  program.prompt.mousePresent = mouseReset(program.platform) != 0;
 }

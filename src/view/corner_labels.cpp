@@ -28,7 +28,7 @@ void centrePicture(Solid& solid) {
 
 bool reachedByDrawnEdge(const Solid& solid, const Vertex& corner, double tolerance) {
   for (const Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     if (pointsEqual(solid.vertices[edge.v1], corner, tolerance) ||
         pointsEqual(solid.vertices[edge.v2], corner, tolerance)) {
       return true;
@@ -79,7 +79,7 @@ Glimit cellsOf(int tnr, Gpoint at, const std::string& name) {
 ScreenLetter letterAt(const Program& program, const Vertex& v, std::string name, bool ofCut) {
   ScreenLetter letter{currentTransformation(), std::move(name), awayFromOrigin(v), {}, {}, ofCut};
   letter.images.push_back({v.sx, v.sy});
-  if (program.view.stereoView != 0) letter.images.push_back({v.sx2, v.sy});
+  if (program.view.stereoView) letter.images.push_back({v.sx2, v.sy});
   gsettextalign(letter.align);
   for (const Gpoint& at : letter.images) {
     letter.boxes.push_back(cellsOf(letter.transform, at, letter.name));
@@ -129,10 +129,10 @@ void showOrHide(Program& program, LetterSet letters, bool draw) {
 LetterSet cornerLetters(const Program& program, const Solid& solid, int firstLabel) {
   LetterSet letters;
   setLetterText(program);
-  const bool ofCut = solid.faces.size() == 1;
+  const bool ofCut = isSection(program.slots, solid);
   int label = firstLabel;
   for (const Vertex& v : solid.vertices) {
-    if (reachedByDrawnEdge(solid, v, program.shell.snapTolerance)) {
+    if (reachedByDrawnEdge(solid, v, program.pick.snapTolerance)) {
       letters.push_back(letterAt(program, v, cornerName(label), ofCut));
     }
     ++label;

@@ -12,7 +12,7 @@
 
 // The letters of the solid's corners in the current transformation, named in vertex order
 // from corner number firstLabel on (1 is "A"); a corner that no drawn edge (kind other
-// than 6) reaches gets none but uses up its name. A section's letters are the cut's. Each
+// than notDrawn) reaches gets none but uses up its name. A section's letters are the cut's. Each
 // letter extends away from the picture origin; in stereo it stands in both images.
 LetterSet cornerLetters(const Program& program, const Solid& solid, int firstLabel);
 

@@ -5,6 +5,7 @@
 
 #include "geometry/picking.h"
 #include "gks/gks.h"
+#include "program/bundles.h"
 #include "view/projection.h"
 
 namespace {
@@ -36,9 +37,9 @@ void drawDivisionMarks(const Program& program, Solid& solid, int colour, bool ne
   const std::vector<int> digits = divisionDigits(program.settings.divisionDigits, newestOnly);
   if (digits.empty()) return;
   gsetmarkercolour(colour);
-  gsetmarkerindex(4);
+  gsetmarkerindex(markerBundle::division);
   for (Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     if (colour != 0 && !newestOnly && edge.marked == 0) continue;
     edge.marked = 1;
     for (const int k : digits) {

@@ -36,8 +36,8 @@ void project(Vertex& v, const Camera& c) {
 }
 
 Mode modeOf(const ViewState& view) {
-  if (view.stereoView != 0) return Mode::stereo;
-  return view.centralView != 0 ? Mode::central : Mode::parallel;
+  if (view.stereoView) return Mode::stereo;
+  return view.centralView ? Mode::central : Mode::parallel;
 }
 
 }  // namespace

@@ -4,41 +4,36 @@
 #include <vector>
 
 #include "gks/gks.h"
-#include "program/side_views.h"
+#include "program/bundles.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
 #include "view/writing_mark.h"
 
 namespace {
 
-bool isSection(const Solid& solid) {
-  return solid.faces.size() == 1;
-}
-
 // Sections are hatched everywhere but in the right-hand view, which shows them by sides;
 // erasing wipes the hatching wherever drawing put it, the left-hand view included.
 bool hatchedIn(const Program& program, const Solid& solid, int view) {
-  return isSection(solid) && program.settings.hatchSection != 0 && view != rightView;
+  return isSection(program.slots, solid) && program.settings.hatchSection && view != rightView;
 }
 
 // The section's letters follow those of the work solid's corners.
 int firstLabelOf(const Program& program, const Solid& solid) {
-  if (&solid != &program.slots.section) return 1;
+  if (!isSection(program.slots, solid)) return 1;
   return 1 + static_cast<int>(program.slots.workSolid.vertices.size());
 }
 
 void beginWriting(const Program& program, const Solid& solid, int view) {
-  const int ws = program.shell.psWorkstation;
-  gactivatews(ws);
+  gactivatews(psWs);
   // A solid begins a new page; its section and the right-hand view join the page in use.
-  if (view != rightView && &solid.edges != &program.slots.section.edges)
-    gclearws(ws, GCONDITIONALLY);
+  if (view != rightView && !isSection(program.slots, solid)) gclearws(psWs, GCONDITIONALLY);
 }
 
 // The mark stays on the screen between drawings; a drawing or erasing in the corner may
 // have taken part of it.
 void endWriting(const Program& program, int view) {
-  gdeactivatews(program.shell.psWorkstation);
+  gdeactivatews(psWs);
   showWritingMark(program, true);
   gselnormtran(view);
 }
@@ -47,9 +42,9 @@ void endWriting(const Program& program, int view) {
 int firstImageColour(const Program& program, const Edge& edge, int colour) {
   const LayoutState& layout = program.layout;
   if (colour == 0) return 0;
-  if (program.view.stereoView != 0) return layout.sectionFillColour;
+  if (program.view.stereoView) return layout.sectionFillColour;
   if (!program.slots.netSolid.faces.empty()) {
-    return edge.kind == 7 ? layout.sectionFillColour : layout.inkColour;
+    return edge.kind == EdgeKind::sectionSide ? layout.sectionFillColour : layout.inkColour;
   }
   return colour;
 }
@@ -64,7 +59,7 @@ void drawSolid(Program& program, Solid& solid, int view) {
   // The letters these displace are wiped before the lines are drawn, so that the blanks
   // take none of them away, and before PostScript writing begins, which wants no blanks.
   std::vector<ScreenLetter> letters;
-  if (program.settings.showNames != 0) {
+  if (program.settings.showNames) {
     letters =
         makeRoomForLetters(program, cornerLetters(program, solid, firstLabelOf(program, solid)));
   }
@@ -73,7 +68,8 @@ void drawSolid(Program& program, Solid& solid, int view) {
   if (hatchedIn(program, solid, view)) {
     fillSection(program, solid, layout.sectionFillColour, true);
   } else {
-    drawEdges(program, solid, isSection(solid) ? layout.sectionFillColour : layout.inkColour);
+    drawEdges(program, solid,
+              isSection(program.slots, solid) ? layout.sectionFillColour : layout.inkColour);
   }
   writeLetters(program, letters);
   if (writing) endWriting(program, view);
@@ -87,7 +83,7 @@ void eraseSolid(Program& program, Solid& solid, int view) {
   } else {
     drawEdges(program, solid, 0);
   }
-  if (program.settings.showNames != 0) {
+  if (program.settings.showNames) {
     labelCorners(program, solid, firstLabelOf(program, solid), false, false);
   }
   if (writingPostScript(program)) showWritingMark(program, true);
@@ -95,12 +91,12 @@ void eraseSolid(Program& program, Solid& solid, int view) {
 }
 
 void drawEdges(const Program& program, const Solid& solid, int colour) {
-  const bool stereo = program.view.stereoView != 0;
+  const bool stereo = program.view.stereoView;
   for (const Edge& edge : solid.edges) {
-    if (edge.kind == 6) continue;
+    if (edge.kind == EdgeKind::notDrawn) continue;
     const Vertex& p = solid.vertices[edge.v1];
     const Vertex& q = solid.vertices[edge.v2];
-    gsetlineindex(edge.kind);
+    gsetlineindex(static_cast<int>(edge.kind));  // the line bundle of the kind's number
     gsetlinecolour(firstImageColour(program, edge, colour));
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}});
     if (!stereo) continue;
@@ -108,5 +104,5 @@ void drawEdges(const Program& program, const Solid& solid, int colour) {
     gpolyline(std::array<Gpoint, 2>{Gpoint{p.sx2, p.sy}, Gpoint{q.sx2, q.sy}});
   }
   gsetlinecolour(colour);
-  gsetlineindex(2);
+  gsetlineindex(lineBundle::thin);
 }

@@ -1,6 +1,6 @@
-// Drawing and erasing a solid or a section from the picture positions and edge kinds
-// its classification left in it (nothing here projects). A solid whose only face is
-// its first one is a section. Erasing draws the same again in colour 0.
+// Drawing and erasing a solid or the section (isSection) from the picture positions and
+// edge kinds its classification left in it (nothing here projects). Erasing draws the
+// same again in colour 0.
 #pragma once
 
 #include "model/solid.h"
@@ -16,6 +16,6 @@ void drawSolid(Program& program, Solid& solid, int view);
 // Erases what drawSolid drew in the same view.
 void eraseSolid(Program& program, Solid& solid, int view);
 
-// Draws every edge with the polyline bundle of its kind (6 is not drawn), in the colour
+// Draws every edge with the polyline bundle of its kind (notDrawn is not), in the colour
 // (net, stereo and erasing rules below), in the current transformation.
 void drawEdges(const Program& program, const Solid& solid, int colour);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "gks/gks.h"
+#include "program/bundles.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ void fillSection(const Program& program, const Solid& section, int colour, bool 
   if (section.vertices.size() < 3) return;
   const LayoutState& layout = program.layout;
   gsetfillintstye(GHOLLOW);
-  if (program.view.stereoView != 0) {
+  if (program.view.stereoView) {
     gsetfillcolour(colour != 0 ? layout.frameColour : 0);
     gfillarea(picturePolygon(section, false));
     gsetfillcolour(colour != 0 ? layout.accentColour : 0);
@@ -65,8 +67,8 @@ void fillSection(const Program& program, const Solid& section, int colour, bool 
 void drawFaceHighlighted(const Solid& solid, const Face& face, int colour) {
   const std::vector<Gpoint> outline = faceOutline(solid, face);
   if (outline.size() < 4) return;
-  gselnormtran(1);
-  gsetlineindex(2);
+  gselnormtran(pictureView);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   gpolyline(outline);
   gsetfillintstye(GHATCH);

@@ -3,29 +3,30 @@
 #include "geometry/cut.h"
 #include "geometry/section.h"
 #include "gks/gks.h"
+#include "program/transformations.h"
 #include "view/visibility.h"
 
 namespace {
 
 void prepareForPicture(Program& program) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   classifySectionSides(program.slots.section, program.slots.workSolid, program.view,
-                       program.shell.snapTolerance);
+                       program.pick.snapTolerance);
 }
 
 }  // namespace
 
-int recomputeSection(Program& program) {
+bool recomputeSection(Program& program) {
   SolidSlots& slots = program.slots;
-  const int result = computeSection(slots.section, slots.workSolid, program.shell.snapTolerance);
-  if (result == 0) prepareForPicture(program);
-  return result;
+  const bool exists = computeSection(slots.section, slots.workSolid, program.pick.snapTolerance);
+  if (exists) prepareForPicture(program);
+  return exists;
 }
 
-int cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {
+CutResult cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  const int result = cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid,
-                                         program.shell.snapTolerance);
-  if (result == 0) prepareForPicture(program);
+  const CutResult result =
+      cutFromPickedPoints(pickedPoints, slots.section, slots.workSolid, program.pick.snapTolerance);
+  if (result == CutResult::built) prepareForPicture(program);
   return result;
 }

@@ -4,12 +4,13 @@
 
 #include <vector>
 
+#include "geometry/cut.h"
 #include "program/program.h"
 
-// Recomputes the section slot from its cutting plane; 0 = a section exists, ready to be
-// drawn; 1 = none (the slot keeps the plane only).
-int recomputeSection(Program& program);
+// Recomputes the section slot from its cutting plane; true when a section exists, ready to
+// be drawn; false when none does (the slot keeps the plane only).
+bool recomputeSection(Program& program);
 
-// The cut through the three picked points (results as cutFromPickedPoints: 0 built,
-// 1 on one line, 2 too close, 3 no section; the points released on 0 and 3).
-int cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints);
+// The cut through the three picked points (as cutFromPickedPoints), made ready for the
+// picture when it is built.
+CutResult cutThroughPickedPoints(Program& program, std::vector<Vertex>& pickedPoints);

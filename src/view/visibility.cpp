@@ -12,7 +12,7 @@ constexpr double edgeOnTolerance = 0.5e-6;
 // Whether the face is turned towards the eye; a face within edgeOn of edge-on counts as
 // edge-on, in front in parallel projection and behind in central projection.
 bool frontWithin(const Face& face, const Solid& solid, const ViewState& view, double edgeOn) {
-  if (view.centralView == 0 && view.stereoView == 0) return face.c >= -edgeOn;
+  if (!view.centralView && !view.stereoView) return face.c >= -edgeOn;
   // A point of the face: the first end of its first ring edge, or for a face without
   // a ring (a read .p file may hold one) the foot of the normal from the origin.
   Vertex v;
@@ -29,18 +29,22 @@ bool isFrontFace(const Face& face, const Solid& solid, const ViewState& view) {
   return frontWithin(face, solid, view, 0);
 }
 
+EdgeKind hiddenEdgeKind(const ViewState& view) {
+  return view.massive ? EdgeKind::notDrawn : EdgeKind::hidden;
+}
+
 void classifySolidEdges(Solid& solid, const ViewState& view) {
-  for (Edge& edge : solid.edges) edge.kind = static_cast<std::int16_t>(view.hiddenEdgeKind);
+  for (Edge& edge : solid.edges) edge.kind = hiddenEdgeKind(view);
   projectVertices(solid.vertices, view);
   for (const Face& face : solid.faces) {
     if (!isFrontFace(face, solid, view)) continue;
-    for (EdgeRef e : face.ring) solid.edges[e].kind = 2;
+    for (EdgeRef e : face.ring) solid.edges[e].kind = EdgeKind::seen;
   }
 }
 
 void classifySectionSides(Solid& section, const Solid& solid, const ViewState& view,
                           double tolerance) {
-  const std::int16_t hidden = view.hiddenEdgeKind == 3 ? 7 : 6;
+  const EdgeKind hidden = view.massive ? EdgeKind::notDrawn : EdgeKind::sectionSide;
   for (Edge& side : section.edges) side.kind = hidden;
   projectVertices(section.vertices, view);
   for (Edge& side : section.edges) {
@@ -48,7 +52,9 @@ void classifySectionSides(Solid& section, const Solid& solid, const ViewState& v
         faceThrough(section.vertices[side.v1], section.vertices[side.v2], solid, tolerance);
     // Decided with a tolerance, so that a side in a face seen edge-on, which lies on the
     // outline, keeps its kind when the work is saved and loaded again.
-    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) side.kind = 2;
+    if (face != nullptr && frontWithin(*face, solid, view, edgeOnTolerance)) {
+      side.kind = EdgeKind::seen;
+    }
   }
 }
 
@@ -65,5 +71,5 @@ const Face* faceThrough(const Vertex& p, const Vertex& q, const Solid& solid, do
 }
 
 void showAllSectionSides(Solid& section) {
-  for (Edge& side : section.edges) side.kind = 2;
+  for (Edge& side : section.edges) side.kind = EdgeKind::seen;
 }

@@ -3,9 +3,10 @@
 #include <array>
 
 #include "gks/gks.h"
+#include "program/transformations.h"
 
 bool writingPostScript(const Program& program) {
-  return program.shell.psActive != 0 && program.shell.psWorkstation != 0;
+  return program.postscript.active && program.postscript.open;
 }
 
 void showWritingMark(const Program& program, bool shown) {
@@ -14,7 +15,7 @@ void showWritingMark(const Program& program, bool shown) {
                                       {1 - px, 1 - 10 * py},
                                       {1 - 8 * px, 1 - 10 * py},
                                       {1 - 8 * px, 1 - py}};
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetfillintstye(GSOLID);
   gsetfillcolour(shown ? program.layout.textColour : 0);
   gfillarea(mark);

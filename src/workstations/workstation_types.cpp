@@ -6,6 +6,9 @@
 #include "postscript/postscript.h"
 #include "raster/raster_workstation.h"
 #include "raster/screen_types.h"
+#ifdef VISTRANO_VECTOR_PAGES
+#include "vector/vector_workstation.h"
+#endif
 
 namespace {
 
@@ -18,8 +21,19 @@ WorkstationType screenWorkstationType(Platform& platform, const ScreenType& scre
                          }};
 }
 
-WorkstationTypes programWorkstationTypes(Platform& platform,
-                                         const WriteFailureHandler& onPostScriptFailure) {
+#ifdef VISTRANO_VECTOR_PAGES
+WorkstationType pageWorkstationType(VectorFormat format,
+                                    const std::function<void()>& onPageFailure) {
+  return WorkstationType{std::string(vectorTypeName(format)), false, 17, vectorDisplaySize,
+                         [format, onPageFailure](std::string_view connection) {
+                           return openVectorWorkstation(connection, format, onPageFailure);
+                         }};
+}
+#endif
+
+WorkstationTypes programWorkstationTypes(
+    Platform& platform, const WriteFailureHandler& onPostScriptFailure,
+    [[maybe_unused]] const std::function<void()>& onPageFailure) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
   sizes->folder = platform.screenSizeFolder;
@@ -31,6 +45,11 @@ WorkstationTypes programWorkstationTypes(Platform& platform,
                                         return openPostScriptWorkstation(connection,
                                                                          onPostScriptFailure);
                                       }});
+#ifdef VISTRANO_VECTOR_PAGES
+  for (const VectorFormat format : {VectorFormat::pdf, VectorFormat::svg}) {
+    all.types.push_back(pageWorkstationType(format, onPageFailure));
+  }
+#endif
   all.screenText = [&platform](int tnr, const Gpoint& at, int colour, std::string_view text) {
     traceText(platform, tnr, at.x, at.y, colour, text);
   };
@@ -40,6 +59,7 @@ WorkstationTypes programWorkstationTypes(Platform& platform,
 }  // namespace
 
 void gopengks(std::FILE* errorFile, Platform& platform,
-              std::function<void(int error)> onPostScriptFailure) {
-  gopengks(errorFile, programWorkstationTypes(platform, onPostScriptFailure));
+              std::function<void(int error)> onPostScriptFailure,
+              std::function<void()> onPageFailure) {
+  gopengks(errorFile, programWorkstationTypes(platform, onPostScriptFailure, onPageFailure));
 }

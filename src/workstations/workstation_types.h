@@ -1,5 +1,5 @@
 // The workstation types of the program, as the kernel is given them when it is opened:
-// the screen types of the raster driver and the PostScript file.
+// the screen types of the raster driver, the PostScript file, and the PDF and SVG pages.
 #pragma once
 
 #include <cstdio>
@@ -11,6 +11,8 @@
 // Opens the kernel with the program's workstation types. The screens show on the platform
 // and take their input from it, their texts go to its trace; scherm.afm is read afresh
 // for each opening, from the platform's screenSizeFolder. The first failed write of a
-// PostScript file is told to onPostScriptFailure, with its error number (errno).
+// PostScript file is told to onPostScriptFailure, with its error number (errno); a page
+// that could not be written to onPageFailure.
 void gopengks(std::FILE* errorFile, Platform& platform,
-              std::function<void(int error)> onPostScriptFailure = {});
+              std::function<void(int error)> onPostScriptFailure = {},
+              std::function<void()> onPageFailure = {});

@@ -5,6 +5,7 @@
 #include "geometry/plane.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
+#include "program/transformations.h"
 #include "test_solids.h"
 #include "view/scene.h"
 #include "view/section_update.h"
@@ -16,20 +17,19 @@ void CommandTest::start(const std::string& scriptText) {
 
 void CommandTest::loadCube(bool withCut) {
   SolidSlots& s = slots();
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", s.workSolid,
-                        program().shell.snapTolerance, {}),
-            0);
+  ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", s.workSolid,
+                          program().pick.snapTolerance, {}));
   s.workSolid = turned(s.workSolid, 0.5, 0.7);
   classifySolidEdges(s.workSolid, program().view);
-  drawSolid(program(), s.workSolid, 1);
-  copySolid(s.solidBackup, s.workSolid, 1);
-  copySolid(s.undoSolid, s.workSolid, 1);
+  drawSolid(program(), s.workSolid, pictureView);
+  copySolid(s.solidBackup, s.workSolid, Copy::whole);
+  copySolid(s.undoSolid, s.workSolid, Copy::whole);
   if (!withCut) return;
   s.section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(s.section.faces.front());
-  ASSERT_EQ(recomputeSection(program()), 0);
-  drawSolid(program(), s.section, 1);
-  copySolid(s.sectionBackup, s.section, 0);
+  ASSERT_TRUE(recomputeSection(program()));
+  drawSolid(program(), s.section, pictureView);
+  copySolid(s.sectionBackup, s.section, Copy::withoutEdges);
 }
 
 void CommandTest::choose(int menu, int entry) {

@@ -33,9 +33,9 @@ std::vector<int> buttonKeys(const Program& program) {
 TEST_F(CommandTest, CommandKeysComeFromTheFirstButtonHoldingTheClick) {
   start("mouse on\n" + clickAt(4, 2) + clickAt(1, 14) + clickAt(6, 0) + clickAt(6, 0, " right"));
   clearPromptButtons(program(), 0, promptButtonCount - 1);
-  setPromptButtons(program(), 3, 3, 4, 0, 1, "Vorn", 'A');
-  setPromptButtons(program(), 4, 4, 4, 0, 1, "Vorn und hinten", 'B');
-  setPromptButtons(program(), 5, 5, 6, 0, 1, "Unten", 'C');
+  setPromptButtons(program(), {.first = 3, .last = 3, .line = 4}, "Vorn", 'A');
+  setPromptButtons(program(), {.first = 4, .last = 4, .line = 4}, "Vorn und hinten", 'B');
+  setPromptButtons(program(), {.first = 5, .last = 5, .line = 6}, "Unten", 'C');
   EXPECT_EQ(readCommandKey(program()), 'A');
   EXPECT_EQ(readCommandKey(program()), 'C');
   EXPECT_EQ(readCommandKey(program()), key::esc);
@@ -48,18 +48,18 @@ TEST_F(CommandTest, CommandKeysComeFromTheFirstButtonHoldingTheClick) {
 // earlier layout stays active: Drehen without a cut leaves Fix without meaning.
 TEST_F(CommandTest, MoveAndTurnLayoutsDefineEveryButton) {
   start("mouse on\n" + clickAt(5, 5) + clickAt(8, 1));
-  showMoveTurnPrompt(program(), 1);
+  showMoveTurnPrompt(program(), MoveTurnCommand::move);
   using namespace key;
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, 'V', 'R',
                                                      'F', 'S', enter, esc}));
   loadCube(true);
-  showMoveTurnPrompt(program(), 0);
+  showMoveTurnPrompt(program(), MoveTurnCommand::turn);
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, 'R', 'R',
                                                      'R', 'S', enter, esc}));
   // A plane without its polygon, as Bewegen keeps one outside the solid, is no cut.
   slots().section = Solid{{}, {}, {planeOnly(slots().section.faces.front())}};
-  showMoveTurnPrompt(program(), 1);
-  showMoveTurnPrompt(program(), 0);
+  showMoveTurnPrompt(program(), MoveTurnCommand::move);
+  showMoveTurnPrompt(program(), MoveTurnCommand::turn);
   EXPECT_EQ(buttonKeys(program()), (std::vector<int>{up, down, left, right, end, pageDown, none,
                                                      none, none, 'S', enter, esc}));
   // The click on Fix's place is asked again; the one on Ok answers.

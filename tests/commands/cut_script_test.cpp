@@ -39,7 +39,7 @@ struct TurnedCube {
   Solid solid;
   TurnedCube() {
     Solid read;
-    EXPECT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}), 0);
+    EXPECT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}));
     solid = turned(read, 0.5, 0.7);
   }
   // In parallel projection, or in central projection from the eye at z = 16.
@@ -187,7 +187,7 @@ std::string noOn(int line) {
 
 TEST(Erzeugen, ThreeCornersOfAFaceGiveTheFaceAsTheSection) {
   const std::vector<Vertex> face = turnedCube().frontFace();
-  Session session(0);
+  Session session(false);
   // Accepted, then a new Erzeugen cancelled at once, which draws it again from its backup.
   const ProgramRun& run =
       session.start(true, erzeugen + click(face[0]) + click(face[1]) + click(face[2]) + yesOn(4) +
@@ -205,7 +205,7 @@ TEST(Erzeugen, ThreeCornersInCentralProjection) {
   const std::vector<Vertex> face = turnedCube().frontFace();
   std::string central = menuWithNames;
   central.replace(central.find("Parallel1 Zentral0"), 18, "Parallel0 Zentral1");
-  Session session(0, central);
+  Session session(false, central);
   const ProgramRun& run =
       session.start(true, erzeugen + click(face[0], "", true) + click(face[1], "", true) +
                               click(face[2], "", true) + yesOn(4));
@@ -214,7 +214,7 @@ TEST(Erzeugen, ThreeCornersInCentralProjection) {
 
 TEST(Erzeugen, ThePointsByKeyboardCursor) {
   const std::vector<Vertex> face = turnedCube().frontFace();
-  Session session(0);
+  Session session(false);
   const ProgramRun& run = session.start(false, "key E\n" + cursorMoves(point(0, 0, 0), face[0]) +
                                                    cursorMoves(face[0], face[1]) +
                                                    cursorMoves(face[1], face[2]) + "key j\n");
@@ -237,7 +237,7 @@ TEST(Erzeugen, TheKeyboardCursorGoesOnFromAMiss) {
 
 TEST(Erzeugen, PointsOnOneLineAreRefusedAndTheChoiceStartsAgain) {
   const std::vector<Vertex> face = turnedCube().frontFace();
-  Session session(0);
+  Session session(false);
   const ProgramRun& run =
       session.start(true, erzeugen + click(face[0]) + click(between(face[0], face[1], 0.5)) +
                               click(face[1]) + "click 20 -1.4 1.2\n" + "click 1 0 0 right\n");
@@ -256,7 +256,7 @@ TEST(Erzeugen, PointsOnOneLineAreRefusedAndTheChoiceStartsAgain) {
 }
 
 TEST(Erzeugen, EscBeforeTheFirstPointEndsIt) {
-  Session session(0);
+  Session session(false);
   const ProgramRun& run = session.start(false, "key E\nkey Esc\nkey E\nkey Esc\n");
   // Each Erzeugen asked once: the first Esc went back to the menu, which took the second E.
   EXPECT_EQ(countWith(run, "\"Wähle 3 Punkte\""), 2);
@@ -266,7 +266,7 @@ TEST(Erzeugen, EscBeforeTheFirstPointEndsIt) {
 TEST(Erzeugen, ABreakAfterTwoPointsTakesBackTheSecond) {
   const TurnedCube& cube = turnedCube();
   const std::vector<Vertex> face = cube.frontFace();
-  Session session(0);
+  Session session(false);
   const ProgramRun& run =
       session.start(true, erzeugen + click(face[0]) + session.snapshot(0) +
                               click(cube.farCorner()) + click(face[0], " right") +
@@ -278,7 +278,7 @@ TEST(Erzeugen, ABreakAfterTwoPointsTakesBackTheSecond) {
 }
 
 TEST(Erzeugen, AnOldCutCancelledAtOnceIsDrawnAgain) {
-  Session session(1);
+  Session session(true);
   const ProgramRun& run = session.start(
       false, session.snapshot(0) + "key E\nkey Esc\n" + session.snapshot(1) + "key L\nkey n\n");
   EXPECT_FALSE(session.picture(0).empty());
@@ -288,7 +288,7 @@ TEST(Erzeugen, AnOldCutCancelledAtOnceIsDrawnAgain) {
 
 TEST(Erzeugen, AnOldCutIsGoneOnceThreePointsAreRefused) {
   const std::vector<Vertex> face = turnedCube().frontFace();
-  Session session(1);
+  Session session(true);
   const ProgramRun& run =
       session.start(true, erzeugen + click(face[0]) + click(face[1]) + click(face[2]) + noOn(4) +
                               "click 1 0 0 right\n" + loeschen);
@@ -297,12 +297,12 @@ TEST(Erzeugen, AnOldCutIsGoneOnceThreePointsAreRefused) {
 }
 
 TEST(Loeschen, AsksOnlyWithACutAndRemovesItOnYes) {
-  Session none(0);
+  Session none(false);
   const ProgramRun& noCut = none.start(false, none.snapshot(0) + "key L\n" + none.snapshot(1));
   EXPECT_EQ(countWith(noCut, "\"Schnitt löschen?\""), 0);
   EXPECT_TRUE(none.picture(0) == none.picture(1));
 
-  Session cut(1);
+  Session cut(true);
   const ProgramRun& run = cut.start(false, cut.snapshot(0) + "key L\nkey n\n" + cut.snapshot(1) +
                                                "key L\nkey j\n" + cut.snapshot(2) + "key L\n");
   // "Nein" keeps cut and picture; "Ja" leaves the solid alone, and nothing to delete.
@@ -362,7 +362,7 @@ TEST(Erzeugen, DivisionDigitsMakeAPointOnAnEdgeSnapToTheirDivisionPoints) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const Vertex from = corner(row.first), to = corner(row.first + 1);
-    Session session(0);
+    Session session(false);
     const ProgramRun& run =
         session.start(true, erzeugen + row.digits + click(between(from, to, row.clickedAt)) +
                                 click(corner(row.first + 3)) + click(cube.farCorner()) + yesOn(4));
@@ -387,14 +387,14 @@ TEST(Erzeugen, PointsInsideFacesWithKantenOff) {
   massiv.replace(massiv.find("Massiv0"), 7, "Massiv1");
 
   // Massiv: only the front face can be meant, and no question is asked.
-  Session solid(0, massiv);
+  Session solid(false, massiv);
   const ProgramRun& run =
       solid.start(true, erzeugen + inside(0) + inside(1) + inside(2) + yesOn(4));
   EXPECT_EQ(countWith(run, "Diese Fläche?"), 0);
   EXPECT_TRUE(sectionIsFace(run, f));
 
   // Transparent: the face in front and the one behind compete, and the user is asked.
-  Session transparent(0, kantenOff);
+  Session transparent(false, kantenOff);
   const ProgramRun& asked =
       transparent.start(true, erzeugen + inside(0) + yesOn(6) + "click 1 0 0 right\n");
   EXPECT_GE(countWith(asked, "Diese Fläche?"), 1);
@@ -424,7 +424,7 @@ TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheLaterFaceFirst) {
   // at the centre of the picture, inner corners of the three front and the three back
   // faces.
   Solid read;
-  ASSERT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}), 0);
+  ASSERT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}));
   const Solid cube = turned(read, std::acos(-1.0) / 4, -std::atan(1 / std::sqrt(2.0)));
   const Vertex nearest =
       *std::max_element(cube.vertices.begin(), cube.vertices.end(),

@@ -137,7 +137,7 @@ TEST(Ausfuehren, BreakingOffOrUndoRestoresTheCut) {
     EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"Wähle einen der\""), 1);
     Solid cut;
     cut.faces.push_back(middle);
-    EXPECT_EQ(session.textOf("before.p"), workFileText(cube(), cut, 1));
+    EXPECT_EQ(session.textOf("before.p"), workFileText(cube(), cut, true));
     EXPECT_EQ(session.textOf("after.p"), session.textOf("before.p"));
   }
 }
@@ -151,7 +151,7 @@ TEST(Ausfuehren, APlaneInAFaceIsRefusedWithItsReasonAndDeletesTheCut) {
   expectInOrder(run, {"text 20 -1.8 5 2 \"ein Teil ohne\"", "text 20 -1.8 4 2 \"Volumen\"",
                       "text 20 -1.8 3 2 \"mißlungen...\"", "text 20 -1.8 1 2 \"Verlassen:   \""});
   EXPECT_EQ(countWith(run, askedWithCut), 1);  // only when the cube was loaded
-  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, 0));
+  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, false));
 }
 
 TEST(FormAndAusfuehren, ClosingTheWindowAtAnyStepEndsTheProgram) {
@@ -171,5 +171,5 @@ TEST(Undo, RightAfterLoadingGivesTheLoadedSolidWithoutItsCut) {
   const ProgramRun& run = session.start(
       false, "key Right\nkey Right\nkey u\nkey Left\nkey Left\n" + saveAs(false, "after", false));
   EXPECT_EQ(countWith(run, askedWithCut), 1);  // only when the cube was loaded
-  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, 0));
+  EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, false));
 }

@@ -30,8 +30,8 @@ class ExecuteCutTest : public CommandTest {
     s.section.faces.push_back(Face{a, b, c, d, {}});
     normalizePlane(s.section.faces.front());
     s.section.faces.front().d = d;
-    ASSERT_EQ(recomputeSection(program()), 0);
-    copySolid(s.sectionBackup, s.section, 0);
+    ASSERT_TRUE(recomputeSection(program()));
+    copySolid(s.sectionBackup, s.section, Copy::withoutEdges);
   }
 };
 

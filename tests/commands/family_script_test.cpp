@@ -34,7 +34,7 @@ std::string save(const std::string& name, bool plane) {
 Face savedPlane(const Session& session, const std::string& name) {
   Solid solid, section;
   const auto file = session.files.find(name + ".p");
-  if (file == session.files.end() || readWorkText(file->second, solid, section) != 0 ||
+  if (file == session.files.end() || !readWorkText(file->second, solid, section) ||
       section.faces.empty()) {
     ADD_FAILURE() << name << ".p holds no cut";
     return {};
@@ -92,7 +92,7 @@ TEST(FamilyScript, ShiftedFromAFaceOfTheCube) {
     } else {
       EXPECT_EQ(shots.at("after"), shots.at("loaded"));
       Solid solid, section;
-      EXPECT_EQ(readWorkText(session.files.at("glied.p"), solid, section), 0);
+      EXPECT_TRUE(readWorkText(session.files.at("glied.p"), solid, section));
       EXPECT_TRUE(section.faces.empty());
     }
   }

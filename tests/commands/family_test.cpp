@@ -136,10 +136,10 @@ TEST_F(CommandTest, AxisOfTheCutIsASideHoldingBothPoints) {
     SCOPED_TRACE(row.name);
     start("mouse on\n" + clickOn(program(), row.first) + clickOn(program(), row.second));
     placeSolid(program(), solid, &cut);
-    program().view.hiddenEdgeKind = 6;
-    program().settings.pointsOnEdges = 0;
+    program().view.massive = true;
+    program().settings.pointsOnEdges = false;
     std::optional<FamilyAxis> axis;
-    ASSERT_EQ(chooseFamilyBase(program(), 1, axis), 0);
+    ASSERT_TRUE(chooseFamilyBase(program(), FamilyKind::turned, axis));
     ASSERT_TRUE(axis);
     EXPECT_EQ(sameEnds(*axis, p, q), row.side);
     if (!row.side) {
@@ -176,10 +176,10 @@ TEST_F(CommandTest, AxisOfAnEdgeTurnsItsFaceIntoTheSolidFirst) {
   ASSERT_FALSE(clicks.empty());
   start("mouse on\n" + clicks);
   placeSolid(program(), solid);
-  program().view.hiddenEdgeKind = 6;
-  program().settings.pointsOnEdges = 0;
+  program().view.massive = true;
+  program().settings.pointsOnEdges = false;
   std::optional<FamilyAxis> axis;
-  ASSERT_EQ(chooseFamilyBase(program(), 1, axis), 0);
+  ASSERT_TRUE(chooseFamilyBase(program(), FamilyKind::turned, axis));
   ASSERT_TRUE(axis);
   ASSERT_EQ(slots().section.faces.size(), 1u);
   EXPECT_TRUE(pointInPlane(axis->first, slots().section.faces.front(), 1e-12));
@@ -198,16 +198,16 @@ TEST_F(CommandTest, MemberChosenByAClickOnItsOutline) {
   const std::string onOutline = clickOn(program(), mix(p, q, 0.5));
   start("mouse on\n" + onOutline + onOutline + "click 1 0 0 right\n");
   placeSolid(program(), solid);
-  program().view.hiddenEdgeKind = 6;
-  program().settings.pointsOnEdges = 0;
+  program().view.massive = true;
+  program().settings.pointsOnEdges = false;
   const auto shifted = [&](double by) { return Face{top.a, top.b, top.c, top.d - by, {}}; };
-  EXPECT_EQ(chooseFamilyMember(program(), {shifted(0.3), shifted(0.9)}), 0);
+  EXPECT_TRUE(chooseFamilyMember(program(), {shifted(0.3), shifted(0.9)}));
   EXPECT_TRUE(slots().section.faces.empty());
-  EXPECT_EQ(chooseFamilyMember(program(), {shifted(0.9), member, shifted(0.61)}), 0);
+  EXPECT_TRUE(chooseFamilyMember(program(), {shifted(0.9), member, shifted(0.61)}));
   ASSERT_EQ(slots().section.faces.size(), 1u);
   EXPECT_EQ(slots().section.faces.front().d, member.d);
   EXPECT_TRUE(slots().section.faces.front().ring.empty());
-  EXPECT_EQ(chooseFamilyMember(program(), {member}), 1);
+  EXPECT_FALSE(chooseFamilyMember(program(), {member}));
 }
 
 // Every way out of Schar gives back the settings it changed; Esc brings back the cut
@@ -237,12 +237,12 @@ TEST_F(CommandTest, ScharRestoresSettingsAndTheCutOnEveryWayOut) {
     SCOPED_TRACE(row.name);
     start("mouse on\n" + row.script);
     placeSolid(program(), solid, &cut);
-    program().settings.hatchSection = 1;
+    program().settings.hatchSection = true;
     const Solid before = slots().section;
     showFamily(program());
-    EXPECT_EQ(program().settings.hatchSection, 1);
-    EXPECT_EQ(program().settings.pointsOnEdges, 1);
-    EXPECT_EQ(program().view.hiddenEdgeKind, 3);
+    EXPECT_TRUE(program().settings.hatchSection);
+    EXPECT_TRUE(program().settings.pointsOnEdges);
+    EXPECT_FALSE(program().view.massive);
     const Solid& section = slots().section;
     ASSERT_FALSE(section.vertices.empty());
     EXPECT_EQ(coordinatesOf(slots().sectionBackup), coordinatesOf(section));

@@ -28,7 +28,7 @@ const std::string turnAndLeave = "wait 5000\nkey Return\n";
 Solid sectionOf(const Face& plane) {
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, cube(), tolerance), 0);
+  EXPECT_TRUE(computeSection(section, cube(), tolerance));
   return section;
 }
 

@@ -45,19 +45,19 @@ void expectPlaneOnly(const Solid& section) {
 
 }  // namespace
 
-TEST_F(CommandTest, DefaultPlaneLeansTowardsTheViewerUnlessSenkrechtIsOff) {
+TEST_F(CommandTest, DefaultPlaneLeansTowardsTheViewerUnlessSenkrechtIsOn) {
   struct Row {
     const char* name;
-    int cutHorizontal;
+    bool cutUpright;
     double b, c;
   };
-  for (const Row& row : {Row{"Senkrecht on", 1, 0.939693, 0.34202}, Row{"off", 0, 0, 1}}) {
+  for (const Row& row : {Row{"Senkrecht off", false, 0.939693, 0.34202}, Row{"on", true, 0, 1}}) {
     SCOPED_TRACE(row.name);
     start(keyboard);
     placeCube(program());
     // A plane an earlier Ok kept without section is replaced, never added to.
     slots().section.faces.push_back(Face{1, 0, 0, 5, {}});
-    program().settings.cutHorizontal = row.cutHorizontal;
+    program().settings.cutUpright = row.cutUpright;
     defaultCutPlane(program(), 0.05);
     ASSERT_EQ(slots().section.faces.size(), 1u);
     const Face& plane = slots().section.faces.front();
@@ -83,19 +83,19 @@ TEST_F(CommandTest, StepsShiftByAHalfUnitAndStopOutside) {
     placeCube(program(), &cut);
     const Face& plane = slots().section.faces.front();
     const auto z = [&] { return plane.d * plane.c; };
-    EXPECT_EQ(stepCut(program(), 0, 1), 1);
+    EXPECT_TRUE(stepCut(program(), false, 1));
     EXPECT_NEAR(z(), 0.5 * row.c + 0.15, 1e-12);
-    EXPECT_EQ(stepCut(program(), 0, -1), 1);
+    EXPECT_TRUE(stepCut(program(), false, -1));
     const int outwards = row.c > 0 ? 1 : -1;
     int steps = 0;
-    while (stepCut(program(), 0, outwards) == 1) ++steps;
+    while (stepCut(program(), false, outwards)) ++steps;
     // 0.65, 0.8 and 0.95 meet the cube, 1.1 misses it.
     EXPECT_EQ(steps, 3);
     EXPECT_NEAR(z(), 1.1 * row.c, 1e-12);
     expectPlaneOnly(slots().section);
-    EXPECT_EQ(stepCut(program(), 0, outwards), 0);
+    EXPECT_FALSE(stepCut(program(), false, outwards));
     EXPECT_NEAR(z(), 1.1 * row.c, 1e-12);
-    EXPECT_EQ(stepCut(program(), 0, -outwards), 1);
+    EXPECT_TRUE(stepCut(program(), false, -outwards));
     EXPECT_EQ(slots().section.vertices.size(), 4u);
   }
 }
@@ -106,11 +106,11 @@ TEST_F(CommandTest, StepThroughTheCentreTurnsTheNormalRound) {
   start(keyboard);
   const Face cut{0, 0, 1, 0.05, {}};
   placeCube(program(), &cut);
-  EXPECT_EQ(stepCut(program(), 0, -1), 1);
+  EXPECT_TRUE(stepCut(program(), false, -1));
   const Face& plane = slots().section.faces.front();
   EXPECT_EQ(plane.c, -1);
   EXPECT_NEAR(plane.d, 0.1, 1e-12);
-  EXPECT_EQ(stepCut(program(), 0, -1), 1);
+  EXPECT_TRUE(stepCut(program(), false, -1));
   EXPECT_NEAR(plane.d, 0.25, 1e-12);
 }
 
@@ -131,12 +131,12 @@ TEST_F(CommandTest, APlaneTouchingTheSolidLeavesNoCorners) {
     start(keyboard);
     placeCube(program());
     slots().section.faces.assign(1, row.plane);
-    EXPECT_EQ(rebuildAndDrawSection(program()), 0);
+    EXPECT_FALSE(rebuildAndDrawSection(program()));
     expectPlaneOnly(slots().section);
     // Arriving there by a step of Bewegen: from 0.15 further in.
     slots().section.faces.front().d -= 0.15;
-    ASSERT_EQ(rebuildAndDrawSection(program()), 1);
-    EXPECT_EQ(stepCut(program(), 0, 1), 0);
+    ASSERT_TRUE(rebuildAndDrawSection(program()));
+    EXPECT_FALSE(stepCut(program(), false, 1));
     expectPlaneOnly(slots().section);
   }
 }
@@ -220,7 +220,7 @@ TEST_F(CommandTest, ErzeugenAfterAPlaneKeptOutsideLeavesBothSlotsAlike) {
   std::vector<Vertex> picked;
   do {
     pickCutPoints(program(), picked);
-  } while (confirmCut(program(), picked) == 0);
+  } while (!confirmCut(program(), picked));
   EXPECT_TRUE(slots().section.faces.empty());
   EXPECT_TRUE(slots().sectionBackup.faces.empty());
   resizeView(program());

@@ -89,7 +89,7 @@ Saved readSaved(const Session& session, const std::string& name) {
     ADD_FAILURE() << name << ".p was not saved";
     return saved;
   }
-  EXPECT_EQ(readWorkText(file->second, saved.solid, saved.section), 0);
+  EXPECT_TRUE(readWorkText(file->second, saved.solid, saved.section));
   return saved;
 }
 

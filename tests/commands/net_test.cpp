@@ -26,6 +26,7 @@
 #include "model/vec3.h"
 #include "model/work_file.h"
 #include "platform/platform.h"
+#include "program/transformations.h"
 #include "sample_files.h"
 #include "test_solids.h"
 #include "view/projection.h"
@@ -218,7 +219,7 @@ class NetTest : public CommandTest {
     std::rotate(s.workSolid.faces.begin(), s.workSolid.faces.begin() + static_cast<long>(middle),
                 s.workSolid.faces.begin() + static_cast<long>(middle) + 1);
     corners.clear();
-    unfoldNet(program(), cut, corners, 19);
+    unfoldNet(program(), cut, corners, rightView);
     EXPECT_TRUE(s.section.vertices.empty());
     return s.netSolid;
   }
@@ -227,7 +228,7 @@ class NetTest : public CommandTest {
 
 Solid sample(const fs::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(file, solid, 0.05, {}), 0) << file;
+  EXPECT_TRUE(readFigFile(file, solid, 0.05, {})) << file;
   return solid;
 }
 
@@ -314,7 +315,7 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
   start(pauses);
   for (const bool names : {false, true}) {
     SCOPED_TRACE(names ? "names on" : "names off");
-    program().settings.showNames = names ? 1 : 0;
+    program().settings.showNames = names;
     Solid solid = turned(cube(), 0.5, 0.7);
     const auto bottom = std::ranges::find_if(solid.faces, [](const Face& f) { return f.b < -0.5; });
     std::rotate(solid.faces.begin(), bottom, bottom + 1);
@@ -338,7 +339,7 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
     }
     Solid cut;
     planeFromPoints(ends[0], ends[1], ends[2], true, cut);
-    ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
+    ASSERT_TRUE(computeSection(cut, solid, 0.05));
     ASSERT_EQ(cut.vertices.size(), 3u);
     const Solid& net = unfold(solid, 0, cut);
     const double shape = program().view.pictureShape;
@@ -347,7 +348,7 @@ TEST_F(NetTest, CornerCutTraceAndLetters) {
     const Point centre = picture.at(net.edges[static_cast<std::size_t>(net.faces[0].ring[0])].v1);
     std::multiset<long> lengths;
     for (const Edge& e : net.edges) {
-      if (e.kind != 7) continue;
+      if (e.kind != EdgeKind::sectionSide) continue;
       lengths.insert(std::lround(1e6 * distance(picture.at(e.v1), picture.at(e.v2))));
       for (const int end : {e.v1, e.v2}) {
         const int label = corners[static_cast<std::size_t>(end)].label - (names ? 8 : 0);
@@ -413,7 +414,7 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
                            "okta6eck", "quadrat", "rechteck", "sechseck", "trapez"}) {
     Row lesson{name, {}, {}};
     const fs::path file = fs::path(VISTRANO_FIGURES) / (std::string(name) + ".p");
-    ASSERT_EQ(readWorkFile(file, lesson.solid, lesson.section), 0);
+    ASSERT_TRUE(readWorkFile(file, lesson.solid, lesson.section));
     rows.push_back(std::move(lesson));
   }
   {
@@ -427,7 +428,7 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
   }
   for (Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_EQ(computeSection(row.section, row.solid, 0.05), 0);
+    ASSERT_TRUE(computeSection(row.section, row.solid, 0.05));
     std::multiset<long> sides;
     std::size_t along = 0;
     for (const Edge& e : row.section.edges) {
@@ -444,7 +445,7 @@ TEST_F(NetTest, TraceIsTheSidesOfTheSectionOnTheirFaces) {
       const NetPicture picture{net, shape, scaleOf(slots().workSolid, net, shape)};
       std::multiset<long> trace;
       for (const Edge& e : net.edges) {
-        if (e.kind == 7) {
+        if (e.kind == EdgeKind::sectionSide) {
           trace.insert(std::lround(1e6 * distance(picture.at(e.v1), picture.at(e.v2))));
         }
       }
@@ -473,8 +474,8 @@ TEST_F(NetTest, FinishedNetFillsThePicture) {
     if (path.extension() == ".fig") {
       solid = sample(path);
     } else {
-      ASSERT_EQ(readWorkFile(path, solid, cut), 0);
-      ASSERT_EQ(computeSection(cut, solid, 0.05), 0);
+      ASSERT_TRUE(readWorkFile(path, solid, cut));
+      ASSERT_TRUE(computeSection(cut, solid, 0.05));
     }
     start("mouse off\nwait 4000000000\nkey Return\n");
     unfold(solid, 0, cut);
@@ -500,17 +501,17 @@ TEST_F(NetTest, ZoomStopsAtItsLimits) {
     return std::max(right.sx - left.sx, high.sy - low.sy);
   };
   int steps = 0;
-  while (steps < 1000 && zoomNet(program(), 1.05) == 1) ++steps;
+  while (steps < 1000 && zoomNet(program(), 1.05)) ++steps;
   EXPECT_GT(steps, 10);
   EXPECT_LE(reach(), netReach);
   EXPECT_GT(reach() * 1.05, netReach);
   steps = 0;
-  while (steps < 1000 && zoomNet(program(), 0.95) == 1) ++steps;
+  while (steps < 1000 && zoomNet(program(), 0.95)) ++steps;
   EXPECT_GT(steps, 10);
   EXPECT_GE(extent(), netLeast);
   EXPECT_LT(extent() * 0.95, netLeast);
   const std::vector<Vertex> before = net.vertices;
-  EXPECT_EQ(zoomNet(program(), 0.95), 0);
+  EXPECT_FALSE(zoomNet(program(), 0.95));
   EXPECT_EQ(net.vertices.front().sx, before.front().sx);
 }
 
@@ -519,14 +520,14 @@ TEST_F(NetTest, ZoomStopsAtItsLimits) {
 TEST_F(NetTest, EndingDuringTheUnfoldingPutsEverythingBack) {
   start("mouse off\nwait 1000\n");
   loadCube(true);
-  program().view.centralView = 1;
-  program().view.stereoView = 1;
+  program().view.centralView = true;
+  program().view.stereoView = true;
   const std::vector<double> cut = coordinatesOf(slots().section);
   const std::size_t cornerCount = slots().section.vertices.size();
-  EXPECT_THROW(buildNet(program(), 19), ShutdownRequest);
-  EXPECT_EQ(program().view.centralView, 1);
-  EXPECT_EQ(program().view.stereoView, 1);
-  EXPECT_EQ(program().shell.snapTolerance, 0.05);
+  EXPECT_THROW(buildNet(program(), rightView), ShutdownRequest);
+  EXPECT_TRUE(program().view.centralView);
+  EXPECT_TRUE(program().view.stereoView);
+  EXPECT_EQ(program().pick.snapTolerance, 0.05);
   EXPECT_EQ(slots().section.vertices.size(), cornerCount);
   EXPECT_EQ(coordinatesOf(slots().section), cut);
   EXPECT_TRUE(slots().netSolid.faces.empty());
@@ -541,7 +542,7 @@ TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
   for (Vertex& v : solid.vertices) v = point(1.5 * v.x, 1.5 * v.y, 1.5 * v.z);
   for (Face& f : solid.faces) f.d *= 1.5;
   ViewState view;
-  view.centralView = 1;
+  view.centralView = true;
   view.eyeDistance = 3.0f;
   // The edge nearest the eye between two front faces; the point 0.045 inside the later.
   const Vec3 eye{0, 0, 3};
@@ -592,10 +593,10 @@ TEST_F(NetTest, FaceChoiceKeepsThePickedFace) {
   std::ostringstream script;
   script << "mouse on\nclick 1 " << at.sx << " " << at.sy << "\n";
   start(script.str());
-  program().view.centralView = 1;
+  program().view.centralView = true;
   program().view.eyeDistance = 3.0f;
-  program().view.hiddenEdgeKind = 6;
-  program().settings.pointsOnEdges = 0;
+  program().view.massive = true;
+  program().settings.pointsOnEdges = false;
   slots().workSolid = solid;
   classifySolidEdges(slots().workSolid, program().view);
   EXPECT_EQ(chooseFace(program()), static_cast<int>(later) + 1);

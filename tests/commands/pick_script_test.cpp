@@ -96,7 +96,7 @@ struct PickSession {
   // that was not saved counts as infinitely far.
   double offPlane(int n, const std::vector<Vertex>& points) const {
     Solid solid, section;
-    if (readWorkFile(program.dir / ("cut" + std::to_string(n) + ".p"), solid, section) != 0 ||
+    if (!readWorkFile(program.dir / ("cut" + std::to_string(n) + ".p"), solid, section) ||
         section.faces.size() != 1) {
       return INFINITY;
     }
@@ -114,7 +114,7 @@ constexpr double exact = 2e-5;
 
 Solid solidOf(const fs::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(file, solid, 0.05, {}), 0) << file;
+  EXPECT_TRUE(readFigFile(file, solid, 0.05, {})) << file;
   return solid;
 }
 

@@ -38,7 +38,7 @@ const std::string drehenWithRByMouse =
 
 bool holdsCutLine(const CubeSession& session, const std::string& fileName) {
   Solid solid, section;
-  EXPECT_EQ(readWorkFile(session.dir / fileName, solid, section), 0) << fileName;
+  EXPECT_TRUE(readWorkFile(session.dir / fileName, solid, section)) << fileName;
   return !section.faces.empty();
 }
 
@@ -99,7 +99,7 @@ TEST(PlaneOutside, BewegenStartsFromTheDefaultPlane) {
   CubeSession session(leaning);
   session.start(false, moveOut + "key b\nkey Return\n" + saveAs(false, "neu", true));
   Solid solid, section;
-  ASSERT_EQ(readWorkFile(session.dir / "neu.p", solid, section), 0);
+  ASSERT_TRUE(readWorkFile(session.dir / "neu.p", solid, section));
   ASSERT_EQ(section.faces.size(), 1u);
   EXPECT_NEAR(section.faces.front().b, 0.939693, 1e-6);
   EXPECT_NEAR(section.faces.front().c, 0.34202, 1e-6);

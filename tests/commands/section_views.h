@@ -30,7 +30,7 @@ inline const Face& frontFace(const Solid& solid) {
 inline Solid sectionOf(const Solid& solid, const Face& plane) {
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, 0.05), 0);
+  EXPECT_TRUE(computeSection(section, solid, 0.05));
   return section;
 }
 

@@ -31,7 +31,7 @@ std::vector<std::string> textsWithPrefix(const ProgramRun& run, const std::strin
 // The sample cube turned so that three faces look away.
 Solid sessionCube() {
   Solid cube;
-  EXPECT_EQ(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
+  EXPECT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}));
   return turned(cube, 0.5, 0.7);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -14,11 +15,11 @@ inline void placeSolid(Program& program, const Solid& solid, const Face* cut = n
   SolidSlots& slots = program.slots;
   slots.workSolid = solid;
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
   if (cut == nullptr) return;
   slots.section.faces.assign(1, *cut);
-  ASSERT_EQ(recomputeSection(program), 0);
-  drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  ASSERT_TRUE(recomputeSection(program));
+  drawSolid(program, slots.section, pictureView);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }

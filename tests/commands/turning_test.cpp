@@ -69,7 +69,8 @@ TEST_F(CommandTest, FaceOnTurnBringsTheCutParallelToTheScreen) {
     loadCube(true);
     const Solid solid = slots().workSolid;
     const Solid section = slots().section;
-    const int steps = turnCutFaceOn(program(), 1, 1, animate);
+    const int steps =
+        turnCutFaceOn(program(), {.withSolid = true, .view = pictureView, .redraw = animate == 1});
     const Face& plane = slots().section.faces.front();
     EXPECT_NEAR(plane.a, 0, 1e-12);
     EXPECT_NEAR(plane.b, 0, 1e-12);
@@ -86,10 +87,10 @@ TEST_F(CommandTest, FaceOnTurnBringsTheCutParallelToTheScreen) {
 TEST_F(CommandTest, FaceOnTurnOfACutFacingTheViewerTurnsNothing) {
   start(pauses);
   loadCube(true);
-  turnCutFaceOn(program(), 1, 1, 0);
+  turnCutFaceOn(program(), {.withSolid = true, .view = pictureView, .redraw = false});
   const std::vector<double> solid = coordinatesOf(slots().workSolid);
   const std::vector<double> section = coordinatesOf(slots().section);
-  EXPECT_EQ(turnCutFaceOn(program(), 1, 1, 1), 1);
+  EXPECT_EQ(turnCutFaceOn(program(), {.withSolid = true, .view = pictureView, .redraw = true}), 1);
   EXPECT_EQ(coordinatesOf(slots().workSolid), solid);
   EXPECT_EQ(coordinatesOf(slots().section), section);
 }
@@ -99,7 +100,7 @@ TEST_F(CommandTest, TurnInTheScreenPlaneIsClockwiseForPositiveSine) {
   Solid solid;
   solid.vertices.push_back(Vertex{0, 0, 0, 0.5, 0, 0});
   const double shape = program().view.pictureShape;
-  turnInScreenPlane(program(), solid, 1, 0, 0, 0);
+  turnInScreenPlane(program(), solid, 1, 0, noView, false);
   EXPECT_NEAR(solid.vertices[0].sx, 0, 1e-15);
   EXPECT_NEAR(solid.vertices[0].sy, -0.5 * shape, 1e-15);
 }
@@ -108,7 +109,6 @@ TEST_F(CommandTest, SmallStepsSwitchBetweenTenAndOneDegree) {
   start(pauses);
   toggleSmallSteps(program());
   EXPECT_NEAR(program().turn.turnStep, std::numbers::pi / 180, 1e-15);
-  EXPECT_EQ(program().turn.turnSin, std::sin(program().turn.turnStep));
   EXPECT_EQ(smallStepsText(program()).back(), program().menu.onMark);
   toggleSmallSteps(program());
   EXPECT_NEAR(program().turn.turnStep, std::numbers::pi / 18, 1e-15);

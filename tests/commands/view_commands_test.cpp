@@ -53,7 +53,7 @@ TEST_F(CommandTest, ScalingStopsAtTheSlabAndNearTheCentre) {
     start("mouse off\n");
     loadCube(true);
     int steps = 0;
-    while (steps < 1000 && scaleScene(program(), row.direction) == 1) ++steps;
+    while (steps < 1000 && scaleScene(program(), row.direction)) ++steps;
     EXPECT_GT(steps, 10);
     const Solid atLimit = slots().workSolid;
     const double z = largestAbsZ(atLimit);
@@ -66,7 +66,7 @@ TEST_F(CommandTest, ScalingStopsAtTheSlabAndNearTheCentre) {
       EXPECT_LT(d * 0.95, 0.01);
     }
     // A refused step changes nothing; the section was scaled along all the way.
-    EXPECT_EQ(scaleScene(program(), row.direction), 0);
+    EXPECT_FALSE(scaleScene(program(), row.direction));
     EXPECT_EQ(coordinatesOf(slots().workSolid), coordinatesOf(atLimit));
     expectCornersOnPlane(slots().section);
     EXPECT_NEAR(slots().section.faces.front().d / d,
@@ -166,11 +166,12 @@ TEST_F(CommandTest, ProjectionSwitches) {
   struct Switch {
     const char* name;
     void (*command)(Program&);
-    int entry, centralView, stereoView;
+    int entry;
+    bool centralView, stereoView;
   };
-  const Switch switches[] = {{"Parallel", setParallel, 3, 0, 0},
-                             {"Zentral", setCentral, 4, 1, 0},
-                             {"Stereo", setStereo, 5, 1, 1}};
+  const Switch switches[] = {{"Parallel", setParallel, 3, false, false},
+                             {"Zentral", setCentral, 4, true, false},
+                             {"Stereo", setStereo, 5, true, true}};
   for (const Switch& from : switches) {
     for (const Switch& to : switches) {
       SCOPED_TRACE(std::string(from.name) + " then " + to.name);
@@ -199,5 +200,5 @@ TEST_F(CommandTest, DialogsWithoutASolid) {
   adjustEyeDistance(program());
   choose(3, 5);
   setStereo(program());
-  EXPECT_EQ(program().view.stereoView, 1);
+  EXPECT_TRUE(program().view.stereoView);
 }

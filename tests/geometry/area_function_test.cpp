@@ -42,7 +42,7 @@ std::vector<FamilyRow> sampleFamilies() {
   std::vector<FamilyRow> rows;
   for (const std::filesystem::path& file : sampleSolidFiles(VISTRANO_FIGURES)) {
     Solid solid;
-    EXPECT_EQ(readFigFile(file, solid, tolerance, {}), 0) << file;
+    EXPECT_TRUE(readFigFile(file, solid, tolerance, {})) << file;
     const Face& face = solid.faces.front();
     const Edge& edge = solid.edges[static_cast<std::size_t>(face.ring.front())];
     const TurnAxis axis{solid.vertices[static_cast<std::size_t>(edge.v1)],
@@ -54,8 +54,8 @@ std::vector<FamilyRow> sampleFamilies() {
   }
   for (const std::filesystem::path& file : lessonFiles(VISTRANO_FIGURES)) {
     Solid solid, section;
-    EXPECT_EQ(readWorkFile(file, solid, section), 0) << file;
-    EXPECT_EQ(computeSection(section, solid, tolerance), 0) << file;
+    EXPECT_TRUE(readWorkFile(file, solid, section)) << file;
+    EXPECT_TRUE(computeSection(section, solid, tolerance)) << file;
     const TurnAxis axis{section.vertices[0], section.vertices[2]};
     const Face cut = planeOnly(section.faces.front());
     const std::string name = file.stem().string();
@@ -121,7 +121,7 @@ int compareWithForm(const FamilyRow& row, const AreaCurve& curve) {
     if (!formIsExact(row.solid, member, exact)) continue;
     Solid section;
     section.faces.push_back(member);
-    if (computeSection(section, row.solid, tolerance) != 0) {
+    if (!computeSection(section, row.solid, tolerance)) {
       EXPECT_LT(exact.corners.size(), 3u) << "at " << t;
       continue;
     }
@@ -198,8 +198,7 @@ TEST(AreaFunction, CubeAlongItsSpaceDiagonal) {
 // plane passes them the section is still a triangle, not a polygon of near-equal corners.
 TEST(AreaFunction, CornersThatShouldCoincideCountOnce) {
   Solid solid, section;
-  ASSERT_EQ(readWorkFile(std::filesystem::path(VISTRANO_FIGURES) / "sechseck.p", solid, section),
-            0);
+  ASSERT_TRUE(readWorkFile(std::filesystem::path(VISTRANO_FIGURES) / "sechseck.p", solid, section));
   const AreaCurve curve = areaCurve(solid, {planeOnly(section.faces.front()), {}}, 200);
   EXPECT_EQ(curve.breakpoints.size(), 8u) << "two of the corners at each third pass apart";
   for (const AreaSample& sample : curve.samples) {

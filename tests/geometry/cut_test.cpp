@@ -33,22 +33,34 @@ TEST(Cut, ResultsAndWhoReleasesThePickedPoints) {
   struct Row {
     std::string name;
     std::vector<Vertex> points;
-    int result;
+    CutResult result;
     bool released;
   };
   const std::vector<Row> rows = {
-      {"a cut", {point(1, 1, 1), point(1, -1, 0), point(-1, 0, -1)}, 0, true},
-      {"P1 = P2, P3 far", {point(1, 1, 1), point(1, 1, 1), point(-1, -1, 1)}, 1, false},
+      {"a cut", {point(1, 1, 1), point(1, -1, 0), point(-1, 0, -1)}, CutResult::built, true},
+      {"P1 = P2, P3 far",
+       {point(1, 1, 1), point(1, 1, 1), point(-1, -1, 1)},
+       CutResult::onOneLine,
+       false},
       {"P2 within the band of P1, P3 far",
        {point(1, 1, 1), point(1, 1, 1.005), point(-1, -1, 1)},
-       1,
+       CutResult::onOneLine,
        false},
-      {"on one line", {point(-1, -1, 1), point(0, 0, 1), point(1, 1, 1)}, 1, false},
-      {"all within 2 t of P1", {point(1, 1, 1), point(0.95, 1, 1), point(1, 0.92, 1)}, 2, false},
-      {"a plane that misses", {point(0, 0, 2), point(1, 0, 2), point(0, 1, 2)}, 3, true},
+      {"on one line",
+       {point(-1, -1, 1), point(0, 0, 1), point(1, 1, 1)},
+       CutResult::onOneLine,
+       false},
+      {"all within 2 t of P1",
+       {point(1, 1, 1), point(0.95, 1, 1), point(1, 0.92, 1)},
+       CutResult::tooClose,
+       false},
+      {"a plane that misses",
+       {point(0, 0, 2), point(1, 0, 2), point(0, 1, 2)},
+       CutResult::noSection,
+       true},
       {"a plane that touches a corner",
        {point(1, 1, 1), point(1.5, 1.5, 0), point(1.5, 0, 1.5)},
-       3,
+       CutResult::noSection,
        true},
   };
   const Solid solid = cube();
@@ -69,7 +81,7 @@ TEST(Cut, ThreeCornersOfAFaceGiveTheFaceInRingOrder) {
     const std::vector<Vertex> corners = faceCorners(solid, face);
     std::vector<Vertex> picked = {corners[0], corners[1], corners[2]};
     Solid section;
-    ASSERT_EQ(cutFromPickedPoints(picked, section, solid, tolerance), 0);
+    ASSERT_EQ(cutFromPickedPoints(picked, section, solid, tolerance), CutResult::built);
 
     const Face& plane = section.faces.front();
     EXPECT_EQ(plane.a, face.a);
@@ -98,7 +110,7 @@ TEST(Cut, ACornerWhereThreeCutEdgesMeetIsFoundOnceByTheFirstEdge) {
   const Solid solid = cube();
   Solid section;
   planeFromPoints(point(-1, -1, 1), point(1, 0, 0), point(0, 1, -0.25), true, section);
-  ASSERT_EQ(computeSection(section, solid, tolerance), 0);
+  ASSERT_TRUE(computeSection(section, solid, tolerance));
   const int corner = vertexAt(solid, point(-1, -1, 1));
   int found = 0;
   for (std::size_t i = 0; i < section.vertices.size(); ++i) {
@@ -120,7 +132,7 @@ TEST(Cut, AnEdgeLyingInThePlaneIsSkippedAndItsEndsComeFromTheOthers) {
   ASSERT_NE(inPlane, solid.edges.end());
   Solid section;
   planeFromPoints(point(1, 1, -1), point(1, 1, 1), point(-1, 0, 0), true, section);
-  ASSERT_EQ(computeSection(section, solid, tolerance), 0);
+  ASSERT_TRUE(computeSection(section, solid, tolerance));
   const std::vector<EdgeRef>& ring = section.faces.front().ring;
   EXPECT_EQ(std::find(ring.begin(), ring.end(), inPlane - solid.edges.begin()), ring.end());
   for (const Vertex& end : {point(1, 1, -1), point(1, 1, 1)}) {

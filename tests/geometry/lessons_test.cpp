@@ -33,11 +33,11 @@ struct Loaded {
 Loaded loadLesson(const std::string& name) {
   Loaded lesson;
   const auto file = std::filesystem::path(VISTRANO_FIGURES) / (name + ".p");
-  EXPECT_EQ(readWorkFile(file, lesson.solid, lesson.section), 0);
+  EXPECT_TRUE(readWorkFile(file, lesson.solid, lesson.section));
   EXPECT_EQ(lesson.section.faces.size(), 1u) << "no cut line";
   if (!lesson.section.faces.empty()) {
     EXPECT_GT(std::abs(lesson.section.faces.front().c), 0.3) << "the cut is seen nearly edge-on";
-    EXPECT_EQ(computeSection(lesson.section, lesson.solid, tolerance), 0);
+    EXPECT_TRUE(computeSection(lesson.section, lesson.solid, tolerance));
   }
   return lesson;
 }
@@ -180,7 +180,7 @@ TEST(Lessons, SectionsHaveTheShapesTheirNamesSay) {
     const Loaded lesson = loadLesson(row.name);
     const std::vector<Vec3> corners = cornersOf(lesson.section);
     ASSERT_EQ(corners.size(), row.corners);
-    if (row.check) row.check(corners);
+    if (row.check != nullptr) row.check(corners);
   }
   const std::pair<const char*, Conic> conics[] = {{"kellipse", Conic::ellipse},
                                                   {"parabel", Conic::parabola},

@@ -74,7 +74,7 @@ TEST(Measures, SectionAreaOfSeveralCuts) {
     SCOPED_TRACE(row.name);
     Solid section;
     section.faces.push_back(row.plane);
-    ASSERT_EQ(computeSection(section, cube(), tolerance), 0);
+    ASSERT_TRUE(computeSection(section, cube(), tolerance));
     EXPECT_NEAR(measureSectionArea(section), row.area * areaScale, 1e-9);
   }
   EXPECT_EQ(measureSectionArea(Solid{}), 0);

@@ -31,13 +31,13 @@ Solid pictureEdges(const std::vector<Vec2>& ends) {
     solid.vertices.push_back(v);
   }
   for (int i = 0; i + 1 < static_cast<int>(ends.size()); i += 2) {
-    solid.edges.push_back(Edge{i, i + 1, 2, 0});
+    solid.edges.push_back(Edge{i, i + 1, EdgeKind::seen, 0});
   }
   return solid;
 }
 
 // A face polygon placed in the picture: corners at the positions, sides around it.
-Solid placedPolygon(const std::vector<Vec2>& corners, std::int16_t kind) {
+Solid placedPolygon(const std::vector<Vec2>& corners, EdgeKind kind) {
   Solid polygon;
   polygon.faces.push_back(Face{0, 0, -1, 1, {}});
   for (const Vec2& p : corners) {
@@ -138,7 +138,7 @@ Solid cutOf(const Solid& solid, double a, double b, double c, double d) {
   Solid section;
   section.faces.push_back(Face{a, b, c, d, {}});
   normalizePlane(section.faces.front());
-  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  EXPECT_TRUE(computeSection(section, solid, tolerance));
   return section;
 }
 
@@ -177,8 +177,8 @@ TEST(FacePolygon, SidesTraceAndLabels) {
     EXPECT_TRUE(section.faces[0].ring.empty());
     EXPECT_EQ(section.faces[0].c, top->c);
     ASSERT_EQ(section.edges.size(), 5u);
-    for (std::size_t e = 0; e < 4; ++e) EXPECT_EQ(section.edges[e].kind, 2);
-    EXPECT_EQ(section.edges[4].kind, 7);
+    for (std::size_t e = 0; e < 4; ++e) EXPECT_EQ(section.edges[e].kind, EdgeKind::seen);
+    EXPECT_EQ(section.edges[4].kind, EdgeKind::sectionSide);
     ASSERT_EQ(corners.size(), section.vertices.size());
     std::vector<int> sorted;
     for (const NetCorner& corner : corners) {
@@ -197,24 +197,25 @@ TEST(FacePolygon, SidesTraceAndLabels) {
 TEST(AddToNet, TheFoldAndItsCornersAreOneRecord) {
   Solid net;
   NetCorners netCorners;
-  addToNet(net, netCorners, placedPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2),
+  addToNet(net, netCorners, placedPolygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, EdgeKind::seen),
            {{1, 0}, {2, 1}, {3, 2}, {4, 3}}, {});
-  Solid right = placedPolygon({{1, 1}, {1, 0}, {2, 0}, {2, 1}}, 2);
-  right.edges[0] = Edge{1, 0, 3, 0};  // the fold, dashed while building, other way round
-  right.edges.push_back(Edge{1, 0, 7, 0});
+  Solid right = placedPolygon({{1, 1}, {1, 0}, {2, 0}, {2, 1}}, EdgeKind::seen);
+  right.edges[0] =
+      Edge{1, 0, EdgeKind::hidden, 0};  // the fold, dashed while building, other way round
+  right.edges.push_back(Edge{1, 0, EdgeKind::sectionSide, 0});
   addToNet(net, netCorners, right, {{7, 2}, {-1, 1}, {5, 4}, {6, 5}},
            indexNetFace(net, netCorners, 0));
   EXPECT_EQ(net.faces.size(), 2u);
   EXPECT_EQ(net.vertices.size(), 6u);
   EXPECT_EQ(net.edges.size(), 8u);  // 4 + 3 new sides + 1 trace
   EXPECT_EQ(net.faces[1].ring[0], net.faces[0].ring[1]);
-  EXPECT_EQ(net.edges[static_cast<std::size_t>(net.faces[0].ring[1])].kind, 2);
-  EXPECT_EQ(net.edges.back().kind, 7);
+  EXPECT_EQ(net.edges[static_cast<std::size_t>(net.faces[0].ring[1])].kind, EdgeKind::seen);
+  EXPECT_EQ(net.edges.back().kind, EdgeKind::sectionSide);
   EXPECT_EQ(net.faces[1].ring.size(), 5u);
   std::vector<int> labels;
   for (const NetCorner& corner : netCorners) labels.push_back(corner.label);
   EXPECT_EQ(labels, (std::vector<int>{1, 2, 7, 4, 5, 6}));
-  addToNet(net, netCorners, placedPolygon({{2, 0}, {3, 0}, {0.001, 0.001}}, 2),
+  addToNet(net, netCorners, placedPolygon({{2, 0}, {3, 0}, {0.001, 0.001}}, EdgeKind::seen),
            {{-1, 4}, {-1, 9}, {-1, 0}}, indexNetFace(net, netCorners, 1));
   EXPECT_EQ(net.vertices.size(), 8u);
   EXPECT_EQ(net.faces[2].ring.size(), 3u);
@@ -238,6 +239,7 @@ TEST(NetZoom, BoundsOnEveryCorner) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(netZoomAllowed(placedPolygon(row.corners, 2), row.factor, 10.0, 0.02), row.allowed);
+    EXPECT_EQ(netZoomAllowed(placedPolygon(row.corners, EdgeKind::seen), row.factor, 10.0, 0.02),
+              row.allowed);
   }
 }

@@ -110,22 +110,22 @@ TEST(ClassifyFace, HitCodesOnAFaceOfATurnedCube) {
   struct Row {
     const char* name;
     Vec2 position;
-    int code;
+    Hit code;
     Vec2 snapped;
   };
   const Row rows[] = {
-      {"inside", centre, hit::inside, centre},
-      {"near corner", {cube.at(near).x + 0.6 * tol, cube.at(near).y}, hit::corner, cube.at(near)},
+      {"inside", centre, Hit::inside, centre},
+      {"near corner", {cube.at(near).x + 0.6 * tol, cube.at(near).y}, Hit::corner, cube.at(near)},
       {"outline corner",
        {cube.at(far).x, cube.at(far).y - 0.7 * tol},
-       hit::outlineCorner,
+       Hit::outlineCorner,
        cube.at(far)},
       {"inner edge", across(innerMid, cube.at(innerEdge.v1), cube.at(innerEdge.v2), 0.4 * tol / 2),
-       hit::edge, innerMid},
+       Hit::edge, innerMid},
       {"outline edge",
        across(outerMid, cube.at(outerEdge.v1), cube.at(outerEdge.v2), -0.4 * tol / 2),
-       hit::outlineEdge, outerMid},
-      {"outside", {0.95, -0.95}, hit::outside, {0.95, -0.95}},
+       Hit::outlineEdge, outerMid},
+      {"outside", {0.95, -0.95}, Hit::outside, {0.95, -0.95}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -151,11 +151,11 @@ TEST(ClassifyFace, AFaceOnTheOtherSideOfThePictureIsMissedAndABrokenRingHitsNoth
     centre = {centre.x + p.x / 4, centre.y + p.y / 4};
   }
   const Vec2 mirrored{-centre.x, -centre.y};
-  EXPECT_EQ(classifyFace(face, cube.solid, cube.outline, mirrored, tol).code, hit::outside);
+  EXPECT_EQ(classifyFace(face, cube.solid, cube.outline, mirrored, tol).code, Hit::outside);
   Face open = face;
   open.ring.pop_back();
-  EXPECT_EQ(classifyFace(open, cube.solid, cube.outline, centre, tol).code, hit::outside);
-  EXPECT_EQ(classifyFace(Face{}, cube.solid, cube.outline, centre, tol).code, hit::outside);
+  EXPECT_EQ(classifyFace(open, cube.solid, cube.outline, centre, tol).code, Hit::outside);
+  EXPECT_EQ(classifyFace(Face{}, cube.solid, cube.outline, centre, tol).code, Hit::outside);
 }
 
 TEST(ClassifyFace, ACornerWinsOverAnEdgeThatPassesCloseByInTheSliverOfAFaceSeenNearlyEdgeOn) {
@@ -168,7 +168,10 @@ TEST(ClassifyFace, ACornerWinsOverAnEdgeThatPassesCloseByInTheSliverOfAFaceSeenN
     v.sy = p.y;
     sliver.vertices.push_back(v);
   }
-  sliver.edges = {{0, 1, 2, 0}, {1, 2, 2, 0}, {2, 3, 2, 0}, {3, 0, 2, 0}};
+  sliver.edges = {{0, 1, EdgeKind::seen, 0},
+                  {1, 2, EdgeKind::seen, 0},
+                  {2, 3, EdgeKind::seen, 0},
+                  {3, 0, EdgeKind::seen, 0}};
   const Face face{0, 0, 1, 1, {0, 1, 2, 3}};
   const Outline outline{std::vector<bool>(4, true), std::vector<bool>(4, true)};
   const Vec2 corner{0.3, 0.02};
@@ -180,7 +183,7 @@ TEST(ClassifyFace, ACornerWinsOverAnEdgeThatPassesCloseByInTheSliverOfAFaceSeenN
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const FaceHit h = classifyFace(face, sliver, outline, row.position, tol);
-    EXPECT_EQ(h.code, hit::outlineCorner);
+    EXPECT_EQ(h.code, Hit::outlineCorner);
     EXPECT_EQ(h.vertex, 2);
     EXPECT_EQ(h.position.x, corner.x);
     EXPECT_EQ(h.position.y, corner.y);
@@ -194,17 +197,17 @@ TEST(EdgeHit, DivisionPointsSnapOnOutlineEdgesInTheOrderTheDigitsWereChosen) {
     double t;  // where along the edge the position lies
     bool onOutline;
     const char* digits;
-    int code;
+    Hit code;
     double snappedT;
   };
   const Row rows[] = {
-      {"a third", 0.36, true, "2 1", 3, 1.0 / 3},
-      {"the half from the second digit", 0.52, true, "2 1", 3, 0.5},
-      {"the first digit wins", 0.49, true, "3 1", 3, 0.5},
-      {"a quarter", 0.23, true, "3", 3, 0.25},
-      {"no division point near", 0.4, true, "3", 3, 0.4},
-      {"inner edges keep the foot", 0.26, false, "3", 1, 0.26},
-      {"no digits", 0.26, true, "", 3, 0.26},
+      {"a third", 0.36, true, "2 1", Hit::outlineEdge, 1.0 / 3},
+      {"the half from the second digit", 0.52, true, "2 1", Hit::outlineEdge, 0.5},
+      {"the first digit wins", 0.49, true, "3 1", Hit::outlineEdge, 0.5},
+      {"a quarter", 0.23, true, "3", Hit::outlineEdge, 0.25},
+      {"no division point near", 0.4, true, "3", Hit::outlineEdge, 0.4},
+      {"inner edges keep the foot", 0.26, false, "3", Hit::edge, 0.26},
+      {"no digits", 0.26, true, "", Hit::outlineEdge, 0.26},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -230,13 +233,13 @@ TEST(EdgeHit, MissesBeyondTheEndsBeyondTheBandAndOnAZeroLengthEdge) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Vec2 position = row.position;
-    EXPECT_EQ(edgeHit(row.from, row.to, true, "", position, tol), 0);
+    EXPECT_EQ(edgeHit(row.from, row.to, true, "", position, tol), Hit::outside);
     EXPECT_EQ(position.x, row.position.x);
     EXPECT_EQ(position.y, row.position.y);
   }
   // Just inside the band on the far side: moved onto the edge.
   Vec2 below{0.2, -0.49 * tol};
-  EXPECT_EQ(edgeHit(a, b, false, "", below, tol), 1);
+  EXPECT_EQ(edgeHit(a, b, false, "", below, tol), Hit::edge);
   EXPECT_EQ(below.y, 0);
 }
 

@@ -81,7 +81,7 @@ void checkSides(const PlaneRow& row) {
   const Vec3 n = (sign / norm) * row.normal;
   Solid section;
   section.faces.push_back(Face{n.x, n.y, n.z, sign * row.d / norm, {}});
-  if (computeSection(section, row.solid, tolerance) != 0) return;
+  if (!computeSection(section, row.solid, tolerance)) return;
   const std::vector<SideFaces> faces = facesOfSides(section, row.solid, tolerance);
   ASSERT_EQ(faces.size(), section.edges.size());
   for (std::size_t i = 0; i < faces.size(); ++i) {

@@ -112,15 +112,15 @@ void checkSection(const PlaneRow& row) {
 
   Solid section;
   section.faces.push_back(Face{n.x, n.y, n.z, d, {}});
-  const int result = computeSection(section, solid, tolerance);
+  const bool result = computeSection(section, solid, tolerance);
 
   const std::vector<V3> expected = convexOrder(clipFaces(solid, n, d), n);
   const double expectedArea = polygonArea(expected, n);
   if (expected.size() < 3 || expectedArea < eps) {
-    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(result);
     return;
   }
-  ASSERT_EQ(result, 0);
+  ASSERT_TRUE(result);
   ASSERT_EQ(section.vertices.size(), expected.size());
   std::vector<V3> corners;
   for (const Vertex& v : section.vertices) corners.push_back(at(v));
@@ -141,7 +141,7 @@ void checkSection(const PlaneRow& row) {
         << "corner " << i << " is not on its ring edge";
     EXPECT_EQ(section.edges[i].v1, static_cast<int>(i));
     EXPECT_EQ(section.edges[i].v2, static_cast<int>((i + 1) % corners.size()));
-    EXPECT_EQ(section.edges[i].kind, 7);
+    EXPECT_EQ(section.edges[i].kind, EdgeKind::sectionSide);
   }
 }
 
@@ -224,7 +224,7 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
   for (const char* file : {"cube.fig", "prism3.fig", "pyramid4.fig", "dodeca.fig"}) {
     SCOPED_TRACE(file);
     Solid solid;
-    ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / file, solid, tolerance, {}), 0);
+    ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / file, solid, tolerance, {}));
     for (const PlaneRow& row : planesThrough(file, solid)) checkSection(row);
   }
 }
@@ -234,14 +234,14 @@ TEST(Section, MatchesTheClippedFacesOfTheSampleSolids) {
 // none of them snaps to it.
 TEST(Section, ACornerNearThePlaneIsTheCornerOfAllItsEdges) {
   Solid cube;
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, tolerance, {}),
-            0);
+  ASSERT_TRUE(
+      readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, tolerance, {}));
   const V3 corner{1.25, 1.25, 1.25}, n{-0.727607, 0.485071, 0.485071};
   for (const double apart : {0.008, -0.008, 0.012}) {
     SCOPED_TRACE(apart);
     Solid section;
     section.faces.push_back(Face{n.x, n.y, n.z, dot(n, corner) - apart, {}});
-    ASSERT_EQ(computeSection(section, cube, tolerance), 0);
+    ASSERT_TRUE(computeSection(section, cube, tolerance));
     int atCorner = 0, near = 0;
     for (const Vertex& v : section.vertices) {
       const double distance = length(at(v) - corner);
@@ -264,7 +264,7 @@ TEST(Section, APlaneThatOnlyTouchesLeavesThePlaneAlone) {
     SCOPED_TRACE(name);
     Solid section;
     section.faces.push_back(plane);
-    EXPECT_EQ(computeSection(section, cube(), tolerance), 1);
+    EXPECT_FALSE(computeSection(section, cube(), tolerance));
     EXPECT_TRUE(section.vertices.empty());
     EXPECT_TRUE(section.edges.empty());
     ASSERT_EQ(section.faces.size(), 1u);
@@ -284,7 +284,7 @@ TEST(Section, OnAFaceWhoseRingBoundsNoPolygonThereIsNone) {
     const Face& face = solid.faces.front();
     Solid section;
     section.faces.push_back(Face{face.a, face.b, face.c, face.d, {}});
-    EXPECT_EQ(computeSection(section, solid, tolerance), 1);
+    EXPECT_FALSE(computeSection(section, solid, tolerance));
     EXPECT_TRUE(section.edges.empty());
   }
 }
@@ -304,7 +304,7 @@ TEST(Section, CornersOfASolidTooLargeForItsArithmeticAreNumbers) {
     const V3 n = (1 / length(normal)) * normal;
     Solid section;
     section.faces.push_back(Face{n.x, n.y, n.z, 0, {}});
-    if (computeSection(section, solid, tolerance) != 0) continue;
+    if (!computeSection(section, solid, tolerance)) continue;
     for (const Vertex& v : section.vertices) {
       EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
     }

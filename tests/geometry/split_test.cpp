@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/face_cycle.h"
 #include "geometry/measures.h"
 #include "geometry/part_check.h"
 #include "geometry/section.h"
@@ -54,35 +53,8 @@ Solid sectionOf(const Solid& solid, Vec3 normal, double d) {
   if (plane.d < 0) plane = Face{-plane.a, -plane.b, -plane.c, -plane.d, {}};
   Solid section;
   section.faces.push_back(plane);
-  EXPECT_EQ(computeSection(section, solid, tolerance), 0);
+  EXPECT_TRUE(computeSection(section, solid, tolerance));
   return section;
-}
-
-std::vector<Vertex> cornersOf(const Solid& part, const Face& face) {
-  FaceCycle cycle;
-  EXPECT_TRUE(faceCycle(part, face, cycle));
-  std::vector<Vertex> corners;
-  for (const int v : cycle.corners) corners.push_back(part.vertices[static_cast<std::size_t>(v)]);
-  return corners;
-}
-
-// Flat and convex within slack (no corner farther off the plane, or inside the line between
-// its neighbours), counter-clockwise seen from outside, every vertex of the part on its
-// inner side.
-void expectSoundFace(const Solid& part, const Face& face, double slack) {
-  const Vec3 n{face.a, face.b, face.c};
-  const std::vector<Vertex> corners = cornersOf(part, face);
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec3 p = at(corners[i]), q = at(corners[(i + 1) % corners.size()]);
-    const Vec3 r = at(corners[(i + 2) % corners.size()]);
-    EXPECT_NEAR(dot(n, p), face.d, slack);
-    EXPECT_GT(dot(cross(q - p, r - p), n) / length(r - p), -slack)
-        << "not convex at corner " << i + 1;
-  }
-  EXPECT_GT(dot(newellNormal(corners), n), 0) << "ring turns clockwise";
-  double highest = -slack;
-  for (const Vertex& v : part.vertices) highest = std::max(highest, dot(n, at(v)) - face.d);
-  EXPECT_LT(highest, slack) << "a corner outside the face";
 }
 
 bool isVertexOf(const Solid& solid, const Vertex& p) {
@@ -90,23 +62,15 @@ bool isVertexOf(const Solid& solid, const Vertex& p) {
       solid.vertices, [&](const Vertex& v) { return v.x == p.x && v.y == p.y && v.z == p.z; });
 }
 
-// Every edge on two faces, V - E + F = 2, and no two vertices at one point. Where the plane
-// crosses many edges meeting at a small angle, their corners may lie close together; but no
-// corner lies within 0.2 * tolerance of a vertex of the solid, which the section then takes
-// in its place.
-void expectClosed(const Solid& part, const Solid& solid) {
-  std::vector<int> uses(part.edges.size(), 0);
-  for (const Face& face : part.faces) {
-    for (const EdgeRef e : face.ring) ++uses[static_cast<std::size_t>(e)];
-  }
-  EXPECT_TRUE(std::ranges::all_of(uses, [](int n) { return n == 2; }));
-  EXPECT_EQ(part.vertices.size() - part.edges.size() + part.faces.size(), 2u);
+// Where the plane crosses many edges meeting at a small angle, the corners of the section
+// may lie close together; but none lies within 0.2 * tolerance of a vertex of the solid,
+// which the section then takes in its place.
+void expectNoCornerBesideAVertex(const Solid& part, const Solid& solid) {
   std::vector<bool> ofSolid;
   for (const Vertex& v : part.vertices) ofSolid.push_back(isVertexOf(solid, v));
   for (std::size_t p = 0; p < part.vertices.size(); ++p) {
     for (std::size_t q = p + 1; q < part.vertices.size(); ++q) {
       const double apart = length(at(part.vertices[p]) - at(part.vertices[q]));
-      if (apart < 1e-9) ADD_FAILURE() << "doubled corner " << p << ", " << q;
       if ((ofSolid[p] || ofSolid[q]) && apart < 0.2 * tolerance) {
         ADD_FAILURE() << "corner " << p << " beside corner " << q << ", " << apart << " apart";
       }
@@ -144,7 +108,8 @@ void checkPartOfSplit(const Solid& part, const Solid& solid, const Solid& sectio
                       const std::optional<Counts>& counts) {
   SCOPED_TRACE(behind ? "behind" : "front");
   expectCounts(part, counts);
-  expectClosed(part, solid);
+  expectClosed(part);
+  expectNoCornerBesideAVertex(part, solid);
   for (std::size_t f = 0; f + 1 < part.faces.size(); ++f) {
     SCOPED_TRACE("face " + std::to_string(f + 1));
     expectSoundFace(part, part.faces[f], eps);
@@ -171,10 +136,10 @@ void checkSplit(const SplitRow& row) {
   const Solid section = sectionOf(row.solid, row.normal, row.d);
   const SplitParts parts = splitSolid(row.solid, section, tolerance);
   if (onOneSide(row.solid, section.faces.front())) {
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     return;
   }
-  ASSERT_EQ(parts.result, split::done);
+  ASSERT_EQ(parts.result, SplitResult::done);
   checkPartOfSplit(parts.behind, row.solid, section, true, row.behind);
   checkPartOfSplit(parts.front, row.solid, section, false, row.front);
   const double whole = measureVolume(row.solid).volume;
@@ -239,13 +204,13 @@ TEST(Split, KeepsItsInvariantsOnTheSampleSolids) {
     const std::string name = file.stem().string();
     SCOPED_TRACE(file.filename().string());
     Solid solid;
-    ASSERT_EQ(readFigFile(file, solid, tolerance, {}), 0);
+    ASSERT_TRUE(readFigFile(file, solid, tolerance, {}));
     for (const SplitRow& row : planesThrough(name, solid)) checkSplit(row);
   }
   for (const std::filesystem::path& file : lessonFiles(VISTRANO_FIGURES)) {
     SCOPED_TRACE(file.filename().string());
     Solid solid, saved;
-    ASSERT_EQ(readWorkFile(file, solid, saved), 0);
+    ASSERT_TRUE(readWorkFile(file, solid, saved));
     ASSERT_FALSE(saved.faces.empty());
     const Face& cut = saved.faces.front();
     checkSplit({file.stem().string() + ": its cut", solid, {cut.a, cut.b, cut.c}, cut.d, {}, {}});
@@ -263,7 +228,7 @@ TEST(Split, APlaneThatDividesNothingIsRefused) {
     SCOPED_TRACE(row.name);
     const SplitParts parts =
         splitSolid(row.solid, sectionOf(row.solid, row.normal, row.d), tolerance);
-    EXPECT_EQ(parts.result, split::inFace);
+    EXPECT_EQ(parts.result, SplitResult::inFace);
     EXPECT_TRUE(parts.behind.vertices.empty());
     EXPECT_TRUE(parts.front.vertices.empty());
   }
@@ -273,9 +238,9 @@ TEST(Split, ASectionThatDoesNotFitTheSolidIsRefused) {
   const Solid cube = ::cube();
   Solid section = sectionOf(cube, {0, 0, 1}, 0);
   section.faces.front().ring.back() = static_cast<EdgeRef>(cube.edges.size());
-  EXPECT_EQ(splitSolid(cube, section, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, section, tolerance).result, SplitResult::failed);
   Solid noCut;
-  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, split::failed);
+  EXPECT_EQ(splitSolid(cube, noCut, tolerance).result, SplitResult::failed);
 }
 
 namespace {
@@ -290,7 +255,7 @@ Solid cubeWithCloseCorners() {
   copy.x += 1e-4;
   solid.vertices.push_back(copy);
   first.v1 = static_cast<int>(solid.vertices.size()) - 1;
-  solid.edges.push_back(Edge{corner, first.v1, 0, 0});
+  solid.edges.push_back(Edge{corner, first.v1, EdgeKind::unclassified, 0});
   for (Face& face : solid.faces) {
     if (std::ranges::find(face.ring, 0) != face.ring.end()) {
       face.ring.push_back(static_cast<EdgeRef>(solid.edges.size()) - 1);
@@ -312,7 +277,8 @@ TEST(CheckPart, KeepsCloseCornersAndRefusesWhatIsNotClosed) {
   // A square as two faces back to back: V - E + F = 2, but it bounds nothing.
   Solid flat;
   flat.vertices = {point(0, 0, 0), point(1, 0, 0), point(1, 1, 0), point(0, 1, 0)};
-  flat.edges = {Edge{0, 1, 0, 1}, Edge{1, 2, 0, 1}, Edge{2, 3, 0, 1}, Edge{3, 0, 0, 1}};
+  flat.edges = {Edge{0, 1, EdgeKind::unclassified, 1}, Edge{1, 2, EdgeKind::unclassified, 1},
+                Edge{2, 3, EdgeKind::unclassified, 1}, Edge{3, 0, EdgeKind::unclassified, 1}};
   flat.faces = {Face{0, 0, 1, 0, {0, 1, 2, 3}}, Face{0, 0, -1, 0, {3, 2, 1, 0}}};
   EXPECT_FALSE(checkPart(flat));
 
@@ -325,7 +291,7 @@ namespace {
 
 Solid readSolid(const std::filesystem::path& file) {
   Solid solid;
-  EXPECT_EQ(readFigFile(file, solid, tolerance, {}), 0) << file;
+  EXPECT_TRUE(readFigFile(file, solid, tolerance, {})) << file;
   return solid;
 }
 
@@ -349,7 +315,7 @@ class Draws {
 bool hasSection(const Solid& solid, Vec3 normal, double d) {
   Solid section;
   section.faces.push_back(Face{normal.x, normal.y, normal.z, d, {}});
-  return computeSection(section, solid, tolerance) == 0;
+  return computeSection(section, solid, tolerance);
 }
 
 // Every plane of the list that makes a section is split, with its invariants.
@@ -424,7 +390,7 @@ TEST(Split, SucceedsForRandomCutsOfTheRoundSamples) {
 // one edge, some whose faces the snapping leaves no room on one side.
 TEST(Split, SucceedsForPlanesJustBesideTheVerticesOfAHull) {
   Solid hull = convexHull(randomSpherePoints(200, 11)).figure;
-  ASSERT_EQ(prepareFigSolid(hull, tolerance, nullptr), 0);
+  ASSERT_TRUE(prepareFigSolid(hull, tolerance, nullptr));
   Draws draws;
   std::vector<SplitRow> rows;
   for (int k = 0; k < 200; ++k) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/work_file.h"
-#include "solid_checks.h"
 #include "temp_dir.h"
 
 namespace {
@@ -27,12 +26,12 @@ TEST(FigFile, AnyOneCharacterLabelIsAcceptedAndIgnored) {
       {"four-byte UTF-8", "😀"}, {"code page 437", "\x84"},
   };
   Solid reference;
-  ASSERT_EQ(readFigText(tetra, reference, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigText(tetra, reference, 0.05, nullptr));
   for (const auto& [name, label] : rows) {
     SCOPED_TRACE(name);
     Solid solid;
-    ASSERT_EQ(readFigText(tetraWithLabel(label), solid, 0.05, nullptr), 0);
-    EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
+    ASSERT_TRUE(readFigText(tetraWithLabel(label), solid, 0.05, nullptr));
+    EXPECT_EQ(workFileText(solid, {}, false), workFileText(reference, {}, false));
   }
 }
 
@@ -48,12 +47,12 @@ TEST(FigFile, LayoutIsFreeFormAndLinesMayEndInCarriageReturns) {
        "1 4\n2 3\n2 4\n3 4\ntrailing text is not read"},
   };
   Solid reference;
-  ASSERT_EQ(readFigText(tetra, reference, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigText(tetra, reference, 0.05, nullptr));
   for (const auto& [name, text] : rows) {
     SCOPED_TRACE(name);
     Solid solid;
-    ASSERT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
-    EXPECT_EQ(workFileText(solid, {}, 0), workFileText(reference, {}, 0));
+    ASSERT_TRUE(readFigText(text, solid, 0.05, nullptr));
+    EXPECT_EQ(workFileText(solid, {}, false), workFileText(reference, {}, false));
   }
 }
 
@@ -99,7 +98,7 @@ TEST(FigFile, MalformedFilesFailWithTheirReasonAndLeaveTheSolidEmpty) {
     Solid solid;
     solid.vertices.push_back({});
     ReadFault fault;
-    EXPECT_EQ(readFigText(row.text, solid, 0.05, nullptr, &fault), 1);
+    EXPECT_FALSE(readFigText(row.text, solid, 0.05, nullptr, &fault));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
     EXPECT_EQ(faultText(fault, " "), row.reason);
   }
@@ -109,10 +108,10 @@ TEST(FigFile, ReadsAFileAndFailsOnAMissingOne) {
   TempDir dir;
   writeText(dir.path / "tetra.fig", tetra);
   Solid solid;
-  ASSERT_EQ(readFigFile(dir.path / "tetra.fig", solid, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigFile(dir.path / "tetra.fig", solid, 0.05, nullptr));
   EXPECT_EQ(solid.faces.size(), 4u);
   ReadFault fault;
-  EXPECT_EQ(readFigFile(dir.path / "none.fig", solid, 0.05, nullptr, &fault), 1);
+  EXPECT_FALSE(readFigFile(dir.path / "none.fig", solid, 0.05, nullptr, &fault));
   EXPECT_TRUE(solid.vertices.empty());
   EXPECT_EQ(faultText(fault, " "), "Datei fehlt");
 }

@@ -13,7 +13,11 @@ namespace {
 Solid twoTriangles() {
   Solid solid;
   solid.vertices = {{0, 0, 0, 1, 2, 3}, {1, 0, 0, 4, 5, 6}, {0, 1, 0, 7, 8, 9}, {1, 1, 1, 0, 0, 0}};
-  solid.edges = {{0, 1, 2, 1}, {1, 2, 3, 0}, {2, 0, 7, 1}, {1, 3, 2, 1}, {3, 2, 6, 0}};
+  solid.edges = {{0, 1, EdgeKind::seen, 1},
+                 {1, 2, EdgeKind::hidden, 0},
+                 {2, 0, EdgeKind::sectionSide, 1},
+                 {1, 3, EdgeKind::seen, 1},
+                 {3, 2, EdgeKind::notDrawn, 0}};
   solid.faces = {{0, 0, 1, 0, {0, 1, 2}}, {0.6, 0, 0.8, 0.5, {3, 4, 1}}};
   return solid;
 }
@@ -42,26 +46,26 @@ TEST(CopySolid, WithTopologyKeepsOrderLinksAndMarksAndReplacesTheTarget) {
   const Solid source = twoTriangles();
   Solid target = twoTriangles();
   target.vertices.push_back({9, 9, 9});
-  copySolid(target, source, 1);
+  copySolid(target, source, Copy::whole);
   expectSameVertices(target, source);
   ASSERT_EQ(target.edges.size(), source.edges.size());
   for (std::size_t i = 0; i < source.edges.size(); ++i) {
     EXPECT_EQ(target.edges[i].v1, source.edges[i].v1);
     EXPECT_EQ(target.edges[i].v2, source.edges[i].v2);
     EXPECT_EQ(target.edges[i].marked, source.edges[i].marked);
-    EXPECT_EQ(target.edges[i].kind, 0) << "kind is left for the next drawing";
+    EXPECT_EQ(target.edges[i].kind, EdgeKind::unclassified) << "kind is left for the next drawing";
   }
   expectSamePlanes(target, source);
   for (std::size_t i = 0; i < source.faces.size(); ++i) {
     EXPECT_EQ(target.faces[i].ring, source.faces[i].ring);
   }
-  EXPECT_EQ(workFileText(target, {}, 0), workFileText(source, {}, 0));
+  EXPECT_EQ(workFileText(target, {}, false), workFileText(source, {}, false));
 }
 
 TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {
   const Solid source = twoTriangles();
   Solid target;
-  copySolid(target, source, 0);
+  copySolid(target, source, Copy::withoutEdges);
   expectSameVertices(target, source);
   EXPECT_TRUE(target.edges.empty());
   expectSamePlanes(target, source);
@@ -70,7 +74,7 @@ TEST(CopySolid, WithoutTopologyKeepsVerticesAndPlanesWithEmptyRings) {
 
 TEST(CopySolid, OfAnEmptySolidIsEmptyAndReleasingTwiceIsHarmless) {
   Solid target = twoTriangles();
-  copySolid(target, Solid{}, 1);
+  copySolid(target, Solid{}, Copy::whole);
   EXPECT_TRUE(target.vertices.empty() && target.edges.empty() && target.faces.empty());
   Solid solid = twoTriangles();
   releaseSolid(solid);
@@ -104,10 +108,10 @@ TEST(CopyRing, AppendsTheSameEdgesInOrder) {
 TEST(CopyCoordinates, CopiesPositionsAndPlanesOnly) {
   const Solid source = twoTriangles();
   Solid target;
-  copySolid(target, source, 1);
+  copySolid(target, source, Copy::whole);
   for (Vertex& v : target.vertices) v = {v.x + 1, v.y - 2, v.z * 3, 42, 43, 44};
   for (Face& f : target.faces) f = {f.a + 1, f.b, f.c, f.d - 1, {0}};
-  copyCoordinates(source, target);
+  copyCoordinates(target, source);
   for (std::size_t i = 0; i < source.vertices.size(); ++i) {
     EXPECT_EQ(target.vertices[i].x, source.vertices[i].x);
     EXPECT_EQ(target.vertices[i].y, source.vertices[i].y);

@@ -65,7 +65,7 @@ TEST(Preparation, CubeAnywhereGivesSixSquaresAtDistanceOneAndAQuarter) {
         std::pair{std::array{50.0, -90.0, 10.0}, std::array{54.0, -86.0, 14.0}}}) {
     SCOPED_TRACE("cube from x = " + std::to_string(low[0]));
     Solid cube;
-    ASSERT_EQ(readFigText(figText(boxCorners(low, high), cubeEdges), cube, 0.05, nullptr), 0);
+    ASSERT_TRUE(readFigText(figText(boxCorners(low, high), cubeEdges), cube, 0.05, nullptr));
     ASSERT_EQ(cube.faces.size(), 6u);
     std::vector<std::array<double, 3>> normals;
     for (const Face& face : cube.faces) {
@@ -82,13 +82,12 @@ TEST(Preparation, CubeAnywhereGivesSixSquaresAtDistanceOneAndAQuarter) {
 
 TEST(Preparation, TetrahedronGivesFourTriangles) {
   Solid tetra;
-  ASSERT_EQ(readFigText(figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}},
-                                {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}),
-                        tetra, 0.05, nullptr),
-            0);
+  ASSERT_TRUE(readFigText(figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}},
+                                  {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}),
+                          tetra, 0.05, nullptr));
   ASSERT_EQ(tetra.faces.size(), 4u);
   for (const Face& face : tetra.faces) EXPECT_EQ(face.ring.size(), 3u);
-  EXPECT_EQ(eulerCharacteristic(tetra), 2);
+  expectClosed(tetra);
   expectPreparedFaces(tetra, 1e-9);
 }
 
@@ -120,7 +119,7 @@ TEST(Preparation, SolidsBeyondFortyEdgesLoad) {
     for (double tolerance : {0.05, 0.01}) {
       SCOPED_TRACE(row.name + " tolerance " + std::to_string(tolerance));
       Solid solid;
-      ASSERT_EQ(readFigText(row.text, solid, tolerance, nullptr), 0);
+      ASSERT_TRUE(readFigText(row.text, solid, tolerance, nullptr));
       EXPECT_EQ(solid.edges.size(), row.edges);
       EXPECT_EQ(solid.faces.size(), row.faces);
       expectPreparedFaces(solid, 1e-5);
@@ -188,7 +187,7 @@ TEST(Preparation, CornersAndEdgesThatCloseIntoNoConvexPolyhedronFailWithTheirRea
     SCOPED_TRACE(row.name);
     Solid solid;
     ReadFault fault;
-    EXPECT_EQ(readFigText(row.text, solid, 0.05, nullptr, &fault), 1);
+    EXPECT_FALSE(readFigText(row.text, solid, 0.05, nullptr, &fault));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
     EXPECT_EQ(faultText(fault, " "), row.reason);
   }
@@ -200,15 +199,16 @@ TEST(Preparation, EdgeListedTwiceTracesTheFacesButFailsEuler) {
   Solid cube;
   for (const auto& [x, y, z] : boxCorners({-1, -1, -1}, {1, 1, 1}))
     cube.vertices.push_back({x, y, z});
-  for (const auto& [p, q] : cubeEdges) cube.edges.push_back({p - 1, q - 1, 0, 1});
+  for (const auto& [p, q] : cubeEdges)
+    cube.edges.push_back({p - 1, q - 1, EdgeKind::unclassified, 1});
   cube.edges.push_back(cube.edges[4]);
   Solid copy;
-  copySolid(copy, cube, 1);
+  copySolid(copy, cube, Copy::whole);
   centreSolid(copy);
-  ASSERT_EQ(scaleSolid(copy), 0);
+  ASSERT_TRUE(scaleSolid(copy));
   EXPECT_EQ(reconstructFaces(copy, 0.05), 6);
   ReadFault fault;
-  EXPECT_EQ(prepareFigSolid(cube, 0.05, nullptr, &fault), 1);
+  EXPECT_FALSE(prepareFigSolid(cube, 0.05, nullptr, &fault));
   EXPECT_EQ(faultText(fault, " "), "E-K+F = 1 statt 2");
 }
 
@@ -217,9 +217,9 @@ TEST(Preparation, WarpedFaceLoadsWithTheDefaultToleranceButNotTheFineOne) {
   corners[6][1] += 0.024;  // one top corner raised: its faces are off by about 0.03
   const std::string text = figText(corners, cubeEdges);
   Solid solid;
-  EXPECT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
+  EXPECT_TRUE(readFigText(text, solid, 0.05, nullptr));
   EXPECT_EQ(solid.faces.size(), 6u);
-  EXPECT_EQ(readFigText(text, solid, 0.01, nullptr), 1);
+  EXPECT_FALSE(readFigText(text, solid, 0.01, nullptr));
 }
 
 TEST(Preparation, NeighbourNearlyStraightAheadKeepsItsTangentPosition) {
@@ -232,7 +232,7 @@ TEST(Preparation, NeighbourNearlyStraightAheadKeepsItsTangentPosition) {
   for (double tolerance : {0.05, 0.01}) {
     SCOPED_TRACE("tolerance " + std::to_string(tolerance));
     Solid pyramid;
-    ASSERT_EQ(readFigText(text, pyramid, tolerance, nullptr), 0);
+    ASSERT_TRUE(readFigText(text, pyramid, tolerance, nullptr));
     EXPECT_NEAR(pyramid.vertices[2].sx, 0.0375, 1e-12);
     EXPECT_NEAR(pyramid.vertices[3].sx, -0.0375, 1e-12);
     EXPECT_NEAR(pyramid.vertices[2].sy, -1.25, 1e-12);
@@ -249,9 +249,9 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
                                             std::tuple{"pyramid", pyramidText(sides), sides + 1}}) {
       SCOPED_TRACE(std::string(kind) + " of " + std::to_string(sides) + " sides");
       Solid solid;
-      ASSERT_EQ(readFigText(text, solid, 0.05, nullptr), 0);
+      ASSERT_TRUE(readFigText(text, solid, 0.05, nullptr));
       EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(faces));
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      expectClosed(solid);
       expectPreparedFaces(solid, 1e-5);
     }
   }
@@ -261,10 +261,10 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
       Hull hull = convexHull(randomSpherePoints(corners, seed));
       for (double tolerance : {0.05, 0.01}) {
         Solid solid;
-        copySolid(solid, hull.figure, 1);
-        ASSERT_EQ(prepareFigSolid(solid, tolerance, nullptr), 0) << "tolerance " << tolerance;
+        copySolid(solid, hull.figure, Copy::whole);
+        ASSERT_TRUE(prepareFigSolid(solid, tolerance, nullptr)) << "tolerance " << tolerance;
         EXPECT_EQ(solid.faces.size(), static_cast<std::size_t>(hull.facets));
-        EXPECT_EQ(eulerCharacteristic(solid), 2);
+        expectClosed(solid);
         expectPreparedFaces(solid, 1e-9);
       }
     }
@@ -275,16 +275,15 @@ TEST(Preparation, SolidsOfManyFacesLoadClosedWithOutwardFaces) {
 // high, are narrow, not collinear.
 TEST(Preparation, PrismOfFiveThousandSidesLoads) {
   Solid solid;
-  ASSERT_EQ(readFigText(prismText(5000), solid, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigText(prismText(5000), solid, 0.05, nullptr));
   EXPECT_EQ(solid.faces.size(), 5002u);
   expectPreparedFaces(solid, 1e-5);
 }
 
 TEST(Preparation, ScalesTheLargestExtentToExactlyTwoAndAHalf) {
   Solid box;
-  ASSERT_EQ(readFigText(figText(boxCorners({-100, -30, 5}, {100, 70, 60}), cubeEdges), box, 0.05,
-                        nullptr),
-            0);
+  ASSERT_TRUE(readFigText(figText(boxCorners({-100, -30, 5}, {100, 70, 60}), cubeEdges), box, 0.05,
+                          nullptr));
   const auto extent = [&](double Vertex::*axis) {
     const auto [low, high] =
         std::minmax_element(box.vertices.begin(), box.vertices.end(),
@@ -298,12 +297,12 @@ TEST(Preparation, ScalesTheLargestExtentToExactlyTwoAndAHalf) {
 
 TEST(CentreSolid, LeavesACentredSolidAloneAndReorientsPlanesOfAMovedOne) {
   Solid cube;
-  ASSERT_EQ(
-      readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, nullptr), 0);
+  ASSERT_TRUE(
+      readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, nullptr));
   Solid centred;
-  copySolid(centred, cube, 1);
+  copySolid(centred, cube, Copy::whole);
   centreSolid(centred);
-  EXPECT_EQ(workFileText(centred, {}, 0), workFileText(cube, {}, 0));
+  EXPECT_EQ(workFileText(centred, {}, false), workFileText(cube, {}, false));
   for (Vertex& v : centred.vertices) v.x += 3;
   Face& first = centred.faces.front();
   first = {-first.a, -first.b, -first.c, -first.d, first.ring};
@@ -321,8 +320,8 @@ TEST(Preparation, ReportsItsProgressWordsOnLineEight) {
     shown.emplace_back(line, show, std::string(text));
   };
   Solid cube;
-  ASSERT_EQ(
-      readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, record), 0);
+  ASSERT_TRUE(
+      readFigText(figText(boxCorners({-1, -1, -1}, {1, 1, 1}), cubeEdges), cube, 0.05, record));
   EXPECT_EQ(shown, (std::vector<std::tuple<int, bool, std::string>>{{8, true, "Augenblick"},
                                                                     {8, false, "Augenblick"},
                                                                     {8, true, "Maßstab"},
@@ -330,7 +329,7 @@ TEST(Preparation, ReportsItsProgressWordsOnLineEight) {
                                                                     {8, true, "berechnen..."},
                                                                     {8, false, "berechnen..."}}));
   shown.clear();
-  EXPECT_EQ(readFigFile("/nonexistent/cube.fig", cube, 0.05, record), 1);
+  EXPECT_FALSE(readFigFile("/nonexistent/cube.fig", cube, 0.05, record));
   EXPECT_EQ(shown, (std::vector<std::tuple<int, bool, std::string>>{{8, true, "Augenblick"}}))
       << "Augenblick stays until the caller clears the prompt area";
 }
@@ -339,7 +338,11 @@ TEST(Preparation, ReportsItsProgressWordsOnLineEight) {
 // are collinear.
 struct FaceFixture {
   Solid solid{{{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}},
-              {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 3, 0, 1}, {3, 4, 0, 1}, {4, 0, 0, 1}},
+              {{0, 1, EdgeKind::unclassified, 1},
+               {1, 2, EdgeKind::unclassified, 1},
+               {2, 3, EdgeKind::unclassified, 1},
+               {3, 4, EdgeKind::unclassified, 1},
+               {4, 0, EdgeKind::unclassified, 1}},
               {}};
 };
 
@@ -379,7 +382,7 @@ TEST(Preparation, CornersInTheMiddleOfEdgesLoad) {
                                                {6, 10}, {10, 7}, {7, 11}, {11, 8}, {8, 12}, {12, 5},
                                                {1, 5},  {2, 6},  {3, 7},  {4, 8}};
   Solid solid;
-  ASSERT_EQ(readFigText(figText(corners, edges), solid, 0.05, nullptr), 0);
+  ASSERT_TRUE(readFigText(figText(corners, edges), solid, 0.05, nullptr));
   EXPECT_EQ(solid.faces.size(), 6u);
   expectPreparedFaces(solid, 1e-9);
 }

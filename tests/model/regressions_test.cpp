@@ -23,8 +23,8 @@ void forEachInput(const char* reader, const auto& check) {
 TEST(Regressions, FigInputsFailCleanlyOrGiveClosedSolids) {
   forEachInput("fig_file", [](const std::string& text) {
     Solid solid;
-    if (readFigText(text, solid, 0.05, nullptr) == 0) {
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+    if (readFigText(text, solid, 0.05, nullptr)) {
+      expectClosed(solid);
     } else {
       EXPECT_TRUE(solid.vertices.empty());
     }
@@ -34,11 +34,11 @@ TEST(Regressions, FigInputsFailCleanlyOrGiveClosedSolids) {
 TEST(Regressions, WorkInputsThatReadRoundTrip) {
   forEachInput("work_file", [](const std::string& text) {
     Solid solid, section;
-    if (readWorkText(text, solid, section) != 0) return;
-    const std::string written = workFileText(solid, section, 1);
+    if (!readWorkText(text, solid, section)) return;
+    const std::string written = workFileText(solid, section, true);
     Solid again, againSection;
-    ASSERT_EQ(readWorkText(written, again, againSection), 0);
-    EXPECT_EQ(workFileText(again, againSection, 1), written);
+    ASSERT_TRUE(readWorkText(written, again, againSection));
+    EXPECT_EQ(workFileText(again, againSection, true), written);
   });
 }
 

@@ -77,8 +77,8 @@ TEST(SampleSolids, LoadAsClosedSolidsWithOutwardCounterClockwiseFaces) {
     for (double tolerance : {0.05, 0.01}) {
       SCOPED_TRACE(file.filename().string() + " tolerance " + std::to_string(tolerance));
       Solid solid;
-      ASSERT_EQ(readFigFile(file, solid, tolerance, nullptr), 0);
-      EXPECT_EQ(eulerCharacteristic(solid), 2);
+      ASSERT_TRUE(readFigFile(file, solid, tolerance, nullptr));
+      expectClosed(solid);
       expectPreparedFaces(solid, 1e-5);
     }
   }
@@ -92,9 +92,8 @@ TEST(SampleSolids, AreStoredTurnedSoThatTheyReadAsSolids) {
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
     Solid solid, section;
-    ASSERT_EQ(file.extension() == ".p" ? readWorkFile(file, solid, section)
-                                       : readFigFile(file, solid, 0.05, nullptr),
-              0);
+    ASSERT_TRUE(file.extension() == ".p" ? readWorkFile(file, solid, section)
+                                         : readFigFile(file, solid, 0.05, nullptr));
     if (solid.vertices.size() > 30) continue;
     const Look look = lookOf(solid);
     EXPECT_GT(look.shortestEdge, 0.2);

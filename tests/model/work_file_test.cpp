@@ -17,7 +17,9 @@ namespace {
 
 // A triangle in the plane z = 0 and a cut.
 const Solid triangle{{{0, 0, 0}, {1.25, -0.5, 0}, {0, 1, 0}},
-                     {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 0, 0, 0}},
+                     {{0, 1, EdgeKind::unclassified, 1},
+                      {1, 2, EdgeKind::unclassified, 1},
+                      {2, 0, EdgeKind::unclassified, 0}},
                      {{0, 0, 1, 0, {0, 1, 2}}}};
 const Solid cut{{}, {}, {{0.6, 0, 0.8, 1, {}}}};
 const std::string triangleText =
@@ -33,25 +35,25 @@ const std::string cutLine = "0.600000 0.000000 0.800000 1.000000 -1\n";
 
 Solid loadedCube() {
   Solid cube;
-  EXPECT_EQ(readFigFile(VISTRANO_FIGURES_DIR "/cube.fig", cube, 0.05, nullptr), 0);
+  EXPECT_TRUE(readFigFile(VISTRANO_FIGURES_DIR "/cube.fig", cube, 0.05, nullptr));
   return cube;
 }
 
 TEST(WorkFileText, IsTheFixedPointLayoutWithTheCutOnlyWhenAskedAndPresent) {
-  EXPECT_EQ(workFileText(triangle, cut, 1), triangleText + cutLine);
-  EXPECT_EQ(workFileText(triangle, cut, 0), triangleText);
-  EXPECT_EQ(workFileText(triangle, Solid{}, 1), triangleText);
+  EXPECT_EQ(workFileText(triangle, cut, true), triangleText + cutLine);
+  EXPECT_EQ(workFileText(triangle, cut, false), triangleText);
+  EXPECT_EQ(workFileText(triangle, Solid{}, true), triangleText);
 }
 
 TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
   const Solid cube = loadedCube();
-  for (int withCut : {0, 1}) {
-    SCOPED_TRACE("withCut " + std::to_string(withCut));
+  for (const bool withCut : {false, true}) {
+    SCOPED_TRACE(withCut ? "with the cut" : "without the cut");
     TempDir dir;
     const auto first = dir.path / "first.p";
-    ASSERT_EQ(writeWorkFile(first, cube, cut, withCut), 0);
+    ASSERT_TRUE(writeWorkFile(first, cube, cut, withCut));
     Solid read, section;
-    ASSERT_EQ(readWorkFile(first, read, section), 0);
+    ASSERT_TRUE(readWorkFile(first, read, section));
     ASSERT_EQ(read.vertices.size(), cube.vertices.size());
     for (std::size_t i = 0; i < cube.vertices.size(); ++i) {
       EXPECT_NEAR(read.vertices[i].x, cube.vertices[i].x, 5e-7);
@@ -69,9 +71,9 @@ TEST(WorkFile, ReadsBackToTheSameSolidAndRewritesToTheSameBytes) {
       EXPECT_NEAR(read.faces[i].d, cube.faces[i].d, 5e-7);
       EXPECT_EQ(read.faces[i].ring, cube.faces[i].ring);
     }
-    ASSERT_EQ(section.faces.size(), static_cast<std::size_t>(withCut));
+    ASSERT_EQ(section.faces.size(), withCut ? 1u : 0u);
     const auto second = dir.path / "second.p";
-    ASSERT_EQ(writeWorkFile(second, read, section, withCut), 0);
+    ASSERT_TRUE(writeWorkFile(second, read, section, withCut));
     EXPECT_EQ(readText(second), readText(first));
   }
 }
@@ -94,11 +96,11 @@ TEST(WorkFile, CutLineIsKeptOnlyWhenItIsFourRealsAndMinusOne) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Solid solid, section;
-    ASSERT_EQ(readWorkText(triangleText + row.tail, solid, section), 0);
-    EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
+    ASSERT_TRUE(readWorkText(triangleText + row.tail, solid, section));
+    EXPECT_EQ(workFileText(solid, {}, false), triangleText);
     ASSERT_EQ(section.faces.size(), row.hasCut ? 1u : 0u);
     if (row.hasCut) {
-      EXPECT_EQ(workFileText(solid, section, 1), triangleText + cutLine);
+      EXPECT_EQ(workFileText(solid, section, true), triangleText + cutLine);
     }
   }
 }
@@ -109,8 +111,8 @@ TEST(WorkFile, AcceptsCarriageReturnLineEndsAndAnyWhitespace) {
   for (const std::string& text :
        {crlf, std::string("3 3 1 0 0 0 1.25 -0.5 0 0 1 0\t1 2 2 3 3 1 0 0 1 0 1 2 3 -1")}) {
     Solid solid, section;
-    ASSERT_EQ(readWorkText(text, solid, section), 0);
-    EXPECT_EQ(workFileText(solid, {}, 0), triangleText);
+    ASSERT_TRUE(readWorkText(text, solid, section));
+    EXPECT_EQ(workFileText(solid, {}, false), triangleText);
   }
 }
 
@@ -151,7 +153,7 @@ TEST(WorkFile, MalformedFilesFailWithTheirReasonAndLeaveTheSlotsEmpty) {
     Solid solid = triangle;
     Solid section = cut;
     ReadFault fault;
-    EXPECT_EQ(readWorkText(row.text, solid, section, &fault), 1);
+    EXPECT_FALSE(readWorkText(row.text, solid, section, &fault));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
     EXPECT_TRUE(section.faces.empty());
     EXPECT_EQ(faultText(fault, " "), row.reason);
@@ -161,23 +163,23 @@ TEST(WorkFile, MalformedFilesFailWithTheirReasonAndLeaveTheSlotsEmpty) {
 TEST(WorkFile, MissingOrOversizedFileFails) {
   TempDir dir;
   Solid solid = triangle, section;
-  EXPECT_EQ(readWorkFile(dir.path / "none.p", solid, section), 1);
+  EXPECT_FALSE(readWorkFile(dir.path / "none.p", solid, section));
   EXPECT_TRUE(solid.vertices.empty());
   const auto huge = dir.path / "huge.p";
   writeText(huge, triangleText + std::string(maxFigureFileBytes, ' '));
   ReadFault fault;
-  EXPECT_EQ(readWorkFile(huge, solid, section, &fault), 1);
+  EXPECT_FALSE(readWorkFile(huge, solid, section, &fault));
   EXPECT_EQ(faultText(fault, " "), "Datei zu groß");
   writeText(huge, triangleText + std::string(maxFigureFileBytes - triangleText.size(), ' '));
-  EXPECT_EQ(readWorkFile(huge, solid, section), 0);
+  EXPECT_TRUE(readWorkFile(huge, solid, section));
 }
 
 TEST(DriveNotReady, WhenTheDirectoryCannotBeRead) {
   TempDir dir;
   writeText(dir.path / "file", "");
-  EXPECT_EQ(driveNotReady(dir.path), 0);
-  EXPECT_EQ(driveNotReady(dir.path / "missing"), 1);
-  EXPECT_EQ(driveNotReady(dir.path / "file"), 1);
+  EXPECT_FALSE(driveNotReady(dir.path));
+  EXPECT_TRUE(driveNotReady(dir.path / "missing"));
+  EXPECT_TRUE(driveNotReady(dir.path / "file"));
 }
 
 // The new file has the permissions of any new file (here, with the umask 022, readable
@@ -187,7 +189,7 @@ TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
   const auto file = dir.path / "work.p";
   writeText(file, "old\n");
   const mode_t oldMask = ::umask(022);
-  ASSERT_EQ(writeWorkFile(file, triangle, cut, 1), 0);
+  ASSERT_TRUE(writeWorkFile(file, triangle, cut, true));
   ::umask(oldMask);
   EXPECT_EQ(readText(file), triangleText + cutLine);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1);
@@ -198,11 +200,11 @@ TEST(WorkFile, WritingReplacesAnExistingFileAndLeavesNoTemporaryFile) {
 
 TEST(WorkFile, AFailedWriteReportsFailureAndLeavesTheTargetUntouched) {
   TempDir dir;
-  EXPECT_NE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, 0), 0);
+  EXPECT_FALSE(writeWorkFile(dir.path / "missing" / "work.p", triangle, cut, false));
   const auto occupied = dir.path / "work.p";
   std::filesystem::create_directory(occupied);
   writeText(occupied / "inside", "kept");
-  EXPECT_NE(writeWorkFile(occupied, triangle, cut, 0), 0);
+  EXPECT_FALSE(writeWorkFile(occupied, triangle, cut, false));
   EXPECT_EQ(readText(occupied / "inside"), "kept");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{dir.path}, {}), 1)
       << "no temporary file is left behind";
@@ -212,14 +214,14 @@ TEST(WorkFile, NumbersUseTheDecimalPointWhateverTheLocale) {
   const CommaLocale comma;
   if (comma.get() == nullptr) GTEST_SKIP() << "no locale with a decimal comma";
   Solid solid, section;
-  int result = 0;
+  bool result = false;
   std::string text;
   {
     const UsingLocale inComma(comma.get());
     result = readWorkText(triangleText + cutLine, solid, section);
-    text = workFileText(solid, section, 1);
+    text = workFileText(solid, section, true);
   }
-  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(result);
   EXPECT_EQ(text, triangleText + cutLine);
 }
 

@@ -36,7 +36,7 @@ void writeCubeWithCut(const fs::path& dir) {
   const Solid solid = turned(cube(), 0.5, 0.7);
   Solid section;
   section.faces.push_back(Face{0, 0, 1, 0.3, {}});
-  ASSERT_EQ(writeWorkFile(dir / "cube.p", solid, section, 1), 0);
+  ASSERT_TRUE(writeWorkFile(dir / "cube.p", solid, section, true));
 }
 
 struct ScreenRun {
@@ -76,7 +76,9 @@ std::vector<Stroke> frameStrokes(const Snapshot& s, bool rows, int least) {
   std::vector<Stroke> strokes;
   for (int line = 0; line < lines; ++line) {
     int count = 0;
-    for (int i = 0; i < length; ++i) count += (rows ? at(s, i, line) : at(s, line, i)) == orange;
+    for (int i = 0; i < length; ++i) {
+      if ((rows ? at(s, i, line) : at(s, line, i)) == orange) ++count;
+    }
     if (count < least) continue;
     const int upward = rows ? s.height - 1 - line : line;
     if (!strokes.empty() && std::abs(upward - strokes.back().from) == 1) {

@@ -59,7 +59,7 @@ struct Lesson {
 
 Lesson readLesson() {
   Lesson read;
-  EXPECT_EQ(readWorkFile(lesson, read.solid, read.section), 0);
+  EXPECT_TRUE(readWorkFile(lesson, read.solid, read.section));
   return read;
 }
 

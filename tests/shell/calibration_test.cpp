@@ -29,8 +29,8 @@ class Calibration : public KernelTest {
     screen.screenAspect = openScreen("vga");
   }
 
-  // Runs the dialog on the keys; returns its result.
-  int calibrate(const std::string& keys) {
+  // Runs the dialog on the keys; returns whether it saved the file.
+  bool calibrate(const std::string& keys) {
     giveKeys(keysOf(keys));
     return calibrateScreen(platform, screen, ".");
   }
@@ -63,25 +63,25 @@ TEST_F(Calibration, AnswersAndTheFileTheyLeave) {
   struct Row {
     const char* name;
     std::string keys;
-    int result;
+    bool saved;
     std::optional<std::string> file;
   };
   const std::vector<Row> rows = {
-      {"180 high, 240 wide", erase3 + "180\r" + erase3 + "240\r ", 0, "0.240000 0.180000\n"},
-      {"the initial answers", "\r\r ", 0, "0.215000 0.160000\n"},
-      {"12.5 is taken as 12", erase3 + "12.5\r\r ", 0, "0.215000 0.012000\n"},
-      {"leading blanks and a sign", erase3 + " +90\r\r ", 0, "0.215000 0.090000\n"},
-      {"a negative answer is saved", erase3 + "-12\r\r ", 0, "0.215000 -0.012000\n"},
-      {"Esc at the height question", "\x1b", 1, std::nullopt},
-      {"Esc at the width question", "\r\x1b", 1, std::nullopt},
-      {"a height that is not a number", erase3 + "ab\r", 1, std::nullopt},
-      {"a width that is not a number", "\r" + erase3 + "-\r", 1, std::nullopt},
-      {"a zero width", "\r" + erase3 + "0\r ", 1, std::nullopt},
+      {"180 high, 240 wide", erase3 + "180\r" + erase3 + "240\r ", true, "0.240000 0.180000\n"},
+      {"the initial answers", "\r\r ", true, "0.215000 0.160000\n"},
+      {"12.5 is taken as 12", erase3 + "12.5\r\r ", true, "0.215000 0.012000\n"},
+      {"leading blanks and a sign", erase3 + " +90\r\r ", true, "0.215000 0.090000\n"},
+      {"a negative answer is saved", erase3 + "-12\r\r ", true, "0.215000 -0.012000\n"},
+      {"Esc at the height question", "\x1b", false, std::nullopt},
+      {"Esc at the width question", "\r\x1b", false, std::nullopt},
+      {"a height that is not a number", erase3 + "ab\r", false, std::nullopt},
+      {"a width that is not a number", "\r" + erase3 + "-\r", false, std::nullopt},
+      {"a zero width", "\r" + erase3 + "0\r ", false, std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     fs::remove("scherm.afm");
-    EXPECT_EQ(calibrate(row.keys), row.result);
+    EXPECT_EQ(calibrate(row.keys), row.saved);
     EXPECT_EQ(fileText("scherm.afm"), row.file);
     EXPECT_FALSE(fs::exists("scherm.afm.tmp"));
     EXPECT_TRUE(platform.keyboard.empty());
@@ -91,7 +91,7 @@ TEST_F(Calibration, AnswersAndTheFileTheyLeave) {
 }
 
 TEST_F(Calibration, SavedMeasuresAreShownAndUsedAtTheNextStart) {
-  EXPECT_EQ(calibrate(erase3 + "180\r" + erase3 + "240\r "), 0);
+  EXPECT_TRUE(calibrate(erase3 + "180\r" + erase3 + "240\r "));
   // Answers after their labels: 22 and 23 cells of 8 pixels on 639 pixels to the unit.
   const std::vector<std::string> shown = {
       R"(1 0.5 0.8 1 "toets hoogte in (mm): ")",
@@ -118,7 +118,7 @@ TEST_F(Calibration, SavedMeasuresAreShownAndUsedAtTheNextStart) {
 
 TEST_F(Calibration, AFileThatCannotBeSavedIsAFailure) {
   fs::create_directory("scherm.afm");  // no file can take its place
-  EXPECT_EQ(calibrate("\r\r "), 1);
+  EXPECT_FALSE(calibrate("\r\r "));
   const std::vector<std::string> shown = {
       R"(1 0.5 0.8 1 "toets hoogte in (mm): ")", R"(1 0.5 0.8 1 "160")",
       R"(1 0.5 0.25 1 "toets breedte in (mm): ")", R"(1 0 0.7 1 "Het is mis gegaan.")",
@@ -129,7 +129,7 @@ TEST_F(Calibration, AFileThatCannotBeSavedIsAFailure) {
 }
 
 TEST_F(Calibration, AZeroAnswerIsAFailure) {
-  EXPECT_EQ(calibrate(erase3 + "0\r\r "), 1);
+  EXPECT_FALSE(calibrate(erase3 + "0\r\r "));
   EXPECT_EQ(texts().back(), R"(1 0 0.58 1 "Tik een toets...")");
   EXPECT_EQ(texts()[texts().size() - 2], R"(1 0 0.7 1 "Het is mis gegaan.")");
 }

@@ -23,12 +23,18 @@
 #include "platform/drives.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "run_program.h"
 #include "shell/layout.h"
 #include "shell/menu.h"
 #include "snapshot.h"
 
 namespace {
+
+// The Undo button of a table row's question: 1 shown, 0 hidden.
+UndoButton undoButton(int withUndo) {
+  return withUndo == 1 ? UndoButton::shown : UndoButton::hidden;
+}
 
 class Dialogs : public ::testing::Test {
  protected:
@@ -48,22 +54,22 @@ TEST_F(Dialogs, YesNoByKeys) {
     const char* name;
     const char* keys;
     int withUndo;
-    int answer;
+    Answer answer;
     bool hint;
   };
   const Row rows[] = {
-      {"j", "key j\n", 0, 2, false},
-      {"J", "key J\n", 1, 2, false},
-      {"n", "key n\n", 0, 1, false},
-      {"Esc without Undo", "key Esc\n", 0, 0, false},
-      {"u without Undo", "key u\n", 0, 0, false},
-      {"U with Undo", "key U\n", 1, 0, false},
-      {"other key hints", "key x\nkey Return\nkey N\n", 0, 1, true},
+      {"j", "key j\n", 0, Answer::yes, false},
+      {"J", "key J\n", 1, Answer::yes, false},
+      {"n", "key n\n", 0, Answer::no, false},
+      {"Esc without Undo", "key Esc\n", 0, Answer::undo, false},
+      {"u without Undo", "key u\n", 0, Answer::undo, false},
+      {"U with Undo", "key U\n", 1, Answer::undo, false},
+      {"other key hints", "key x\nkey Return\nkey N\n", 0, Answer::no, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse off\n") + row.keys);
-    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", undoButton(row.withUndo)), row.answer);
     EXPECT_EQ(trace().find("-Druck J / N-") != std::string::npos, row.hint);
     gemergencyclosegks();
   }
@@ -72,7 +78,7 @@ TEST_F(Dialogs, YesNoByKeys) {
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
   start("mouse off\nkey j\nkey n\n");
   waitForInput(platform);  // the "j" arrives while the program is busy
-  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   "), Answer::no);
 }
 
 // Where the frame of a question lies on the screen, in pixels.
@@ -132,7 +138,7 @@ TEST_F(Dialogs, QuestionsAndAnswersStayInsideTheirFrame) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.question);
     start("mouse off\nsnapshot " + shot.string() + "\nkey j\n");
-    EXPECT_EQ(askYesNo(*program, row.line, row.question, row.withUndo), 2);
+    EXPECT_EQ(askYesNo(*program, row.line, row.question, undoButton(row.withUndo)), Answer::yes);
     const Snapshot snapshot = readSnapshot(shot);
     const QuestionBox box = boxIn(snapshot);
     ASSERT_GT(box.bottom - box.top, 40);
@@ -148,24 +154,24 @@ TEST_F(Dialogs, YesNoByMouse) {
     const char* name;
     const char* clicks;
     int withUndo;
-    int answer;
+    Answer answer;
   };
   const Row rows[] = {
-      {"Ja", "click 20 -1.0 2.2\n", 0, 2},
-      {"Nein", "click 20 0.2 2.2\n", 0, 1},
-      {"right button", "click 20 -1.0 2.2 right\n", 0, 0},
-      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, 0},
-      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, 2},
-      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, 1},
-      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, 1},
-      {"Undo shown", "click 20 1.0 2.2\n", 1, 0},
-      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, 2},
-      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, 1},
+      {"Ja", "click 20 -1.0 2.2\n", 0, Answer::yes},
+      {"Nein", "click 20 0.2 2.2\n", 0, Answer::no},
+      {"right button", "click 20 -1.0 2.2 right\n", 0, Answer::undo},
+      {"invisible Undo right of Nein", "click 20 1.5 2.2\n", 0, Answer::undo},
+      {"question line does nothing", "click 20 -1.0 3.3\nclick 20 -1.0 2.2\n", 0, Answer::yes},
+      {"between the buttons does nothing", "click 20 -0.4 2.2\nclick 20 0.2 2.2\n", 0, Answer::no},
+      {"entry box does nothing", "click 12 0 0\nclick 20 0.2 2.2\n", 0, Answer::no},
+      {"Undo shown", "click 20 1.0 2.2\n", 1, Answer::undo},
+      {"Ja with Undo", "click 20 -1.5 2.2\n", 1, Answer::yes},
+      {"Nein with Undo", "click 20 -0.5 2.2\n", 1, Answer::no},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse on\n") + row.clicks);
-    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", row.withUndo), row.answer);
+    EXPECT_EQ(askYesNo(*program, 6, "   Beenden?   ", undoButton(row.withUndo)), row.answer);
     gemergencyclosegks();
   }
 }
@@ -208,14 +214,14 @@ TEST_F(Dialogs, TextInput) {
 TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
   start("mouse off\n");
   const auto& zentral = program->menu.menuTexts[2][4];
-  setEntryMark(*program, 3, 4, 1, 1);  // Ansicht is not shown: the text changes quietly
+  showEntryMark(*program, 3, 4, true);  // Ansicht is not shown: the text changes quietly
   EXPECT_EQ(zentral[9], static_cast<char>(237));
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
   program->shell.currentMenu = 3;
-  setEntryMark(*program, 3, 4, 0, 0);
+  setEntryMark(*program, 3, 4, false);
   EXPECT_EQ(zentral[9], 'o');
   EXPECT_EQ(trace().find("Zentral"), std::string::npos);
-  setEntryMark(*program, 3, 4, 1, 1);
+  showEntryMark(*program, 3, 4, true);
   EXPECT_NE(trace().find("text 10 -0.7 0 2 \"Zentral  φ\""), std::string::npos);
 }
 
@@ -239,18 +245,17 @@ TEST_F(Dialogs, InfoTextComesFromTheStartDrive) {
     Drives& drives = program->fileDialog.drives;
     drives.directories = {root / "a", "", root / "c"};
     ASSERT_TRUE(makeDriveCurrent(drives, 1));
-    program->shell.currentDrive = 1;
     if (row.removeA) drives.directories[0] = root / "missing";
-    EXPECT_EQ(showInfoText(*program), 1);
+    EXPECT_TRUE(showInfoText(*program));
     EXPECT_NE(trace().find("\"Laufwerk c\""), std::string::npos);
     EXPECT_EQ(trace().find("\"Laufwerk a\""), std::string::npos);
-    EXPECT_EQ(program->shell.currentDrive, row.driveAfter);
+    EXPECT_EQ(drives.current, row.driveAfter);
     EXPECT_EQ(fs::current_path(), root / (row.driveAfter == 1 ? "a" : "c"));
     gemergencyclosegks();
   }
   start("mouse off\n");
   program->fileDialog.drives.directories = {"", "", root / "missing"};
-  EXPECT_EQ(showInfoText(*program), 0);  // the start drive does not answer
+  EXPECT_FALSE(showInfoText(*program));  // the start drive does not answer
   fs::current_path(before);
   fs::remove_all(root);
 }
@@ -264,15 +269,15 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
     int transformation;
   };
   const Row rows[] = {
-      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, 1, "Text"); }, 1},
+      {"showPromptLine", [](Program& p) { showPromptLine(p, 1, "Text"); }, 1},
       {"showArrow", [](Program& p) { showArrow(p, 4, 1, 1, "Text"); }, 1},
       {"clearPicture", [](Program& p) { clearPicture(p); }, 1},
-      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", 1); }, 1},
+      {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", UndoButton::shown); }, 1},
       {"waitForOk", [](Program& p) { waitForOk(p, 7); }, 1},
       {"readPromptText", [](Program& p) { readPromptText(p, 4, 8); }, 1},
-      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", 0, 0); }, 20},
+      {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", false, 0); }, 20},
       {"blinkKey", [](Program& p) { blinkKey(p, 1, 0); }, 20},
-      {"clearPromptArea", [](Program& p) { clearPromptArea(p, 1); }, 20},
+      {"clearPromptArea", [](Program& p) { clearPromptArea(p, TopEdge::erased); }, 20},
       {"drawKeyCap", [](Program& p) { drawKeyCap(p, 3, 2, 1); }, 20},
       {"drawKeyFrame", [](Program& p) { drawKeyFrame(p, 3, 2, 1); }, 20},
   };
@@ -297,7 +302,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
     std::function<void(Program&)> dialog;
   };
   const auto yesNo = [](int line, int withUndo) {
-    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", withUndo); };
+    return [=](Program& p) { askYesNo(p, line, " Doch drucken? ", undoButton(withUndo)); };
   };
   const Row rows[] = {
       {"yes/no by keys after a hint", "mouse off\nkey x\nkey j\n", yesNo(5, 1)},
@@ -314,7 +319,7 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(row.script);
-    clearPromptArea(*program, 0);
+    clearPromptArea(*program);
     const std::vector<std::uint8_t> before = platform.screen.pixels;
     row.dialog(*program);
     EXPECT_TRUE(platform.screen.pixels == before);
@@ -329,14 +334,14 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
                                   cp437("Schnitt löschen?")}) {
     SCOPED_TRACE(text);
     start("mouse off\n");
-    clearPromptArea(*program, 0);
+    clearPromptArea(*program);
     const std::vector<std::uint8_t> before = platform.screen.pixels;
-    showPromptLine(*program, 5, 1, text);
+    showPromptLine(*program, 5, text);
     const std::vector<std::uint8_t> shown = platform.screen.pixels;
-    showPromptLine(*program, 5, 0, text);
+    erasePromptLine(*program, 5, text);
     EXPECT_TRUE(platform.screen.pixels == before);
     // The last character shows: the text without it looks different.
-    showPromptLine(*program, 5, 1, text.substr(0, 15) + " ");
+    showPromptLine(*program, 5, text.substr(0, 15) + " ");
     EXPECT_FALSE(platform.screen.pixels == shown);
     gemergencyclosegks();
   }
@@ -346,10 +351,10 @@ TEST_F(Dialogs, SixteenCharacterTextsAreWholeAndErasedWithoutHarmToTheFrame) {
 // "Zurück:" on line 7 through a question on line 6.
 TEST_F(Dialogs, AQuestionByMouseKeepsTheTextBelowIt) {
   start("mouse on\nclick 20 0.2 2.2\n");
-  clearPromptArea(*program, 0);
-  showPromptLine(*program, 7, 1, cp437("Zurück:"));
+  clearPromptArea(*program);
+  showPromptLine(*program, 7, cp437("Zurück:"));
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?"), 0), 1);
+  EXPECT_EQ(askYesNo(*program, 6, cp437(" Diese Fläche?")), Answer::no);
   EXPECT_TRUE(platform.screen.pixels == before);
 }
 
@@ -359,7 +364,7 @@ TEST_F(Dialogs, PrintingEndsWithThePictureSelected) {
   const std::string savedPath = path != nullptr ? path : "";
   setenv("PATH", "/nonexistent", 1);  // no print system: the printer is not ready
   start("mouse off\nkey n\n");
-  gselnormtran(20);
+  gselnormtran(promptTransformation);
   printScreen(*program);
   setenv("PATH", savedPath.c_str(), 1);
   EXPECT_NE(trace().find("\"betriebsbereit.\""), std::string::npos);
@@ -372,10 +377,10 @@ TEST(PromptButtons, LimitsBelongToTheButton) {
   const PromptButton button{1, {{{-1, 2}, {0.5, 2}, {0.5, 2.6}, {-1, 2.6}}}};
   struct Row {
     Gpoint point;
-    int inside;
+    bool inside;
   };
-  const Row rows[] = {{{-1, 2}, 1},      {{0.5, 2.6}, 1}, {{0, 2.3}, 1},
-                      {{-1.01, 2.3}, 0}, {{0, 2.61}, 0},  {{0.51, 2}, 0}};
+  const Row rows[] = {{{-1, 2}, true},       {{0.5, 2.6}, true}, {{0, 2.3}, true},
+                      {{-1.01, 2.3}, false}, {{0, 2.61}, false}, {{0.51, 2}, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.point.x << " " << row.point.y);
     EXPECT_EQ(pointInButton(row.point, button), row.inside);

@@ -41,9 +41,9 @@ std::string sampleFig(const std::string& name) {
 // Saved work of a sample solid, with a cutting plane z = d when d is given.
 std::string sampleWork(const std::string& name, std::optional<double> cutD = std::nullopt) {
   Solid solid, section;
-  EXPECT_EQ(readFigText(sampleFig(name), solid, 0.05, nullptr), 0) << name;
+  EXPECT_TRUE(readFigText(sampleFig(name), solid, 0.05, nullptr)) << name;
   if (cutD) section.faces.push_back(Face{0, 0, 1, *cutD, {}});
-  return workFileText(solid, section, cutD ? 1 : 0);
+  return workFileText(solid, section, cutD.has_value());
 }
 
 // A rectangle of pixels of a snapshot of the default (vga) screen.

@@ -29,8 +29,8 @@ class LoadSlots : public ::testing::Test {
     fs::current_path(drive.path);
     Solid cut;
     cut.faces.push_back(Face{0, 0, 1, 0.5, {}});
-    std::ofstream(drive.path / "cube.p") << workFileText(cube(), cut, 1);
-    std::ofstream(drive.path / "damaged.p") << workFileText(cube(), cut, 1).substr(0, 200);
+    std::ofstream(drive.path / "cube.p") << workFileText(cube(), cut, true);
+    std::ofstream(drive.path / "damaged.p") << workFileText(cube(), cut, true).substr(0, 200);
   }
   void TearDown() override { fs::current_path(startDir); }
 

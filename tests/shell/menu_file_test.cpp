@@ -51,6 +51,37 @@ TEST(MenuFile, WordsBecomeBlankPaddedTextsWithMarks) {
   EXPECT_EQ(f.text(5, 1), "F         ");  // words after the fifth menu are ignored
 }
 
+// A menu.txt written before Körper had its fifth entry ends that list after Beenden: the
+// new entry keeps its built-in text there, and only there.
+TEST(MenuFile, TheNewKoerperEntryStaysWhenTheListEndsBeforeIt) {
+  struct Row {
+    const char* name;
+    const char* koerper;
+    const char* fourth;
+    const char* fifth;
+  };
+  const Row rows[] = {
+      {"ended after four entries", "Körper Laden Speichern Drucken Beenden .", "Beenden   ",
+       "PDF/SVG   "},
+      {"a fifth entry of its own", "Körper Laden Speichern Drucken Beenden Seite .", "Beenden   ",
+       "Seite     "},
+      {"ended after three entries", "Körper Laden Speichern Drucken .", "          ", "          "},
+  };
+  const std::string others =
+      " Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen"
+      " Ansicht Größe Drehen Parallel1 Zentral0 Stereo0 Körpernetz"
+      " Extras Undo Schraffur0 Kanten1 Senkrecht0 Massiv0 Namen0 Info Info Kopieren .";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fixture f;
+    ASSERT_TRUE(f.read(std::string(row.koerper) + others));
+    EXPECT_EQ(f.text(1, 4), row.fourth);
+    EXPECT_EQ(f.text(1, 5), row.fifth);
+    EXPECT_EQ(f.text(1, 6), "          ");
+    EXPECT_EQ(f.text(2, 5), "Form      ");
+  }
+}
+
 TEST(MenuFile, LongWordsAreCutNotOverrun) {
   Fixture f;
   const std::string longWord(5000, 'w');
@@ -68,8 +99,8 @@ TEST(MenuFile, ShortFileKeepsTheRestAndDerivesNoOptions) {
   EXPECT_EQ(f.text(3, 1), "Parallel o");
   EXPECT_EQ(f.text(4, 0), "Extras   ");
   EXPECT_EQ(f.text(5, 2), "Kopieren  ");
-  EXPECT_EQ(f.view.centralView, 0);
-  EXPECT_EQ(f.settings.pointsOnEdges, 1);
+  EXPECT_FALSE(f.view.centralView);
+  EXPECT_TRUE(f.settings.pointsOnEdges);
 
   Fixture midMenu;  // the file ends inside a menu: what was read stays
   ASSERT_FALSE(midMenu.read("Erster Eins Zwei"));
@@ -84,24 +115,25 @@ TEST(MenuFile, OptionStatesFromTheMarks) {
     const char* name;
     const char* ansicht;
     const char* extras;
-    int central, stereo, hatch, onEdges, horizontal, hidden, names;
+    bool central, stereo, hatch, onEdges, upright, massive, names;
     const char* marks;  // Parallel Zentral Stereo Schraffur Kanten Senkrecht Massiv Namen
   };
   const Row rows[] = {
       {"defaults as built in", "Parallel1 Zentral0 Stereo0",
        "Schraffur0 Kanten1 Senkrecht0 "
        "Massiv0 Namen0",
-       0, 0, 0, 1, 1, 3, 0, "xoooxooo"},
-      {"central", "Parallel0 Zentral1 Stereo0", "Schraffur Kanten Senkrecht Massiv Namen", 1, 0, 0,
-       1, 1, 3, 0, "oxooxooo"},
-      {"stereo", "Parallel0 Zentral0 Stereo1", "Schraffur1 Kanten0 Senkrecht1 Massiv1 Namen1", 1, 1,
-       1, 0, 0, 6, 1, "ooxxoxxx"},
-      {"parallel wins", "Parallel1 Zentral1 Stereo1", "Schraffur Kanten Senkrecht Massiv Namen", 0,
-       0, 0, 1, 1, 3, 0, "xoooxooo"},
-      {"none on: parallel", "Parallel Zentral Stereo", "Schraffur Kanten Senkrecht Massiv Namen", 0,
-       0, 0, 1, 1, 3, 0, "x  oxooo"},
+       false, false, false, true, false, false, false, "xoooxooo"},
+      {"central", "Parallel0 Zentral1 Stereo0", "Schraffur Kanten Senkrecht Massiv Namen", true,
+       false, false, true, false, false, false, "oxooxooo"},
+      {"stereo", "Parallel0 Zentral0 Stereo1", "Schraffur1 Kanten0 Senkrecht1 Massiv1 Namen1", true,
+       true, true, false, true, true, true, "ooxxoxxx"},
+      {"parallel wins", "Parallel1 Zentral1 Stereo1", "Schraffur Kanten Senkrecht Massiv Namen",
+       false, false, false, true, false, false, false, "xoooxooo"},
+      {"none on: parallel", "Parallel Zentral Stereo", "Schraffur Kanten Senkrecht Massiv Namen",
+       false, false, false, true, false, false, false, "x  oxooo"},
       {"disabled parallel stays", "-Parallel Zentral Stereo",
-       "Schraffur Kanten Senkrecht Massiv Namen", 0, 0, 0, 1, 1, 3, 0, "   oxooo"},
+       "Schraffur Kanten Senkrecht Massiv Namen", false, false, false, true, false, false, false,
+       "   oxooo"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -114,8 +146,8 @@ TEST(MenuFile, OptionStatesFromTheMarks) {
     EXPECT_EQ(f.view.stereoView, row.stereo);
     EXPECT_EQ(f.settings.hatchSection, row.hatch);
     EXPECT_EQ(f.settings.pointsOnEdges, row.onEdges);
-    EXPECT_EQ(f.settings.cutHorizontal, row.horizontal);
-    EXPECT_EQ(f.view.hiddenEdgeKind, row.hidden);
+    EXPECT_EQ(f.settings.cutUpright, row.upright);
+    EXPECT_EQ(f.view.massive, row.massive);
     EXPECT_EQ(f.settings.showNames, row.names);
     const EntryPlace places[] = {switches::parallel,  switches::central,       switches::stereo,
                                  switches::hatching,  switches::pointsOnEdges, switches::upright,
@@ -143,8 +175,8 @@ class MenuFileOnDisk : public ::testing::Test {
 TEST_F(MenuFileOnDisk, CentralProjectionFromAnyCaseOfTheName) {
   write("MENU.TXT", "K L . S L . A G D Parallel0 Zentral1 Stereo0 N . E U . I I .");
   loadMenuFile(dir, f.menu, f.view, f.settings);
-  EXPECT_EQ(f.view.centralView, 1);
-  EXPECT_EQ(f.view.stereoView, 0);
+  EXPECT_TRUE(f.view.centralView);
+  EXPECT_FALSE(f.view.stereoView);
   EXPECT_EQ(menuText(f.menu.menuTexts, switches::central)[markIndex], static_cast<char>(237));
 }
 
@@ -173,7 +205,7 @@ TEST_F(MenuFileOnDisk, ALongFileIsReadOnlyAsFarAsItCanBeUsed) {
   loadMenuFile(dir, f.menu, f.view, f.settings);
   EXPECT_LT(bytesReadSoFar() - before, std::uintmax_t{1} << 20);
   EXPECT_EQ(f.text(1, 0), "Lang     ");
-  EXPECT_EQ(f.view.centralView, 1);
+  EXPECT_TRUE(f.view.centralView);
 }
 
 TEST_F(MenuFileOnDisk, MissingFileChangesNothing) {

@@ -199,7 +199,7 @@ TEST_F(Workstations, EchoAreas) {
 // finishes the file all the same.
 TEST_F(Workstations, ShutdownClosesAnActivePostScriptWorkstation) {
   ASSERT_TRUE(openScreen(program, true));
-  ASSERT_EQ(program.shell.psWorkstation, 2);
+  ASSERT_TRUE(program.postscript.open);
   gactivatews(2);
   closeWorkstations(program);
   std::vector<int> open;

@@ -30,7 +30,7 @@ void ProgramSession::writeWork(const std::string& fileName, const Solid& solid,
   Solid section;
   if (cut) section.faces.push_back(*cut);
   storedCut_ = cut.has_value();
-  EXPECT_EQ(writeWorkFile(dir / fileName, solid, section, storedCut_ ? 1 : 0), 0);
+  EXPECT_TRUE(writeWorkFile(dir / fileName, solid, section, storedCut_));
 }
 
 const ProgramRun& ProgramSession::start(const std::string& script) {

@@ -40,7 +40,7 @@ struct QhullRun {
   ~QhullRun() { release(); }
   void release() {
     int curlong = 0, totlong = 0;
-    qh_freeqhull(&qh, !qh_ALL);
+    qh_freeqhull(&qh, False);  // not qh_ALL: the short memory goes next
     qh_memfreeshort(&qh, &curlong, &totlong);
   }
 };
@@ -74,6 +74,7 @@ Hull convexHull(const std::vector<Vertex>& points) {
     number[i] = static_cast<int>(hull.figure.vertices.size());
     hull.figure.vertices.push_back(points[i]);
   }
-  for (const auto& [p, q] : edges) hull.figure.edges.push_back({number[p], number[q], 0, 1});
+  for (const auto& [p, q] : edges)
+    hull.figure.edges.push_back({number[p], number[q], EdgeKind::unclassified, 1});
   return hull;
 }

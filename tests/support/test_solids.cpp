@@ -52,7 +52,7 @@ EdgeRef edgeBetween(Solid& solid, int p, int q) {
     const Edge& edge = solid.edges[e];
     if ((edge.v1 == p && edge.v2 == q) || (edge.v1 == q && edge.v2 == p)) return e;
   }
-  solid.edges.push_back(Edge{p, q, 0, 1});
+  solid.edges.push_back(Edge{p, q, EdgeKind::unclassified, 1});
   return static_cast<EdgeRef>(solid.edges.size() - 1);
 }
 
@@ -161,9 +161,10 @@ Solid regularPrism(int n) {
   // Edges: bottom k to k + 1, top k to k + 1, upright k.
   for (int level = 0; level < 2; ++level) {
     for (int k = 0; k < n; ++k)
-      solid.edges.push_back(Edge{level * n + k, level * n + (k + 1) % n, 0, 1});
+      solid.edges.push_back(
+          Edge{level * n + k, level * n + (k + 1) % n, EdgeKind::unclassified, 1});
   }
-  for (int k = 0; k < n; ++k) solid.edges.push_back(Edge{k, n + k, 0, 1});
+  for (int k = 0; k < n; ++k) solid.edges.push_back(Edge{k, n + k, EdgeKind::unclassified, 1});
   Face bottom{0, 0, -1, 1, {}}, top{0, 0, 1, 1, {}};
   for (int k = n - 1; k >= 0; --k) bottom.ring.push_back(k);
   for (int k = 0; k < n; ++k) top.ring.push_back(n + k);

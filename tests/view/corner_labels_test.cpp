@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/corner_labels.h"
 #include "view/corner_names.h"
@@ -17,7 +18,7 @@ Solid chain(const std::vector<Vertex>& corners) {
   Solid solid;
   solid.vertices = corners;
   const int n = static_cast<int>(corners.size());
-  for (int i = 0; i < n; ++i) solid.edges.push_back(Edge{i, (i + 1) % n, 2, 1});
+  for (int i = 0; i < n; ++i) solid.edges.push_back(Edge{i, (i + 1) % n, EdgeKind::seen, 1});
   return solid;
 }
 
@@ -72,7 +73,7 @@ TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
   std::vector<Vertex> corners;
   for (const Row& row : rows) corners.push_back(pictureVertex(row.sx, row.sy));
   Solid solid = chain(corners);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   labelCorners(program, solid, 1, false, true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -92,9 +93,9 @@ TEST_F(SceneTest, LettersExtendAwayFromThePictureOrigin) {
 
 TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
   Solid solid = circleChain(30);
-  solid.edges[1].kind = 6;  // the third corner has no drawn edge
-  solid.edges[2].kind = 6;
-  gselnormtran(1);
+  solid.edges[1].kind = EdgeKind::notDrawn;  // the third corner has no drawn edge
+  solid.edges[2].kind = EdgeKind::notDrawn;
+  gselnormtran(pictureView);
   labelCorners(program, solid, 1, false, true);
   std::vector<std::string> expected;
   for (int n = 1; n <= 30; ++n) {
@@ -107,7 +108,7 @@ TEST_F(SceneTest, LettersCountOnPastZAndSkippedCornersUseTheirLetter) {
 // wiping writes blanks exactly where letters were written, as long as they were.
 TEST_F(SceneTest, CrowdedLettersAreLeftOutAndWipedExactly) {
   Solid solid = circleChain(200);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   labelCorners(program, solid, 1, false, true);
   labelCorners(program, solid, 1, false, false);
   const std::vector<TracedText> traced = tracedTexts(traceLines());
@@ -145,12 +146,12 @@ TEST_F(SceneTest, CrowdedLettersAreLeftOutAndWipedExactly) {
 }
 
 TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   classify();
-  drawSolid(program, program.slots.section, 1);
-  eraseSolid(program, program.slots.section, 1);
+  drawSolid(program, program.slots.section, pictureView);
+  eraseSolid(program, program.slots.section, pictureView);
   Solid copy = program.slots.section;
-  drawSolid(program, copy, 1);
+  drawSolid(program, copy, pictureView);
   const std::vector<std::string> texts = textsOf(tracedTexts(traceLines()));
   const std::size_t n = program.slots.section.vertices.size();
   ASSERT_EQ(texts.size(), 3 * n);
@@ -159,12 +160,12 @@ TEST_F(SceneTest, TheSectionSlotIsLetteredAfterTheWorkSolid) {
 }
 
 TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
-  program.view.centralView = 1;
-  program.view.stereoView = 1;
-  program.settings.showNames = 1;
+  program.view.centralView = true;
+  program.view.stereoView = true;
+  program.settings.showNames = true;
   classify();
-  drawSolid(program, program.slots.workSolid, 1);
-  eraseSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
+  eraseSolid(program, program.slots.workSolid, pictureView);
   const std::vector<TracedText> traced = tracedTexts(traceLines());
   ASSERT_EQ(traced.size(), 4 * program.slots.workSolid.vertices.size());
   for (std::size_t i = 0; i < 16; i += 2) {
@@ -180,7 +181,7 @@ TEST_F(SceneTest, StereoLettersAreWrittenInBothImagesAndWipedWithBlanks) {
 
 TEST_F(SceneTest, CentringMovesTheMeanPicturePositionToTheOrigin) {
   Solid solid = chain({pictureVertex(0.2, 0.1), pictureVertex(0.6, 0.1), pictureVertex(0.4, 0.7)});
-  gselnormtran(1);
+  gselnormtran(pictureView);
   labelCorners(program, solid, 1, true, true);
   EXPECT_NEAR(solid.vertices[0].sx, -0.2, 1e-15);
   EXPECT_NEAR(solid.vertices[0].sy, -0.2, 1e-15);

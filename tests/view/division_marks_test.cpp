@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/division_marks.h"
 
@@ -18,14 +19,14 @@ TEST_F(SceneTest, DivisionMarksSitAtTheFractionsOfEachDigit) {
   };
   Solid solid;
   solid.vertices = {pictureVertex(-0.6, 0), pictureVertex(0.6, 0)};
-  solid.edges = {Edge{0, 1, 2, 1}};
-  gselnormtran(1);
+  solid.edges = {Edge{0, 1, EdgeKind::seen, 1}};
+  gselnormtran(pictureView);
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   auto drawnNear = [&](double t) {
     const auto [cx, cy] = pixelOf(-0.6 + 1.2 * t, 0);
     int count = 0;
     for (int x = cx - 5; x <= cx + 5; ++x)
-      for (int y = cy - 5; y <= cy + 5; ++y) count += pixel(x, y) == 1;
+      for (int y = cy - 5; y <= cy + 5; ++y) count += pixel(x, y) == 1 ? 1 : 0;
     return count;
   };
   for (const Row& row : rows) {
@@ -44,18 +45,19 @@ TEST_F(SceneTest, DivisionMarksSkipUnmarkedEdgesUnlessNewestOnly) {
   classify();
   for (Edge& edge : solid.edges) edge.marked = 0;
   program.settings.divisionDigits = "3 1";
-  gselnormtran(1);
+  gselnormtran(pictureView);
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   drawDivisionMarks(program, solid, 1, false);
   EXPECT_EQ(platform.screen.pixels, before);
   EXPECT_TRUE(std::all_of(solid.edges.begin(), solid.edges.end(),
                           [](const Edge& e) { return e.marked == 0; }));
 
-  program.view.hiddenEdgeKind = 6;
+  program.view.massive = true;
   classify();
   drawDivisionMarks(program, solid, 1, true);
   EXPECT_NE(platform.screen.pixels, before);
-  for (const Edge& edge : solid.edges) EXPECT_EQ(edge.marked, edge.kind == 6 ? 0 : 1);
+  for (const Edge& edge : solid.edges)
+    EXPECT_EQ(edge.marked, edge.kind == EdgeKind::notDrawn ? 0 : 1);
   drawDivisionMarks(program, solid, 0, true);
   EXPECT_EQ(platform.screen.pixels, before);
 }

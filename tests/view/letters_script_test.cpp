@@ -137,8 +137,8 @@ struct Corners {
 
 Corners cornersOf(const std::string& lesson) {
   Solid solid, section;
-  EXPECT_EQ(readWorkFile(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), solid, section), 0);
-  EXPECT_EQ(computeSection(section, solid, 0.05), 0);
+  EXPECT_TRUE(readWorkFile(fs::path(VISTRANO_FIGURES) / (lesson + ".p"), solid, section));
+  EXPECT_TRUE(computeSection(section, solid, 0.05));
   ViewState view;
   view.pictureShape = pictureShapeOn(screenAspect);
   projectVertices(solid.vertices, view);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/scene.h"
 #include "view/writing_mark.h"
@@ -39,14 +40,14 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
       {"left and right views", {{false, 18}, {false, 19}, {true, 19}}, 1},
       {"two pairs of views", {{false, 18}, {false, 19}, {false, 18}, {false, 19}}, 2},
   };
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   classify();
   const std::vector<std::uint8_t> blank = platform.screen.pixels;
-  drawSolid(program, program.slots.workSolid, 1);
-  drawSolid(program, program.slots.section, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
+  drawSolid(program, program.slots.section, pictureView);
   const std::vector<std::uint8_t> withoutWriting = platform.screen.pixels;
-  eraseSolid(program, program.slots.section, 1);
-  eraseSolid(program, program.slots.workSolid, 1);
+  eraseSolid(program, program.slots.section, pictureView);
+  eraseSolid(program, program.slots.workSolid, pictureView);
 
   const auto path = std::filesystem::temp_directory_path() /
                     ("vistrano_view_" + std::to_string(::getpid()) + ".va");
@@ -54,8 +55,8 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
     SCOPED_TRACE(row.name);
     gopenws(2, path.string(), "postscript");
     gsetwswindow(2, {0, 1, 0, 1});
-    program.shell.psWorkstation = 2;
-    program.shell.psActive = 1;
+    program.postscript.open = true;
+    program.postscript.active = true;
     for (const Step& step : row.steps) {
       drawSolid(program, step.section ? program.slots.section : program.slots.workSolid, step.view);
     }
@@ -74,8 +75,8 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
       showWritingMark(program, false);
       EXPECT_EQ(platform.screen.pixels, withoutWriting);
     }
-    eraseSolid(program, program.slots.section, 1);
-    eraseSolid(program, program.slots.workSolid, 1);
+    eraseSolid(program, program.slots.section, pictureView);
+    eraseSolid(program, program.slots.workSolid, pictureView);
     for (int view : {18, 19}) {
       eraseSolid(program, program.slots.section, view);
       eraseSolid(program, program.slots.workSolid, view);
@@ -90,16 +91,16 @@ TEST_F(SceneTest, ASolidWithoutFacesWritesNothingToThePostScriptFile) {
   Solid faceless;
   faceless.vertices = program.slots.workSolid.vertices;
   faceless.edges = program.slots.workSolid.edges;
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   classify();
   const auto path = std::filesystem::temp_directory_path() /
                     ("vistrano_faceless_" + std::to_string(::getpid()) + ".va");
   auto written = [&](bool drawFaceless) {
     gopenws(2, path.string(), "postscript");
     gsetwswindow(2, {0, 1, 0, 1});
-    program.shell.psWorkstation = 2;
-    program.shell.psActive = 1;
-    if (drawFaceless) drawSolid(program, faceless, 1);
+    program.postscript.open = true;
+    program.postscript.active = true;
+    if (drawFaceless) drawSolid(program, faceless, pictureView);
     gclosews(2);
     std::ifstream file(path);
     std::stringstream text;

@@ -64,13 +64,13 @@ void SceneTest::SetUp() {
   Solid& section = program.slots.section;
   section.faces.push_back(Face{0.3, 0.2, 0.9, 0.3, {}});
   normalizePlane(section.faces.front());
-  ASSERT_EQ(recomputeSection(program), 0);
+  ASSERT_TRUE(recomputeSection(program));
 }
 
 void SceneTest::classify() {
   classifySolidEdges(program.slots.workSolid, program.view);
   classifySectionSides(program.slots.section, program.slots.workSolid, program.view,
-                       program.shell.snapTolerance);
+                       program.pick.snapTolerance);
 }
 
 std::vector<std::string> SceneTest::traceLines() const {

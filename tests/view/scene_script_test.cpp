@@ -27,21 +27,21 @@ struct Screen : Snapshot {
   }
 };
 
-// menu.txt with the built-in texts and the given marks.
+// menu.txt with the built-in texts and the given marks (1 on, 0 off).
 std::string menuFile(int central, int stereo, int hatch, int massiv, int names) {
-  auto mark = [](int on) { return on ? "1" : "0"; };
+  auto mark = [](int on) { return on == 1 ? "1" : "0"; };
   return std::string("Körper Laden Speichern Drucken Beenden .\n") +
          "Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen\n" +
-         "Ansicht Größe Drehen Parallel" + mark(!central) + " Zentral" + mark(central && !stereo) +
-         " Stereo" + mark(stereo) + " Körpernetz\n" + "Extras Undo Schraffur" + mark(hatch) +
-         " Kanten1 Senkrecht0 Massiv" + mark(massiv) + " Namen" + mark(names) + "\n" +
-         "Info Info Kopieren .\n";
+         "Ansicht Größe Drehen Parallel" + mark(1 - central) + " Zentral" +
+         mark(central == 1 && stereo == 0 ? 1 : 0) + " Stereo" + mark(stereo) + " Körpernetz\n" +
+         "Extras Undo Schraffur" + mark(hatch) + " Kanten1 Senkrecht0 Massiv" + mark(massiv) +
+         " Namen" + mark(names) + "\n" + "Info Info Kopieren .\n";
 }
 
 // The sample cube, turned so that three faces look away, with a cut through it.
 void writeCutCube(ProgramSession& session, const std::string& fileName) {
   Solid cube;
-  ASSERT_EQ(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}), 0);
+  ASSERT_TRUE(readFigFile(std::filesystem::path(VISTRANO_UPRIGHT) / "cube.fig", cube, 0.05, {}));
   Face cut{0.3, 0.2, 0.9, 0.3, {}};
   normalizePlane(cut);
   session.writeWork(fileName, turned(cube, 0.5, 0.7), cut);

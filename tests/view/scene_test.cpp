@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/scene.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 struct Mode {
   const char* name;
-  int central, stereo;
+  bool central, stereo;
 };
-const Mode modes[] = {{"parallel", 0, 0}, {"central", 1, 0}, {"stereo", 1, 1}};
+const Mode modes[] = {{"parallel", false, false}, {"central", true, false}, {"stereo", true, true}};
 
 std::set<int> coloursOf(const std::map<int, int>& counts) {
   std::set<int> colours;
@@ -26,22 +27,22 @@ std::set<int> coloursOf(const std::map<int, int>& counts) {
 
 TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
   // Something outside the pictures, which neither drawing nor erasing may touch.
-  gselnormtran(0);
+  gselnormtran(unitTransformation);
   gsetfillintstye(GSOLID);
   gsetfillcolour(4);
   gfillarea(std::vector<Gpoint>{{0, 0}, {0.15, 0}, {0.15, 0.1}, {0, 0.1}});
   const std::vector<std::uint8_t> before = platform.screen.pixels;
   for (const Mode& mode : modes) {
-    for (int hatch : {0, 1}) {
-      for (int massiv : {0, 1}) {
-        for (int names : {0, 1}) {
+    for (const bool hatch : {false, true}) {
+      for (const bool massiv : {false, true}) {
+        for (const bool names : {false, true}) {
           for (int view : {1, 18, 19}) {
             SCOPED_TRACE(std::string(mode.name) + (hatch ? ", hatched" : "") +
                          (massiv ? ", Massiv" : "") + (names ? ", letters" : "") + ", view " +
                          std::to_string(view));
             program.view.centralView = mode.central;
             program.view.stereoView = mode.stereo;
-            program.view.hiddenEdgeKind = massiv ? 6 : 3;
+            program.view.massive = massiv;
             program.settings.hatchSection = hatch;
             program.settings.showNames = names;
             classify();
@@ -59,18 +60,18 @@ TEST_F(SceneTest, ErasingRestoresThePictureInEveryMode) {
 }
 
 TEST_F(SceneTest, StereoDrawsOnlyInItsTwoColours) {
-  program.settings.showNames = 1;
+  program.settings.showNames = true;
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
     program.view.centralView = mode.central;
     program.view.stereoView = mode.stereo;
     classify();
-    drawSolid(program, program.slots.workSolid, 1);
-    drawSolid(program, program.slots.section, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
+    drawSolid(program, program.slots.section, pictureView);
     const std::set<int> expected = mode.stereo ? std::set<int>{0, 3, 5} : std::set<int>{0, 1, 2, 3};
     EXPECT_EQ(coloursOf(colourCounts()), expected);
-    eraseSolid(program, program.slots.section, 1);
-    eraseSolid(program, program.slots.workSolid, 1);
+    eraseSolid(program, program.slots.section, pictureView);
+    eraseSolid(program, program.slots.workSolid, pictureView);
   }
 }
 
@@ -79,8 +80,8 @@ TEST_F(SceneTest, HatchingFillsTheSectionExceptInTheRightHandView) {
   for (int view : {1, 18, 19}) {
     SCOPED_TRACE("view " + std::to_string(view));
     int sectionPixels[2] = {0, 0};
-    for (int hatch : {0, 1}) {
-      program.settings.hatchSection = hatch;
+    for (const int hatch : {0, 1}) {
+      program.settings.hatchSection = hatch == 1;
       drawSolid(program, program.slots.section, view);
       sectionPixels[hatch] = colourCounts()[3];
       eraseSolid(program, program.slots.section, view);
@@ -99,19 +100,19 @@ TEST_F(SceneTest, MassivLeavesOutTheHiddenEdgesInBothImages) {
     program.view.centralView = mode.central;
     program.view.stereoView = mode.stereo;
     int drawn[2] = {0, 0};
-    for (int massiv : {0, 1}) {
-      program.view.hiddenEdgeKind = massiv ? 6 : 3;
+    for (const int massiv : {0, 1}) {
+      program.view.massive = massiv == 1;
       classify();
-      drawSolid(program, program.slots.workSolid, 1);
+      drawSolid(program, program.slots.workSolid, pictureView);
       drawn[massiv] = static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0];
-      eraseSolid(program, program.slots.workSolid, 1);
+      eraseSolid(program, program.slots.workSolid, pictureView);
     }
     // Three hidden edges of the turned cube, dashed, in one or two images.
     EXPECT_LT(drawn[1], drawn[0]);
     // Without the hidden edges the picture is that of the seen edges alone.
     Solid seen = program.slots.workSolid;
-    std::erase_if(seen.edges, [](const Edge& e) { return e.kind == 6; });
-    gselnormtran(1);
+    std::erase_if(seen.edges, [](const Edge& e) { return e.kind == EdgeKind::notDrawn; });
+    gselnormtran(pictureView);
     drawEdges(program, seen, 1);
     EXPECT_EQ(static_cast<int>(platform.screen.pixels.size()) - colourCounts()[0], drawn[1]);
     drawEdges(program, seen, 0);
@@ -124,8 +125,8 @@ TEST_F(SceneTest, ASolidWithoutFacesDrawsNothing) {
   empty.edges = program.slots.workSolid.edges;
   classify();
   const std::vector<std::uint8_t> before = platform.screen.pixels;
-  program.settings.showNames = 1;
-  drawSolid(program, empty, 1);
+  program.settings.showNames = true;
+  drawSolid(program, empty, pictureView);
   EXPECT_EQ(platform.screen.pixels, before);
 }
 
@@ -142,9 +143,9 @@ TEST_F(SceneTest, ASolidReachingBehindTheEyeDrawsAndErasesCleanly) {
     program.view.centralView = mode.central;
     program.view.stereoView = mode.stereo;
     classify();
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
     EXPECT_NE(platform.screen.pixels, before);
-    eraseSolid(program, program.slots.workSolid, 1);
+    eraseSolid(program, program.slots.workSolid, pictureView);
     EXPECT_EQ(platform.screen.pixels, before);
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/section_drawing.h"
 
@@ -18,7 +19,7 @@ Solid polygon(int n) {
     v.sx = v.sx2 = 0.7 * std::cos(angle);
     v.sy = 0.7 * std::sin(angle);
     section.vertices.push_back(v);
-    section.edges.push_back(Edge{i, (i + 1) % n, 7, 0});
+    section.edges.push_back(Edge{i, (i + 1) % n, EdgeKind::sectionSide, 0});
   }
   section.faces.push_back(Face{0, 0, 1, 0, {}});
   return section;
@@ -28,14 +29,14 @@ Solid polygon(int n) {
 
 TEST_F(SceneTest, EveryCornerOfALargeSectionIsDrawn) {
   const Solid section = polygon(24);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   fillSection(program, section, 3, false);
   for (std::size_t i = 0; i < section.vertices.size(); ++i) {
     SCOPED_TRACE("corner " + std::to_string(i));
     const auto [cx, cy] = pixelOf(section.vertices[i].sx, section.vertices[i].sy);
     int near = 0;
     for (int x = cx - 1; x <= cx + 1; ++x)
-      for (int y = cy - 1; y <= cy + 1; ++y) near += pixel(x, y) == 3;
+      for (int y = cy - 1; y <= cy + 1; ++y) near += pixel(x, y) == 3 ? 1 : 0;
     EXPECT_GT(near, 0);
   }
 }

@@ -90,9 +90,9 @@ std::vector<Lesson> lessons() {
 
 std::string lessonText(const Lesson& lesson) {
   Solid solid = turnedFigure(lesson.figure);
-  if (prepareFigSolid(solid, 0.05, nullptr) != 0) std::abort();
+  if (!prepareFigSolid(solid, 0.05, nullptr)) std::abort();
   Solid section;
   planeFromPoints(placed(solid, lesson.points[0]), placed(solid, lesson.points[1]),
                   placed(solid, lesson.points[2]), true, section);
-  return workFileText(solid, section, 1);
+  return workFileText(solid, section, true);
 }

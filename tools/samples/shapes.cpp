@@ -20,7 +20,7 @@ Vertex at(double x, double y, double z) {
 }
 
 void addEdge(Solid& figure, int p, int q) {
-  figure.edges.push_back({p, q, 0, 1});
+  figure.edges.push_back({p, q, EdgeKind::unclassified, 1});
 }
 
 // Corner k of a regular n-gon of radius 1 at height y, turned on by offset (in steps).

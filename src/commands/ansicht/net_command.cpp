@@ -1,6 +1,7 @@
 #include "commands/ansicht/net_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/projection.h"
 #include "view/scene.h"
@@ -23,14 +24,14 @@
 
 namespace {
 
-// The 1-based position of the face the user chose, or 0.
-int chooseMiddleFace(Program& program) {
-  const ScopedValue anywhere(program.settings.pointsOnEdges, 0);
-  showPromptLine(program, 2, 1, cp437("Welche Fläche"));
-  showPromptLine(program, 3, 1, "in der Mitte?");
-  const int face = chooseFace(program);
-  showPromptLine(program, 2, 0, cp437("Welche Fläche"));
-  showPromptLine(program, 3, 0, "in der Mitte?");
+// The 1-based position of the face the user chose, or none.
+std::optional<int> chooseMiddleFace(Program& program) {
+  const ScopedValue anywhere(program.settings.pointsOnEdges, false);
+  showPromptLine(program, 2, cp437("Welche Fläche"));
+  showPromptLine(program, 3, "in der Mitte?");
+  const std::optional<int> face = chooseFace(program);
+  erasePromptLine(program, 2, cp437("Welche Fläche"));
+  erasePromptLine(program, 3, "in der Mitte?");
   return face;
 }
 
@@ -50,8 +51,8 @@ class NetScope {
         stereo_(program.view.stereoView),
         cut_(std::move(program.slots.section)) {
     program.slots.section = Solid{};
-    program.view.centralView = 0;
-    program.view.stereoView = 0;
+    program.view.centralView = false;
+    program.view.stereoView = false;
   }
   ~NetScope() {
     program_.view.centralView = central_;
@@ -60,7 +61,7 @@ class NetScope {
     slots.section = std::move(cut_);
     releaseSolid(slots.netSolid);
     classifySectionSides(slots.section, slots.workSolid, program_.view,
-                         program_.shell.snapTolerance);
+                         program_.pick.snapTolerance);
   }
   NetScope(const NetScope&) = delete;
   NetScope& operator=(const NetScope&) = delete;
@@ -70,17 +71,17 @@ class NetScope {
   // Central (and stereo) projection back for the work solid; the net itself is shown flat.
   void projectWorkSolidAsBefore() {
     ViewState& view = program_.view;
-    if (central_ == 0) return;
+    if (!central_) return;
     view.centralView = central_;
     view.stereoView = stereo_;
     projectVertices(program_.slots.workSolid.vertices, view);
-    view.stereoView = 0;
+    view.stereoView = false;
   }
 
  private:
   Program& program_;
-  int central_;
-  int stereo_;
+  bool central_;
+  bool stereo_;
   Solid cut_;
 };
 
@@ -89,17 +90,17 @@ class NetScope {
 void showNet(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int face = chooseMiddleFace(program);
-  if (face == 0) return;
-  moveToFront(slots.workSolid.faces, face);
+  const std::optional<int> face = chooseMiddleFace(program);
+  if (!face) return;
+  moveToFront(slots.workSolid.faces, *face);
   clearPicture(program);
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);
   drawSolid(program, slots.section, leftView);
-  if (program.settings.showNames == 0) labelCorners(program, slots.section, 1, false, true);
+  if (!program.settings.showNames) labelCorners(program, slots.section, 1, false, true);
   frameView(program, rightView);
   buildNet(program, rightView);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   drawScene(program);
 }
@@ -110,9 +111,8 @@ void buildNet(Program& program, int view) {
   NetCorners corners;
   unfoldNet(program, scope.cut(), corners, view);
   gselnormtran(view);
-  const int solidLetters = program.settings.showNames != 0
-                               ? static_cast<int>(program.slots.workSolid.vertices.size())
-                               : 0;
+  const int solidLetters =
+      program.settings.showNames ? static_cast<int>(program.slots.workSolid.vertices.size()) : 0;
   labelNet(program, program.slots.netSolid, corners, solidLetters + 1, true);
   scope.projectWorkSolidAsBefore();
   waitForOk(program, 7);

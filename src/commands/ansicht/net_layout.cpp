@@ -32,7 +32,7 @@ void hangOnParent(Solid& polygon, const FaceTreeEntry& entry, const Solid& net,
   const Edge& p =
       net.edges[static_cast<std::size_t>(parent.ring[static_cast<std::size_t>(entry.parentEdge)])];
   Edge& c = polygon.edges[static_cast<std::size_t>(entry.childEdge)];
-  c.kind = 3;
+  c.kind = EdgeKind::hidden;
   const double angle = signedEdgeAngle(net, p, polygon, c, pictureShape);
   turnPicture(polygon, std::sin(angle), std::cos(angle), pictureShape);
   const Vertex& to = net.vertices[static_cast<std::size_t>(p.v1)];

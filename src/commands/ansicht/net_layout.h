@@ -13,7 +13,7 @@ struct NetLayout {
   Solid net;                    // the placed faces in tree order, joined at their folds
   NetCorners corners;           // per vertex of the net: its letter and what it copies
   std::vector<Solid> polygons;  // per entry of the tree its placed face polygon, the fold
-                                // of kind 3 (drawn dashed while the net is built)
+                                // of kind hidden (dashed while the net is built)
 };
 
 // Every face of the tree, in order, as a polygon of its own (makeFacePolygon) turned

@@ -46,9 +46,9 @@ void countPlaced(Program& program, int placed) {
   const int line = std::min(firstDotLine + row, lastDotLine);
   const int dots = placed % dotsPerLine;
   if (dots == 0 && firstDotLine + row > lastDotLine) {
-    showPromptLine(program, line, 0, std::string(dotsPerLine - 1, '.'));
+    erasePromptLine(program, line, std::string(dotsPerLine - 1, '.'));
   }
-  if (dots > 0) showPromptLine(program, line, 1, std::string(static_cast<std::size_t>(dots), '.'));
+  if (dots > 0) showPromptLine(program, line, std::string(static_cast<std::size_t>(dots), '.'));
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void countPlaced(Program& program, int placed) {
 void unfoldNet(Program& program, const Solid& cut, NetCorners& corners, int view) {
   SolidSlots& slots = program.slots;
   const std::vector<FaceTreeEntry> tree = buildFaceTree(slots.workSolid);
-  const NetTrace trace = traceOnFaces(cut, slots.workSolid, program.shell.snapTolerance);
-  const NetSource source{slots.workSolid, trace, program.settings.showNames != 0};
+  const NetTrace trace = traceOnFaces(cut, slots.workSolid, program.pick.snapTolerance);
+  const NetSource source{slots.workSolid, trace, program.settings.showNames};
   NetLayout layout = layOutNet(tree, source, program.view);
   const PictureFit fit = fitInto(layout.net, view);
   applyFit(layout.net, fit);
@@ -71,7 +71,7 @@ void unfoldNet(Program& program, const Solid& cut, NetCorners& corners, int view
     Solid& polygon = layout.polygons[q];
     applyFit(polygon, fit);
     {
-      const ScopedValue lettersOff(program.settings.showNames, 0);
+      const ScopedValue lettersOff(program.settings.showNames, false);
       drawSolid(program, polygon, view);
     }
     countPlaced(program, static_cast<int>(q) + 1);

@@ -1,5 +1,7 @@
 #include "commands/ansicht/turn_view.h"
 
+#include <cmath>
+
 #include "commands/common/command_keys.h"
 #include "commands/common/face_on.h"
 #include "commands/common/move_turn_prompt.h"
@@ -10,13 +12,18 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
-// One key of the dialog; every turn takes the solid along and redraws at once.
+// Every turn of the dialog takes the solid along and redraws at once.
+constexpr TurnScope sceneTurn{.withSolid = true, .view = pictureView, .redraw = true};
+
+// One key of the dialog.
 void turnScene(Program& program, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
-    turn->about(program, turn->sign * program.turn.turnSin, program.turn.turnCos, 1, 1, 1);
+    const double step = program.turn.turnStep;
+    turn->about(program, turn->sign * std::sin(step), std::cos(step), sceneTurn);
     return;
   }
   switch (key) {
@@ -26,7 +33,7 @@ void turnScene(Program& program, int key) {
       break;
     case 'R':
     case 'r':
-      if (cutExists(program.slots.section)) turnCutFaceOn(program, 1, 1, 1);
+      if (cutExists(program.slots.section)) turnCutFaceOn(program, sceneTurn);
       break;
     default:
       break;
@@ -38,24 +45,24 @@ void turnScene(Program& program, int key) {
 void turnView(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  showMoveTurnPrompt(program, 0);
-  copyCoordinates(slots.workSolid, slots.solidBackup);
-  copyCoordinates(slots.section, slots.sectionBackup);
+  showMoveTurnPrompt(program, MoveTurnCommand::turn);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
-      clearPromptArea(program, 1);
-      gselnormtran(1);
+      clearPromptArea(program, TopEdge::erased);
+      gselnormtran(pictureView);
       return;
     }
     if (key == key::esc) break;
     turnScene(program, key);
   }
   clearPicture(program);
-  copyCoordinates(slots.solidBackup, slots.workSolid);
-  copyCoordinates(slots.sectionBackup, slots.section);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
   projectScene(program);
   drawScene(program);
-  clearPromptArea(program, 1);
-  gselnormtran(1);
+  clearPromptArea(program, TopEdge::erased);
+  gselnormtran(pictureView);
 }

@@ -10,6 +10,7 @@
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
@@ -26,15 +27,16 @@ bool solidLoaded(const Program& program) {
 
 // The Ok and Undo lines at the foot of the prompt area (buttons 2 and 3 with a mouse).
 void showOkUndo(Program& program) {
-  if (program.prompt.mousePresent != 0) {
-    showPromptLine(program, 8, 1, "Ok      Undo");
-    setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
-    setPromptButtons(program, 3, 3, 8, 7, 1, "       Herstel", key::esc);
+  if (program.prompt.mousePresent) {
+    showPromptLine(program, 8, "Ok      Undo");
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
+    setPromptButtons(program, {.first = 3, .last = 3, .line = 8, .column = 7}, "       Herstel",
+                     key::esc);
   } else {
-    showPromptLine(program, 7, 1, "Return: Ok");
-    showPromptLine(program, 8, 1, "Esc: Undo");
+    showPromptLine(program, 7, "Return: Ok");
+    showPromptLine(program, 8, "Esc: Undo");
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 // Reads the keys of a dialog until Ok or Undo: Return clears the prompt area and answers
@@ -44,8 +46,8 @@ bool keptAfterSteps(Program& program, Step step) {
   for (;;) {
     const int key = readCommandKey(program);
     if (key == key::enter) {
-      clearPromptArea(program, 0);
-      gselnormtran(1);
+      clearPromptArea(program);
+      gselnormtran(pictureView);
       return true;
     }
     if (key == key::esc) return false;
@@ -82,45 +84,49 @@ void redrawScene(Program& program) {
 void redrawRestored(Program& program) {
   projectScene(program);
   drawScene(program);
-  clearPromptArea(program, 0);
-  gselnormtran(1);
+  clearPromptArea(program);
+  gselnormtran(pictureView);
 }
 
 // Moves the on-mark from the entry at offset from the chosen one to the chosen one; the
 // chosen entry shows its mark when the menu puts it back to normal.
 void moveProjectionMark(Program& program, int offset) {
   const ShellState& shell = program.shell;
-  setEntryMark(program, shell.currentMenu, shell.currentEntry + offset, 0, 1);
+  showEntryMark(program, shell.currentMenu, shell.currentEntry + offset, false);
 }
 
 void markChosenEntry(Program& program) {
-  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, 1, 0);
+  setEntryMark(program, program.shell.currentMenu, program.shell.currentEntry, true);
 }
 
 }  // namespace
 
 void showSizePrompt(Program& program, int line) {
-  showPromptLine(program, line, 1, cp437("    Größer"));
-  showPromptLine(program, line + 1, 1, "    Kleiner");
-  if (program.prompt.mousePresent != 0) {
-    setPromptButtons(program, 0, 0, line, 4, 1, cp437("    Größer"), key::up);
-    setPromptButtons(program, 2, promptButtonCount - 1, line + 1, 0, 0, "   ", key::down);
-    setPromptButtons(program, 1, 1, line + 1, 4, 1, "    Kleiner", key::down);
+  showPromptLine(program, line, cp437("    Größer"));
+  showPromptLine(program, line + 1, "    Kleiner");
+  if (program.prompt.mousePresent) {
+    setPromptButtons(program, {.first = 0, .last = 0, .line = line, .column = 4},
+                     cp437("    Größer"), key::up);
+    setPromptButtons(
+        program, {.first = 2, .last = promptButtonCount - 1, .line = line + 1, .visible = false},
+        "   ", key::down);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = line + 1, .column = 4}, "    Kleiner",
+                     key::down);
   } else {
     showArrow(program, arrow::up, line, 1, "");
     showArrow(program, arrow::down, line + 1, 1, "");
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
-int scaleScene(Program& program, int direction) {
+bool scaleScene(Program& program, int direction) {
   SolidSlots& slots = program.slots;
   const double factor = 1 + 0.05 * direction;
-  if (!scalingAllowed(slots.workSolid, factor)) return 0;
+  if (!scalingAllowed(slots.workSolid, factor)) return false;
   scaleSolid(slots.section, factor);
   scaleSolid(slots.workSolid, factor);
   redrawScene(program);
-  return 1;
+  return true;
 }
 
 void resizeView(Program& program) {
@@ -128,23 +134,23 @@ void resizeView(Program& program) {
   SolidSlots& slots = program.slots;
   showSizePrompt(program, 4);
   showOkUndo(program);
-  copyCoordinates(slots.workSolid, slots.solidBackup);
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.solidBackup, slots.workSolid);
+  copyCoordinates(slots.sectionBackup, slots.section);
   const bool kept = keptAfterSteps(program, [&](int key) {
     if (key == key::up) scaleScene(program, 1);
     if (key == key::down) scaleScene(program, -1);
   });
   if (kept) return;
   clearPicture(program);
-  copyCoordinates(slots.solidBackup, slots.workSolid);
-  copyCoordinates(slots.sectionBackup, slots.section);
+  copyCoordinates(slots.workSolid, slots.solidBackup);
+  copyCoordinates(slots.section, slots.sectionBackup);
   redrawRestored(program);
 }
 
 void setParallel(Program& program) {
-  moveProjectionMark(program, program.view.stereoView != 0 ? 2 : 1);
-  program.view.centralView = 0;
-  program.view.stereoView = 0;
+  moveProjectionMark(program, program.view.stereoView ? 2 : 1);
+  program.view.centralView = false;
+  program.view.stereoView = false;
   clearPicture(program);
   projectScene(program);
   drawScene(program);
@@ -152,20 +158,20 @@ void setParallel(Program& program) {
 }
 
 void setCentral(Program& program) {
-  moveProjectionMark(program, program.view.stereoView != 0 ? 1 : -1);
-  program.view.stereoView = 0;
+  moveProjectionMark(program, program.view.stereoView ? 1 : -1);
+  program.view.stereoView = false;
   clearPicture(program);
-  program.view.centralView = 1;
+  program.view.centralView = true;
   projectScene(program);
   drawScene(program);
   markChosenEntry(program);
 }
 
 void setStereo(Program& program) {
-  moveProjectionMark(program, program.view.centralView != 0 ? -1 : -2);
+  moveProjectionMark(program, program.view.centralView ? -1 : -2);
   clearPicture(program);
-  program.view.centralView = 1;
-  program.view.stereoView = 1;
+  program.view.centralView = true;
+  program.view.stereoView = true;
   projectScene(program);
   drawScene(program);
   markChosenEntry(program);
@@ -173,14 +179,16 @@ void setStereo(Program& program) {
 
 void adjustEyeDistance(Program& program) {
   if (!solidLoaded(program)) return;
-  showPromptLine(program, 4, 1, cp437("    Näher ran"));
+  showPromptLine(program, 4, cp437("    Näher ran"));
   showArrow(program, arrow::up, 4, 1, "");
-  showPromptLine(program, 5, 1, "    Weiter weg");
+  showPromptLine(program, 5, "    Weiter weg");
   showArrow(program, arrow::down, 5, 1, "");
-  if (program.prompt.mousePresent != 0) {
-    setPromptButtons(program, 0, 0, 4, 0, 1, "   ", key::up);
-    setPromptButtons(program, 1, 1, 5, 0, 1, "   ", key::down);
-    setPromptButtons(program, 4, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
+  if (program.prompt.mousePresent) {
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, "   ", key::up);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "   ", key::down);
+    setPromptButtons(program,
+                     {.first = 4, .last = promptButtonCount - 1, .line = 8, .visible = false},
+                     " Ok", key::enter);
   }
   showOkUndo(program);
   float& eye = program.view.eyeDistance;

@@ -8,9 +8,9 @@ struct Program;
 // restores the coordinates of the start of the dialog.
 void resizeView(Program& program);
 // One scaling step of work solid and section by 1.05 (direction +1) or 0.95 (-1), redrawn;
-// 0 when refused: a vertex would leave -5 <= z <= 5, or the first face would come within
-// 0.01 of the centre.
-int scaleScene(Program& program, int direction);
+// false when refused: a vertex would leave -5 <= z <= 5, or the first face would come
+// within 0.01 of the centre.
+bool scaleScene(Program& program, int direction);
 // The two size lines on the line and the one below it, with their buttons or arrows.
 void showSizePrompt(Program& program, int line);
 

@@ -6,6 +6,7 @@
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int keyOfClick(const Program& program) {
   // Points of the entry box above the prompt area are in that box's coordinates.
   if (prompt.pickTransform != promptTransformation) return key::none;
   for (const PromptButton& button : program.commands.promptButtons) {
-    if (pointInButton(prompt.pickPoint, button) != 0) return static_cast<int>(button.value);
+    if (pointInButton(prompt.pickPoint, button)) return static_cast<int>(button.value);
   }
   return key::none;
 }
@@ -33,10 +34,10 @@ int keyOfClick(const Program& program) {
 }  // namespace
 
 int readCommandKey(Program& program) {
-  if (program.prompt.mousePresent == 0) return flushAndReadKey(program);
+  if (!program.prompt.mousePresent) return flushAndReadKey(program);
   Platform& platform = program.platform;
   for (;;) {
-    requestPromptPoint(program, 2);
+    requestPromptPoint(program, PromptRequest::held);
     const int key = program.prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
     // Ok and Undo end the dialog: a button still down would choose in the menu.
     if (key == key::enter || key == key::esc) {
@@ -48,10 +49,12 @@ int readCommandKey(Program& program) {
   }
 }
 
-void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
-                      std::string_view text, int keyCode) {
-  const PromptButton button = promptButton(program, line, column, colour, text, 0, keyCode);
-  for (int entry = first; entry <= last; ++entry) {
+void setPromptButtons(Program& program, const ButtonPlace& place, std::string_view text,
+                      int keyCode) {
+  const int colour = place.visible ? program.layout.inkColour : 0;
+  const PromptButton button =
+      promptButton(program, place.line, place.column, colour, text, false, keyCode);
+  for (int entry = place.first; entry <= place.last; ++entry) {
     program.commands.promptButtons.at(static_cast<std::size_t>(entry)) = button;
   }
 }

@@ -13,10 +13,21 @@ inline constexpr int promptButtonCount = 12;
 // repeats its key five times a second, except Return and Esc.
 int readCommandKey(Program& program);
 
+// Where a button of the table goes: the entries first to last it fills, and the line and
+// column of its text on the prompt area. An invisible button is drawn in colour 0: it is
+// clicked, not seen.
+struct ButtonPlace {
+  int first = 0;
+  int last = 0;
+  int line = 1;
+  int column = 0;
+  bool visible = true;
+};
+
 // Makes the button (promptButton with hatched 0, value keyCode) and puts it into the
-// entries first to last of the table. Leaves transformation 20 selected.
-void setPromptButtons(Program& program, int first, int last, int line, int column, int colour,
-                      std::string_view text, int keyCode);
+// entries of the table. Leaves transformation 20 selected.
+void setPromptButtons(Program& program, const ButtonPlace& place, std::string_view text,
+                      int keyCode);
 
 // Makes the entries first to last hold no button: no click stands for them.
 void clearPromptButtons(Program& program, int first, int last);

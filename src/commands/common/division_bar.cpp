@@ -6,6 +6,7 @@
 #include "geometry/picking.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/division_marks.h"
 
 namespace {
@@ -40,7 +41,7 @@ PromptButton digitBox(const std::string& text, int k) {
 // in the text colour (its opaque cell wipes the mark).
 void markDigit(const Program& program, const DivisionBar& bar, int k, bool on) {
   const PromptButton& box = bar.digits[static_cast<std::size_t>(k)];
-  gselnormtran(1);
+  gselnormtran(pictureView);
   alignBar();
   gsettextcolour(on ? 0 : program.layout.textColour);
   gtext({box.corners[0].x, barStart.y}, digitTexts.substr(2 * static_cast<std::size_t>(k), 1));
@@ -59,7 +60,7 @@ void switchDivisionsOff(Program& program, const DivisionBar& bar) {
   for (int k = 1; k <= 9; ++k)
     if (digitActive(settings.divisionDigits, k)) markDigit(program, bar, k, false);
   settings.divisionDigits.clear();
-  settings.divisionCount = 0;
+  settings.divisionsActive = false;
   markDigit(program, bar, 0, true);
   drawScene(program);
 }
@@ -70,7 +71,7 @@ void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {
   if (digitActive(settings.divisionDigits, k)) return;
   settings.divisionDigits = withDivisionDigit(settings.divisionDigits, k);
   markDigit(program, bar, k, true);
-  settings.divisionCount = k;
+  settings.divisionsActive = true;
   drawDivisionMarks(program, program.slots.workSolid, program.layout.inkColour, true);
 }
 
@@ -78,7 +79,7 @@ void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {
 
 DivisionBar showDivisionBar(Program& program) {
   const std::string text = barText();
-  gselnormtran(1);
+  gselnormtran(pictureView);
   alignBar();
   gsettextcolour(program.layout.textColour);
   gtext(barStart, text);
@@ -91,20 +92,20 @@ DivisionBar showDivisionBar(Program& program) {
     if (digitActive(digits, k)) markDigit(program, bar, k, true);
   if (!digits.empty())
     drawDivisionMarks(program, program.slots.workSolid, program.layout.inkColour, false);
-  gselnormtran(1);
+  gselnormtran(pictureView);
   return bar;
 }
 
 void chooseDivisionDigit(Program& program, const DivisionBar& bar, const Gpoint& position) {
   for (const PromptButton& box : bar.digits) {
-    if (pointInButton(position, box) == 0) continue;
+    if (!pointInButton(position, box)) continue;
     const int k = static_cast<int>(box.value);
     if (k == 0) {
       switchDivisionsOff(program, bar);
     } else {
       addDivisionDigit(program, bar, k);
     }
-    gselnormtran(1);
+    gselnormtran(pictureView);
     return;
   }
 }

@@ -16,15 +16,15 @@ constexpr double largestAnimationStep = 0.4;
 
 // One step when not animated; otherwise twice the fewest steps of at most 0.4 radians,
 // so that every drawn step is at most 0.2.
-int stepCount(double angle, int animate) {
-  if (animate != 1) return 1;
+int stepCount(double angle, bool animate) {
+  if (!animate) return 1;
   int n = 1;
   while (std::abs(angle / n) > largestAnimationStep) ++n;
   return 2 * n;
 }
 
-void labelIfLettersOff(Program& program, Solid& solid, int labels, bool draw) {
-  if (labels == 1 && program.settings.showNames == 0) labelCorners(program, solid, 1, false, draw);
+void labelIfLettersOff(Program& program, Solid& solid, bool labels, bool draw) {
+  if (labels && !program.settings.showNames) labelCorners(program, solid, 1, false, draw);
 }
 
 }  // namespace
@@ -38,35 +38,35 @@ double angleAboutX(const Face& plane) {
   return plane.c != 0 ? std::atan(plane.b / plane.c) : std::numbers::pi / 2;
 }
 
-int turnCutFaceOn(Program& program, int withSolid, int view, int animate) {
-  return turnCutFaceOn(program, withSolid, view, animate, shortPauseMs);
+int turnCutFaceOn(Program& program, const TurnScope& scope) {
+  return turnCutFaceOn(program, scope, shortPauseMs);
 }
 
-int turnCutFaceOn(Program& program, int withSolid, int view, int animate, std::uint32_t pauseMs) {
+int turnCutFaceOn(Program& program, const TurnScope& scope, std::uint32_t pauseMs) {
   Solid& section = program.slots.section;
   if (section.faces.empty()) return 0;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   if (std::abs(section.faces.front().a) < tolerance &&
       std::abs(section.faces.front().b) < tolerance) {
     return 1;
   }
   const double phi = angleAboutY(section.faces.front());
-  int n = stepCount(phi, animate);
+  int n = stepCount(phi, scope.redraw);
   for (int step = 0; step < n; ++step) {
-    turnAboutY(program, std::sin(phi / n), std::cos(phi / n), withSolid, view, animate);
+    turnAboutY(program, std::sin(phi / n), std::cos(phi / n), scope);
     readKeyTimed(program, pauseMs);
   }
   const double psi = angleAboutX(section.faces.front());
-  n = stepCount(psi, animate);
+  n = stepCount(psi, scope.redraw);
   for (int step = 0; step < n; ++step) {
-    turnAboutX(program, -std::sin(psi / n), std::cos(psi / n), withSolid, view, animate);
+    turnAboutX(program, -std::sin(psi / n), std::cos(psi / n), scope);
     readKeyTimed(program, pauseMs);
   }
   return n;
 }
 
-void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, int labels) {
-  if (view != 0) eraseSolid(program, solid, view);
+void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int view, bool labels) {
+  if (view != noView) eraseSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, false);
   const double shape = program.view.pictureShape;
   for (Vertex& vertex : solid.vertices) {
@@ -74,9 +74,9 @@ void turnInScreenPlane(Program& program, Solid& solid, double s, double c, int v
     const double y = vertex.sy / shape;
     vertex.sx = x * c + y * s;
     vertex.sy = shape * (y * c - x * s);
-    if (program.view.stereoView != 0) vertex.sx2 = vertex.sx2 * c + y * s;
+    if (program.view.stereoView) vertex.sx2 = vertex.sx2 * c + y * s;
   }
-  if (view != 0) drawSolid(program, solid, view);
+  if (view != noView) drawSolid(program, solid, view);
   labelIfLettersOff(program, solid, labels, true);
 }
 

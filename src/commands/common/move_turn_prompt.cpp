@@ -7,17 +7,13 @@
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "geometry/section.h"
-#include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
 std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-void showLine(Program& program, int line, const char* utf8) {
-  showPromptLine(program, line, 1, cp437(utf8));
 }
 
 // The arrows of the three turning lines and, with a mouse, their buttons.
@@ -27,7 +23,7 @@ void showTurningKeys(Program& program, bool mouse) {
   showArrow(program, arrow::left, 2, 1, blanks(7));
   showArrow(program, arrow::right, 2, 1, blanks(11));
   if (!mouse) {
-    showLine(program, 3, "       End PgDn");
+    showPromptLines(program, 3, {"       End PgDn"});
     return;
   }
   showArrow(program, arrow::down, 3, 1, blanks(7));
@@ -35,30 +31,29 @@ void showTurningKeys(Program& program, bool mouse) {
   const int keys[3][2] = {{key::up, key::down}, {key::left, key::right}, {key::end, key::pageDown}};
   for (int line = 1; line <= 3; ++line) {
     const int entry = 2 * (line - 1);
-    setPromptButtons(program, entry, entry, line, 7, 1, blanks(10), keys[line - 1][0]);
-    setPromptButtons(program, entry + 1, entry + 1, line, 11, 1, blanks(14), keys[line - 1][1]);
+    setPromptButtons(program, {.first = entry, .last = entry, .line = line, .column = 7},
+                     blanks(10), keys[line - 1][0]);
+    setPromptButtons(program, {.first = entry + 1, .last = entry + 1, .line = line, .column = 11},
+                     blanks(14), keys[line - 1][1]);
   }
 }
 
 void showMoveKeys(Program& program, bool mouse) {
   if (!mouse) {
-    showLine(program, 4, "Vorw.    Rückw.");
-    showLine(program, 5, "  Fixieren");
+    showPromptLines(program, 4, {"Vorw.    Rückw.", "  Fixieren"});
     return;
   }
-  showLine(program, 4, "Vorw.   Rückw.");
-  showLine(program, 5, "    Fix");
-  setPromptButtons(program, 6, 6, 4, 0, 1, " Voor", 'V');
-  setPromptButtons(program, 7, 7, 4, 8, 1, "        Achter", 'R');
-  setPromptButtons(program, 8, 8, 5, 4, 1, "    Fix", 'F');
+  showPromptLines(program, 4, {"Vorw.   Rückw.", "    Fix"});
+  setPromptButtons(program, {.first = 6, .last = 6, .line = 4}, " Voor", 'V');
+  setPromptButtons(program, {.first = 7, .last = 7, .line = 4, .column = 8}, "        Achter", 'R');
+  setPromptButtons(program, {.first = 8, .last = 8, .line = 5, .column = 4}, "    Fix", 'F');
 }
 
 void showFaceOnKey(Program& program, bool mouse) {
   const bool cut = cutExists(program.slots.section);
   if (!mouse) {
     if (cut) {
-      showLine(program, 4, "R: Schnitt");
-      showLine(program, 5, "     senkrecht.");
+      showPromptLines(program, 4, {"R: Schnitt", "     senkrecht."});
     }
     return;
   }
@@ -66,37 +61,35 @@ void showFaceOnKey(Program& program, bool mouse) {
     clearPromptButtons(program, 6, 8);
     return;
   }
-  showLine(program, 5, "Schnitt  senkr.");
-  setPromptButtons(program, 6, 7, 5, 0, 0, " Schnitt", 'R');
-  setPromptButtons(program, 8, 8, 5, 0, 1, " Schnitt", 'R');
+  showPromptLines(program, 5, {"Schnitt  senkr."});
+  setPromptButtons(program, {.first = 6, .last = 7, .line = 5, .visible = false}, " Schnitt", 'R');
+  setPromptButtons(program, {.first = 8, .last = 8, .line = 5}, " Schnitt", 'R');
 }
 
 void showStepsOkUndo(Program& program, bool mouse) {
-  showPromptLine(program, 6, 1, smallStepsText(program));
+  showPromptLine(program, 6, smallStepsText(program));
   if (!mouse) {
-    showLine(program, 7, "Return: Ok");
-    showLine(program, 8, "Esc: Undo");
+    showPromptLines(program, 7, {"Return: Ok", "Esc: Undo"});
     return;
   }
-  showLine(program, 8, "Ok      Undo");
-  setPromptButtons(program, 9, 9, 6, 0, 1, "Schrittchen", 'S');
-  setPromptButtons(program, 10, 10, 8, 0, 1, " Ok", key::enter);
-  setPromptButtons(program, 11, 11, 8, 7, 1, "       Herstel", key::esc);
+  showPromptLines(program, 8, {"Ok      Undo"});
+  setPromptButtons(program, {.first = 9, .last = 9, .line = 6}, "Schrittchen", 'S');
+  setPromptButtons(program, {.first = 10, .last = 10, .line = 8}, " Ok", key::enter);
+  setPromptButtons(program, {.first = 11, .last = 11, .line = 8, .column = 7}, "       Herstel",
+                   key::esc);
 }
 
 }  // namespace
 
-void showMoveTurnPrompt(Program& program, int moveMode) {
-  const bool mouse = program.prompt.mousePresent != 0;
+void showMoveTurnPrompt(Program& program, MoveTurnCommand command) {
+  const bool mouse = program.prompt.mousePresent;
   showTurningKeys(program, mouse);
-  showLine(program, 1, "Waagr:");
-  showLine(program, 2, "Senkr:");
-  showLine(program, 3, "Tiefe:");
-  if (moveMode == 1) {
+  showPromptLines(program, 1, {"Waagr:", "Senkr:", "Tiefe:"});
+  if (command == MoveTurnCommand::move) {
     showMoveKeys(program, mouse);
   } else {
     showFaceOnKey(program, mouse);
   }
   showStepsOkUndo(program, mouse);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

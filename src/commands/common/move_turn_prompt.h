@@ -4,7 +4,10 @@
 
 struct Program;
 
-// Writes the layout of Bewegen (moveMode 1: Vorw., Rückw., Fixieren) or of Drehen
-// (moveMode 0: the face-on turn, when a cut exists) and, with a mouse, fills
-// all 12 entries of the button table. Leaves transformation 1 selected.
-void showMoveTurnPrompt(Program& program, int moveMode);
+// The command whose layout it is: Bewegen (with Vorw., Rückw., Fixieren) or Drehen (with
+// the face-on turn, when a cut exists).
+enum class MoveTurnCommand { move, turn };
+
+// Writes the layout of the command and, with a mouse, fills all 12 entries of the button
+// table. Leaves transformation 1 selected.
+void showMoveTurnPrompt(Program& program, MoveTurnCommand command);

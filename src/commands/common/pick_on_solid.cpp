@@ -9,7 +9,9 @@
 #include "commands/common/scene_redraw.h"
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
+#include "program/bundles.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/projection.h"
 #include "view/visibility.h"
 
@@ -23,8 +25,8 @@ void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
   const Edge& e = solid.edges[static_cast<std::size_t>(ref)];
   const Vertex& p = solid.vertices[static_cast<std::size_t>(e.v1)];
   const Vertex& q = solid.vertices[static_cast<std::size_t>(e.v2)];
-  gselnormtran(1);
-  gsetlineindex(4);
+  gselnormtran(pictureView);
+  gsetlineindex(lineBundle::thick);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{Gpoint{p.sx, p.sy}, Gpoint{q.sx, q.sy}};
   gpolyline(line);
@@ -35,16 +37,16 @@ void drawRing(const Solid& solid, const Face& face, int colour) {
 }
 
 std::string_view activeDigits(const Program& program) {
-  return program.settings.divisionCount != 0 ? std::string_view(program.settings.divisionDigits)
-                                             : std::string_view();
+  return program.settings.divisionsActive ? std::string_view(program.settings.divisionDigits)
+                                          : std::string_view();
 }
 
-bool isEdgeCode(int code) {
-  return code == hit::edge || code == hit::outlineEdge;
+bool isEdgeCode(Hit code) {
+  return code == Hit::edge || code == Hit::outlineEdge;
 }
 
-bool isCornerCode(int code) {
-  return code == hit::corner || code == hit::outlineCorner;
+bool isCornerCode(Hit code) {
+  return code == Hit::corner || code == Hit::outlineCorner;
 }
 
 // A hit on one face: the face's position in the list, its visibility, the hit, and the
@@ -67,7 +69,7 @@ struct Images {
 
 Images imagesOf(const Program& program) {
   Images images{program.slots.workSolid, {}};
-  if (program.view.stereoView == 0) return images;
+  if (!program.view.stereoView) return images;
   images.second = program.slots.workSolid;
   for (Vertex& v : images.second.vertices) v.sx = v.sx2;
   return images;
@@ -82,8 +84,8 @@ bool touches(const Solid& solid, const Face& face, const FaceHit& hit) {
 }
 
 PickProjection cameraOf(const ViewState& view, int image) {
-  const bool central = view.centralView != 0 || view.stereoView != 0;
-  const double eyeX = view.stereoView == 0 ? 0.0 : image == 2 ? -view.eyeOffset : view.eyeOffset;
+  const bool central = view.centralView || view.stereoView;
+  const double eyeX = !view.stereoView ? 0.0 : (image == 2 ? -view.eyeOffset : view.eyeOffset);
   return {view.viewScale, view.pictureShape, central, view.eyeDistance, eyeX};
 }
 
@@ -125,17 +127,18 @@ Vec2 pictureIn(const Program& program, const Vertex& point, int image) {
   return {image == 2 ? one.front().sx2 : one.front().sx, one.front().sy};
 }
 
-// Appends the point of the accepted hit and marks it; the marker bundle (2 on a front
-// face, 3 on a back face), or 0 when the hit names no point.
-int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candidate& c) {
+// Appends the point of the accepted hit and marks it; the marker bundle (frontPoint on a
+// front face, backPoint on a back face), or none when the hit names no point.
+std::optional<int> acceptPoint(Program& program, std::vector<Vertex>& pickedPoints,
+                               const Candidate& c) {
   const Solid& solid = program.slots.workSolid;
   std::optional<Vertex> point = exactPoint(solid, c.hit);
   Vec2 at = c.hit.position;
   if (!point) {
     point = pointOfHit(program, c);
-    if (!point) return 0;
+    if (!point) return std::nullopt;
     if (isEdgeCode(c.hit.code) && !pickedPoints.empty() &&
-        alignWithFaceEdge(pickedPoints.back(), *point, solid, program.shell.snapTolerance)) {
+        alignWithFaceEdge(pickedPoints.back(), *point, solid, program.pick.snapTolerance)) {
       at = pictureIn(program, *point, c.image);
     }
   }
@@ -143,7 +146,7 @@ int acceptPoint(Program& program, std::vector<Vertex>& pickedPoints, const Candi
   point->sy = at.y;
   pickedPoints.push_back(*point);
   program.pick.pickedFace = static_cast<int>(c.face);
-  const int bundle = c.front ? 2 : 3;
+  const int bundle = c.front ? markerBundle::frontPoint : markerBundle::backPoint;
   drawPickMark(at, bundle, program.layout.sectionFillColour);
   return bundle;
 }
@@ -158,7 +161,7 @@ void snapEdgeHitToDivision(const Program& program, const Solid& image, FaceHit& 
   const Vertex& q = image.vertices[static_cast<std::size_t>(e.v2)];
   const DrawnEdge drawn{pictureOf(p), pictureOf(q), perspectiveWeight(p, program.view),
                         perspectiveWeight(q, program.view)};
-  h.division = snapToDivision(drawn, digits, h.position, program.shell.snapTolerance);
+  h.division = snapToDivision(drawn, digits, h.position, program.pick.snapTolerance);
 }
 
 // One image of the solid as the scan sees it: which faces are in front, and its outline.
@@ -172,7 +175,7 @@ struct ImageView {
 ImageView viewOf(const Program& program, const Solid& image, int number) {
   ImageView view{image, number, {}, {}};
   for (const Face& f : image.faces) view.front.push_back(isFrontFace(f, image, program.view));
-  view.outline = findOutline(image, view.front, program.shell.snapTolerance);
+  view.outline = findOutline(image, view.front, program.pick.snapTolerance);
   return view;
 }
 
@@ -180,7 +183,7 @@ ImageView viewOf(const Program& program, const Solid& image, int number) {
 // infinity otherwise. With Massiv on, corners seen only on faces from the back are not.
 double nearestCorner(const Program& program, const ImageView& image, Vec2 position) {
   const Solid& solid = image.solid;
-  const bool massive = program.view.hiddenEdgeKind == massiveKind;
+  const bool massive = program.view.massive;
   std::vector<bool> pickable(solid.vertices.size(), !massive);
   for (std::size_t f = 0; massive && f < solid.faces.size(); ++f) {
     if (!image.front[f]) continue;
@@ -193,7 +196,7 @@ double nearestCorner(const Program& program, const ImageView& image, Vec2 positi
   for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
     if (!pickable[v] && !image.outline.vertices[v]) continue;
     const double d = distance(pictureOf(solid.vertices[v]), position);
-    if (d < program.shell.snapTolerance) nearest = std::min(nearest, d);
+    if (d < program.pick.snapTolerance) nearest = std::min(nearest, d);
   }
   return nearest;
 }
@@ -216,13 +219,13 @@ struct Scan {
 void scanImage(const Program& program, const ImageView& image, Vec2 position, double corner,
                Scan& scan) {
   constexpr double samePoint = 1e-9;
-  const bool massive = program.view.hiddenEdgeKind == massiveKind;
+  const bool massive = program.view.massive;
   const Solid& solid = image.solid;
   for (std::size_t f = 0; f < solid.faces.size() && !scan.decided(); ++f) {
     const FaceHit h =
-        classifyFace(solid.faces[f], solid, image.outline, position, program.shell.snapTolerance);
-    const bool outlineHit = h.code == hit::outlineCorner || h.code == hit::outlineEdge;
-    if (h.code == hit::outside || (h.code == hit::inside && program.settings.pointsOnEdges != 0) ||
+        classifyFace(solid.faces[f], solid, image.outline, position, program.pick.snapTolerance);
+    const bool outlineHit = h.code == Hit::outlineCorner || h.code == Hit::outlineEdge;
+    if (h.code == Hit::outside || (h.code == Hit::inside && program.settings.pointsOnEdges) ||
         (massive && !image.front[f] && !outlineHit)) {
       continue;
     }
@@ -246,7 +249,7 @@ void scanImage(const Program& program, const ImageView& image, Vec2 position, do
 Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
   std::vector<ImageView> views;
   views.push_back(viewOf(program, images.first, 1));
-  if (program.view.stereoView != 0) views.push_back(viewOf(program, images.second, 2));
+  if (program.view.stereoView) views.push_back(viewOf(program, images.second, 2));
   double corner = std::numeric_limits<double>::infinity();
   for (const ImageView& view : views)
     corner = std::min(corner, nearestCorner(program, view, position));
@@ -263,11 +266,12 @@ Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
 std::optional<Candidate> resolveConflict(Program& program, const Images& images,
                                          Candidate candidate, Candidate conflict) {
   const Solid& solid = program.slots.workSolid;
-  const int later =
+  const Answer later =
       confirmChoice(program, conflict.front, conflict.hit, solid.faces[conflict.face]);
-  if (later == 0) return std::nullopt;
-  if (later == 1) {
-    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) != 2)
+  if (later == Answer::undo) return std::nullopt;
+  if (later == Answer::no) {
+    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) !=
+        Answer::yes)
       return std::nullopt;
     conflict = candidate;
   }
@@ -280,21 +284,21 @@ std::optional<Candidate> resolveConflict(Program& program, const Images& images,
 }  // namespace
 
 void drawPickMark(Vec2 at, int bundle, int colour) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsetmarkerindex(bundle);
   gsetmarkercolour(colour);
   const std::array<Gpoint, 1> mark{toGpoint(at)};
   gpolymarker(mark);
 }
 
-int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
+std::optional<int> pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
   const Images images = imagesOf(program);
   const Scan scan = scanFaces(program, images, position);
   std::optional<Candidate> choice = scan.chosen ? scan.chosen : scan.candidate;
-  if (!choice) return 0;
+  if (!choice) return std::nullopt;
   if (scan.conflict) {
     choice = resolveConflict(program, images, *scan.candidate, *scan.conflict);
-    return choice ? acceptPoint(program, pickedPoints, *choice) : 0;
+    return choice ? acceptPoint(program, pickedPoints, *choice) : std::nullopt;
   }
   if (isEdgeCode(choice->hit.code)) {
     snapEdgeHitToDivision(program, images.of(choice->image), choice->hit);
@@ -303,26 +307,27 @@ int pickMarked(Program& program, std::vector<Vertex>& pickedPoints, Vec2 positio
   return acceptPoint(program, pickedPoints, *choice);
 }
 
-int pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
-  return pickMarked(program, pickedPoints, position) != 0 ? 1 : 0;
+bool pickOnSolid(Program& program, std::vector<Vertex>& pickedPoints, Vec2 position) {
+  return pickMarked(program, pickedPoints, position).has_value();
 }
 
-int confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {
+Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, const Face& face) {
   const Solid& solid = program.slots.workSolid;
   const int ink = program.layout.inkColour;
-  int answer = 0;
+  Answer answer = Answer::undo;
   if (isEdgeCode(choice.code) && choice.edge >= 0) {
     drawEdgeOf(solid, choice.edge, ink);
-    answer = askYesNo(program, 6, cp437(" Diese Kante? "), 0);
+    answer = askYesNo(program, 6, cp437(" Diese Kante? "));
     drawEdgeOf(solid, choice.edge, 0);
-  } else if (choice.code == hit::inside) {
+  } else if (choice.code == Hit::inside) {
     drawRing(solid, face, ink);
-    answer = askYesNo(program, 6, cp437(" Diese Fläche?"), 0);
+    answer = askYesNo(program, 6, cp437(" Diese Fläche?"));
     drawRing(solid, face, 0);
   } else {
-    drawPickMark(choice.position, visible ? 2 : 3, ink);
-    answer = askYesNo(program, 6, cp437("Dieser Punkt? "), 0);
-    drawPickMark(choice.position, visible ? 2 : 3, 0);
+    drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint,
+                 ink);
+    answer = askYesNo(program, 6, cp437("Dieser Punkt? "));
+    drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint, 0);
   }
   drawScene(program);
   return answer;

@@ -8,14 +8,16 @@
 #include "commands/common/scene_redraw.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
+#include "program/bundles.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
 void drawSegment(Gpoint from, Gpoint to, int colour) {
-  gselnormtran(1);
-  gsetlineindex(2);
+  gselnormtran(pictureView);
+  gsetlineindex(lineBundle::thin);
   gsetlinecolour(colour);
   const std::array<Gpoint, 2> line{from, to};
   gpolyline(line);
@@ -35,9 +37,9 @@ struct PickLoop {
   void takeBack() {
     PickState& pick = program.pick;
     const Gpoint gone = last();
-    drawPickMark({gone.x, gone.y}, 2, 0);
+    drawPickMark({gone.x, gone.y}, markerBundle::frontPoint, 0);
     points.pop_back();
-    if (points.empty()) pick.echoType = 3;
+    if (points.empty()) pick.echoType = locatorEcho::trackingCross;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
     drawScene(program);
     --count;
@@ -61,13 +63,13 @@ struct PickLoop {
     PickState& pick = program.pick;
     const std::size_t next = static_cast<std::size_t>(count) + 1;
     table[next] = clicked;
-    if (const int bundle = pickMarked(program, points, {clicked.x, clicked.y}); bundle != 0) {
+    if (const std::optional<int> bundle = pickMarked(program, points, {clicked.x, clicked.y})) {
       const Gpoint snapped{points.back().sx, points.back().sy};
       table[next] = snapped;
-      bundles[next] = bundle;
+      bundles[next] = *bundle;
       pick.initialPosition = snapped;
       ++count;
-      pick.echoType = 4;
+      pick.echoType = locatorEcho::rubberLine;
       redrawPoints();
       return;
     }
@@ -85,19 +87,19 @@ struct PickLoop {
       return;
     }
     pick.initialPosition = {0, 0};
-    pick.echoType = 3;
+    pick.echoType = locatorEcho::trackingCross;
   }
 };
 
 void initLocator(const Program& program, bool keepCursor) {
-  ginitloc(program.layout.screenWorkstation, 1, {1, program.pick.initialPosition},
+  ginitloc(screenWs, locatorDevice, {pictureView, program.pick.initialPosition},
            program.pick.echoType, program.layout.pictureEchoArea,
            Glocrec{.keepCursorPosition = keepCursor});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
 void settleInput(Program& program) {
-  if (program.prompt.mousePresent != 0) {
+  if (program.prompt.mousePresent) {
     waitForButtonsReleased(program.platform);
   } else {
     flushKeys(program.platform);
@@ -106,34 +108,34 @@ void settleInput(Program& program) {
 
 }  // namespace
 
-int pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
-  program.pick.echoType = 3;
+bool pickPoints(Program& program, std::vector<Vertex>& pickedPoints, int n) {
+  program.pick.echoType = locatorEcho::trackingCross;
   pickedPoints.clear();
-  gsetviewportpri(1, rightView, GHIGHER);
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   std::optional<DivisionBar> bar;
   if (n == 3) bar = showDivisionBar(program);
   PickLoop loop{program, pickedPoints};
   initLocator(program, false);
   for (;;) {
     Gqloc answer;
-    greqloc(program.layout.screenWorkstation, 1, &answer);
+    greqloc(screenWs, locatorDevice, &answer);
     settleInput(program);
     loop.keepCursor = false;
     if (answer.status == GNONE) {
-      if (loop.count == 0) return 1;
+      if (loop.count == 0) return false;
       loop.takeBack();
-    } else if (answer.loc.transform == 1) {
+    } else if (answer.loc.transform == pictureView) {
       loop.chosen(answer.loc.position, bar ? &*bar : nullptr, n);
     } else {
       loop.elsewhere();
     }
-    if (loop.count == n) return 0;
+    if (loop.count == n) return true;
     initLocator(program, loop.keepCursor);
   }
 }
 
-int chooseFace(Program& program) {
+std::optional<int> chooseFace(Program& program) {
   std::vector<Vertex> picked;
-  if (pickPoints(program, picked, 1) != 0) return 0;
+  if (!pickPoints(program, picked, 1)) return std::nullopt;
   return program.pick.pickedFace + 1;
 }

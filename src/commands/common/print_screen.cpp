@@ -11,18 +11,19 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
 // Whether to print although no printer is ready: "Ja" saves the hardcopy as a file.
 bool printAnyway(Program& program) {
   ringBell(program.platform);
-  clearPromptArea(program, 0);
-  showPromptLine(program, 1, 1, "Drucker nicht");
-  showPromptLine(program, 2, 1, "betriebsbereit.");
-  const int answer = askYesNo(program, 5, " Doch drucken? ", 1);
-  clearPromptArea(program, 0);
-  return answer == 2;
+  clearPromptArea(program);
+  showPromptLine(program, 1, "Drucker nicht");
+  showPromptLine(program, 2, "betriebsbereit.");
+  const Answer answer = askYesNo(program, 5, " Doch drucken? ", UndoButton::shown);
+  clearPromptArea(program);
+  return answer == Answer::yes;
 }
 
 // "Drucken" on line 1, the failure on line 2, the Ok on line 4.
@@ -32,11 +33,11 @@ constexpr FailureLines failureLines{.line = 2, .okLine = 4, .firstFree = 2};
 // as a failed save is, not passed over in silence.
 void reportPrintFailure(Program& program, const Hardcopy& hardcopy) {
   const bool refused = hardcopy.outcome == HardcopyOutcome::refused;
-  clearPromptArea(program, 0);
-  showPromptLine(program, 1, 1, "Drucken");
+  clearPromptArea(program);
+  showPromptLine(program, 1, "Drucken");
   reportFailureOf(program, hardcopy.fileName,
                   refused ? "Drucker lehnt ab" : writeFailureText(hardcopy.error), failureLines);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   // The printer's refusal leaves the hardcopy as a file.
   if (refused) postNotice(program, "gespeichert als", hardcopy.fileName);
 }
@@ -57,5 +58,5 @@ void printScreen(Program& program) {
       reportPrintFailure(program, hardcopy);
     }
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

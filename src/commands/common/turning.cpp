@@ -6,6 +6,7 @@
 #include "dialogs/prompt.h"
 #include "geometry/rotation.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/projection.h"
 #include "view/scene.h"
 #include "view/visibility.h"
@@ -14,9 +15,9 @@ namespace {
 
 constexpr double smallStepLimit = 0.1;
 
-void turnBy(Program& program, const Rotation& rotation, int withSolid, int view, int redraw) {
+void turnBy(Program& program, const Rotation& rotation, const TurnScope& scope) {
   program.turn.rotation = rotation;
-  applyTurn(program, withSolid, view, redraw);
+  applyTurn(program, scope);
 }
 
 bool smallSteps(const Program& program) {
@@ -25,16 +26,16 @@ bool smallSteps(const Program& program) {
 
 }  // namespace
 
-void turnAboutX(Program& program, double s, double c, int withSolid, int view, int redraw) {
-  turnBy(program, rotationAboutX(s, c), withSolid, view, redraw);
+void turnAboutX(Program& program, double s, double c, const TurnScope& scope) {
+  turnBy(program, rotationAboutX(s, c), scope);
 }
 
-void turnAboutY(Program& program, double s, double c, int withSolid, int view, int redraw) {
-  turnBy(program, rotationAboutY(s, c), withSolid, view, redraw);
+void turnAboutY(Program& program, double s, double c, const TurnScope& scope) {
+  turnBy(program, rotationAboutY(s, c), scope);
 }
 
-void turnAboutZ(Program& program, double s, double c, int withSolid, int view, int redraw) {
-  turnBy(program, rotationAboutZ(s, c), withSolid, view, redraw);
+void turnAboutZ(Program& program, double s, double c, const TurnScope& scope) {
+  turnBy(program, rotationAboutZ(s, c), scope);
 }
 
 std::optional<KeyTurn> turnOfKey(int key) {
@@ -56,21 +57,22 @@ std::optional<KeyTurn> turnOfKey(int key) {
   }
 }
 
-void applyTurn(Program& program, int withSolid, int view, int redraw) {
+void applyTurn(Program& program, const TurnScope& scope) {
   SolidSlots& slots = program.slots;
+  const int view = scope.view;
   rotateSolid(slots.section, program.turn.rotation);
-  if (withSolid == 1) rotateSolid(slots.workSolid, program.turn.rotation);
-  if (redraw == 0) return;
-  if (view == 1 && withSolid == 1) {
-    eraseSolid(program, slots.workSolid, 1);
-    eraseSolid(program, slots.section, 1);
+  if (scope.withSolid) rotateSolid(slots.workSolid, program.turn.rotation);
+  if (!scope.redraw) return;
+  if (view == pictureView && scope.withSolid) {
+    eraseSolid(program, slots.workSolid, pictureView);
+    eraseSolid(program, slots.section, pictureView);
     classifySolidEdges(slots.workSolid, program.view);
-    drawSolid(program, slots.workSolid, 1);
+    drawSolid(program, slots.workSolid, pictureView);
   } else {
     eraseSolid(program, slots.section, view);
   }
-  if (view < 2) {
-    classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  if (view == pictureView) {
+    classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
   } else {
     projectVertices(slots.section.vertices, program.view);
   }
@@ -78,7 +80,7 @@ void applyTurn(Program& program, int withSolid, int view, int redraw) {
 }
 
 std::string smallStepsText(const Program& program) {
-  std::string text = program.prompt.mousePresent != 0 ? "Schrittchen  o" : "S:schrittchen o";
+  std::string text = program.prompt.mousePresent ? "Schrittchen  o" : "S:schrittchen o";
   text.back() = smallSteps(program) ? program.menu.onMark : program.menu.offMark;
   return text;
 }
@@ -86,10 +88,8 @@ std::string smallStepsText(const Program& program) {
 void toggleSmallSteps(Program& program) {
   TurnState& turn = program.turn;
   turn.turnStep *= smallSteps(program) ? 10.0 : 0.1;
-  showPromptLine(program, 6, 1, smallStepsText(program));
-  if (program.prompt.mousePresent != 0) promptButton(program, 6, 0, 1, "Schrittchen", 0, 0);
-  turn.turnSin = std::sin(turn.turnStep);
-  turn.turnCos = std::cos(turn.turnStep);
-  gselnormtran(1);
+  showPromptLine(program, 6, smallStepsText(program));
+  if (program.prompt.mousePresent) promptButton(program, 6, 0, 1, "Schrittchen", false, 0);
+  gselnormtran(pictureView);
   readKeyTimed(program);
 }

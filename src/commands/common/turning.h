@@ -5,15 +5,25 @@
 #include <optional>
 #include <string>
 
+#include "program/transformations.h"
+
 struct Program;
+
+// What a turn takes along and where it shows the result: the section always, the work
+// solid too with withSolid; with redraw the turned state is drawn at once in view.
+struct TurnScope {
+  bool withSolid = false;
+  int view = pictureView;
+  bool redraw = false;
+};
 
 // Each sets the turn's matrix from the sine s and cosine c of its angle and applies it
 // (see applyTurn).
-void turnAboutX(Program& program, double s, double c, int withSolid, int view, int redraw);
-void turnAboutY(Program& program, double s, double c, int withSolid, int view, int redraw);
-void turnAboutZ(Program& program, double s, double c, int withSolid, int view, int redraw);
+void turnAboutX(Program& program, double s, double c, const TurnScope& scope);
+void turnAboutY(Program& program, double s, double c, const TurnScope& scope);
+void turnAboutZ(Program& program, double s, double c, const TurnScope& scope);
 
-using ScreenTurn = void (*)(Program&, double, double, int, int, int);
+using ScreenTurn = void (*)(Program&, double, double, const TurnScope&);
 
 // The turn a cursor key asks for in the turning dialogs: the axis, and the sign of the
 // step's sine (up and left turn positively about x and y, PgDn about z, their partners
@@ -24,11 +34,11 @@ struct KeyTurn {
 };
 std::optional<KeyTurn> turnOfKey(int key);
 
-// Turns the section, and the work solid when withSolid is 1, by the matrix in
-// program.turn.rotation. With redraw 1 the turned state is drawn in transformation view:
-// in the picture area (view 1) with the solid, the solid is erased and drawn again too;
-// otherwise only the section is.
-void applyTurn(Program& program, int withSolid, int view, int redraw);
+// Turns the section, and the work solid with withSolid, by the matrix in
+// program.turn.rotation. With redraw the turned state is drawn in the scope's view: in the
+// picture area with the solid, the solid is erased and drawn again too; otherwise only the
+// section is.
+void applyTurn(Program& program, const TurnScope& scope);
 
 // Switches the turning step between 10 and 1 degrees, shows the switch's mark on prompt
 // line 6 and pauses briefly.

@@ -3,6 +3,7 @@
 #include "dialogs/prompt.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -10,10 +11,10 @@ void undoSplit(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
   clearPicture(program);
-  copySolid(slots.solidBackup, slots.undoSolid, 1);
-  copySolid(slots.workSolid, slots.undoSolid, 1);
+  copySolid(slots.solidBackup, slots.undoSolid, Copy::whole);
+  copySolid(slots.workSolid, slots.undoSolid, Copy::whole);
   releaseSolid(slots.section);
   releaseSolid(slots.sectionBackup);
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
 }

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/drives.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 
 namespace {
@@ -25,11 +26,11 @@ constexpr std::array<const char*, 7> copyNotice = {
 bool makeCurrentIfItAnswers(Program& program, int drive) {
   Drives& drives = program.fileDialog.drives;
   const std::filesystem::path dir = driveDirectory(drives, drive);
-  return !dir.empty() && driveNotReady(dir) == 0 && makeDriveCurrent(drives, drive);
+  return !dir.empty() && !driveNotReady(dir) && makeDriveCurrent(drives, drive);
 }
 
 void writeInfoLines(const Program& program, const std::vector<std::string>& lines) {
-  gselnormtran(1);
+  gselnormtran(pictureView);
   gsettextalign({GAH_LEFT, GAV_HALF});
   gsettextcolour(program.layout.textColour);
   gsetcharheight(0.1);
@@ -47,59 +48,54 @@ void writeInfoLines(const Program& program, const std::vector<std::string>& line
 
 void redrawPicture(Program& program) {
   for (Solid* solid : {&program.slots.workSolid, &program.slots.section}) {
-    if (!solid->edges.empty()) drawSolid(program, *solid, 1);
+    if (!solid->edges.empty()) drawSolid(program, *solid, pictureView);
   }
 }
 
 }  // namespace
 
-int showInfoText(Program& program) {
+bool showInfoText(Program& program) {
   int savedDrive = 0;
-  if (toStartDrive(program, savedDrive) != 0) {
+  if (!toStartDrive(program, savedDrive)) {
     backFromStartDrive(program, savedDrive);
-    return 0;
+    return false;
   }
   const auto file = findFileAnyCase(
       driveDirectory(program.fileDialog.drives, program.shell.startDrive), "info.txt");
   const auto text = file ? readUserTextStart(*file, infoCharacters) : std::nullopt;
   if (text) writeInfoLines(program, infoLines(*text));
   backFromStartDrive(program, savedDrive);
-  return text ? 1 : 0;
+  return text.has_value();
 }
 
 void infoCommand(Program& program) {
   clearPicture(program);
-  if (showInfoText(program) == 0) {
-    showPromptLine(program, 2, 1, "The file:");
-    showPromptLine(program, 3, 1, "INFO.TXT");
-    showPromptLine(program, 4, 1, "with info-text");
-    showPromptLine(program, 5, 1, "not found.");
+  if (!showInfoText(program)) {
+    showPromptLine(program, 2, "The file:");
+    showPromptLine(program, 3, "INFO.TXT");
+    showPromptLine(program, 4, "with info-text");
+    showPromptLine(program, 5, "not found.");
   }
   waitForOk(program, 7);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   redrawPicture(program);
 }
 
 void copyNoticeCommand(Program& program) {
   for (int line = 1; line <= static_cast<int>(copyNotice.size()); ++line) {
-    showPromptLine(program, line, 1, cp437(copyNotice[line - 1]));
+    showPromptLine(program, line, cp437(copyNotice[line - 1]));
   }
   waitForOk(program, 8);
-  clearPromptArea(program, 0);
-  gselnormtran(1);
+  clearPromptArea(program);
+  gselnormtran(pictureView);
 }
 
-int toStartDrive(Program& program, int& savedDrive) {
-  ShellState& shell = program.shell;
-  savedDrive = shell.currentDrive;
-  shell.currentDrive = shell.startDrive;
-  return makeCurrentIfItAnswers(program, shell.startDrive) ? 0 : -1;
+bool toStartDrive(Program& program, int& savedDrive) {
+  savedDrive = program.fileDialog.drives.current;
+  return makeCurrentIfItAnswers(program, program.shell.startDrive);
 }
 
 void backFromStartDrive(Program& program, int savedDrive) {
-  ShellState& shell = program.shell;
-  if (savedDrive != shell.startDrive && makeCurrentIfItAnswers(program, savedDrive)) {
-    shell.currentDrive = savedDrive;
-  }
+  if (savedDrive != program.shell.startDrive) makeCurrentIfItAnswers(program, savedDrive);
 }

@@ -7,15 +7,15 @@ struct Program;
 // redraws the picture.
 void infoCommand(Program& program);
 
-// Writes info.txt from the start drive into the picture area: 1 when it was shown, 0 when
-// it was not found or the drive did not answer.
-int showInfoText(Program& program);
+// Writes info.txt from the start drive into the picture area; false when it was not found
+// or the drive did not answer.
+bool showInfoText(Program& program);
 
 // Info > Kopieren.
 void copyNoticeCommand(Program& program);
 
 // Makes the start drive current for reading a file there, remembering the drive that was
-// current in savedDrive: 0, or -1 when the start drive does not answer.
-int toStartDrive(Program& program, int& savedDrive);
+// current in savedDrive; false when the start drive does not answer.
+bool toStartDrive(Program& program, int& savedDrive);
 // Makes savedDrive current again; when it does not answer, the start drive stays current.
 void backFromStartDrive(Program& program, int savedDrive);

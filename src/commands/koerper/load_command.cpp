@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "model/work_file.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 #include "view/visibility.h"
@@ -42,29 +44,33 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// 0 when the file was read into solid (and its stored cut into section); else fault says
+// Whether the file was read into solid (and its stored cut into section); else fault says
 // where and why not.
-int readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
-                   Solid& section, ReadFault& fault) {
+bool readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
+                    Solid& section, ReadFault& fault) {
   if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section, &fault);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
-    showPromptLine(program, line, show ? 1 : 0, cp437(text));
+    if (show) {
+      showPromptLine(program, line, cp437(text));
+    } else {
+      erasePromptLine(program, line, cp437(text));
+    }
   };
-  return readFigFile(fileName, solid, program.shell.snapTolerance, reporter, &fault);
+  return readFigFile(fileName, solid, program.pick.snapTolerance, reporter, &fault);
 }
 
 void drawLoadedSolid(Program& program) {
   SolidSlots& slots = program.slots;
-  gselnormtran(1);
+  gselnormtran(pictureView);
   classifySolidEdges(slots.workSolid, program.view);
-  drawSolid(program, slots.workSolid, 1);
-  copySolid(slots.solidBackup, slots.workSolid, 1);
-  copySolid(slots.undoSolid, slots.workSolid, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
+  copySolid(slots.undoSolid, slots.workSolid, Copy::whole);
 }
 
 // true when the file of the chosen line was read and has become the work.
 bool loadLine(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, 1, 0);
+  promptButton(program, line, 0, 1, lineBlanks, true, 0);
   const FileDialogState& dialog = program.fileDialog;
   const FileEntry& entry =
       dialog.fileList[static_cast<std::size_t>(dialog.firstVisible + line - 2)];
@@ -76,10 +82,10 @@ bool loadLine(Program& program, int line) {
 bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
   ReadFault fault;
-  if (readChosenFile(program, file, solid, section, fault) != 0) {
+  if (!readChosenFile(program, file, solid, section, fault)) {
     // The failure stands alone, with its reason: the list and any progress word of the
     // reader go first.
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     reportFailureOf(program, file, faultText(fault, "\n"),
                     {.line = 7, .okLine = 8, .firstFree = 1});
     return false;
@@ -87,6 +93,7 @@ bool loadFile(Program& program, const std::filesystem::path& file) {
   releaseWork(program);
   program.slots.workSolid = std::move(solid);
   program.slots.section = std::move(section);
+  program.shell.workName = file.stem().string();
   drawLoadedSolid(program);
   return true;
 }
@@ -95,27 +102,27 @@ bool loadFile(Program& program, const std::filesystem::path& file) {
 // corners and the plane only, as for every accepted cut.
 void takeStoredCut(Program& program, bool ask) {
   SolidSlots& slots = program.slots;
-  if (recomputeSection(program) != 0 || (ask && askYesNo(program, 6, " Mit Schnitt?", 0) != 2)) {
+  if (!recomputeSection(program) || (ask && askYesNo(program, 6, " Mit Schnitt?") != Answer::yes)) {
     releaseSolid(slots.section);
     return;
   }
-  drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  drawSolid(program, slots.section, pictureView);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 void loadCommand(Program& program) {
   showDriveLetters(program);
   readFileList(program);
   showFileList(program);
-  if (program.prompt.mousePresent == 0) drawKeyboardDecorations(program);
-  const int line = chooseFile(program);
-  const bool loaded = line != 0 && loadLine(program, line);
+  if (!program.prompt.mousePresent) drawKeyboardDecorations(program);
+  const std::optional<int> line = chooseFile(program);
+  const bool loaded = line && loadLine(program, *line);
   program.fileDialog.fileList.clear();
   // Erasing the prompt area's top edge takes a pixel of the frame beside the drive box
   // where lines are thicker than one pixel; the box's right edge, drawn after it, puts
   // that pixel back.
-  clearPromptArea(program, 1);
+  clearPromptArea(program, TopEdge::erased);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

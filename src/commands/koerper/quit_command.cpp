@@ -6,5 +6,5 @@
 
 void quitCommand(Program& program) {
   ringBell(program.platform);
-  if (askYesNo(program, 6, "   Beenden?   ", 0) == 2) program.shell.quitRequested = 1;
+  if (askYesNo(program, 6, "   Beenden?   ") == Answer::yes) program.shell.quitRequested = true;
 }

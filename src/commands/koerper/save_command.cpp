@@ -2,6 +2,7 @@
 #include "geometry/section.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/failure_report.h"
@@ -13,31 +14,32 @@
 #include "files/failure_text.h"
 #include "model/work_file.h"
 #include "program/program.h"
+#include "program/transformations.h"
 
 namespace {
 
 // The drive letters until Return; each letter makes its drive current.
 void chooseSaveDrive(Program& program) {
   showDriveLetters(program);
-  showPromptLine(program, 2, 1, "Welches");
-  showPromptLine(program, 3, 1, "  Laufwerk?");
-  showPromptLine(program, 6, 1, "Return: Ok");
+  showPromptLine(program, 2, "Welches");
+  showPromptLine(program, 3, "  Laufwerk?");
+  showPromptLine(program, 6, "Return: Ok");
   for (int key = flushAndReadKey(program); key != key::enter; key = readKey(program)) {
-    if (const int drive = driveOfLetter(key); drive != 0) selectDrive(program, drive, 0);
+    if (const std::optional<int> drive = driveOfLetter(key)) selectDrive(program, *drive, false);
   }
-  showPromptLine(program, 2, 0, "Welches");
-  showPromptLine(program, 3, 0, "  Laufwerk?");
-  showPromptLine(program, 6, 0, "Return: Ok");
+  erasePromptLine(program, 2, "Welches");
+  erasePromptLine(program, 3, "  Laufwerk?");
+  erasePromptLine(program, 6, "Return: Ok");
   clearDriveBox(program);
 }
 
-// 0 for Undo, 1 to keep the drive, 2 to choose another.
-int askDriveChange(Program& program) {
-  const std::string letter(1, static_cast<char>('A' + program.shell.currentDrive - 1));
-  showPromptLine(program, 1, 1, "            " + letter);
-  showPromptLine(program, 1, 1, "Laufwerk:");
-  const int answer = askYesNo(program, 5, "Laufw.wechsel?", 1);
-  clearPromptArea(program, 0);
+// Undo, Nein to keep the drive, Ja to choose another.
+Answer askDriveChange(Program& program) {
+  const std::string letter(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
+  showPromptLine(program, 1, "            " + letter);
+  showPromptLine(program, 1, "Laufwerk:");
+  const Answer answer = askYesNo(program, 5, "Laufw.wechsel?", UndoButton::shown);
+  clearPromptArea(program);
   return answer;
 }
 
@@ -46,28 +48,28 @@ int askDriveChange(Program& program) {
 void saveCommand(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int answer = askDriveChange(program);
-  if (answer == 0) return;
-  if (answer == 2) chooseSaveDrive(program);
-  showPromptLine(program, 6, 1, "Return: Ok");
-  showPromptLine(program, 7, 1, "Esc: Undo");
+  const Answer answer = askDriveChange(program);
+  if (answer == Answer::undo) return;
+  if (answer == Answer::yes) chooseSaveDrive(program);
+  showPromptLine(program, 6, "Return: Ok");
+  showPromptLine(program, 7, "Esc: Undo");
   const std::string fileName = askSaveName(program);
   if (fileName.empty()) {
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     return;
   }
-  int withCut = 0;
-  if (cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?", 0) == 2) withCut = 1;
+  const bool withCut =
+      cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == Answer::yes;
   int error = 0;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                    withCut, &error) != 0) {
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
+                     withCut, &error)) {
     // A failed write is said so, and why: the work is not on the disk.
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
     reportFailureOf(program, fileName, writeFailureText(error),
                     {.line = 7, .okLine = 8, .firstFree = 1});
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
   } else {
     postNotice(program, "gespeichert als", fileName);
   }
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }

@@ -3,10 +3,12 @@
 #include "commands/common/point_picking.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "geometry/cut.h"
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 #include "view/section_update.h"
@@ -14,36 +16,35 @@
 
 namespace {
 
-void showLines(Program& program, int first, std::initializer_list<const char*> texts) {
-  int line = first;
-  for (const char* text : texts) showPromptLine(program, line++, 1, cp437(text));
-}
-
 void showPickingPrompt(Program& program) {
-  showLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
-  if (program.prompt.mousePresent != 0) {
-    showLines(program, 7, {"Zurück:", "RechteMaustaste"});
+  showPromptLines(program, 1, {"Wähle 3 Punkte", "für einen", "Schnitt."});
+  if (program.prompt.mousePresent) {
+    showPromptLines(program, 7, {"Zurück:", "RechteMaustaste"});
   } else {
-    showLines(program, 8, {"Esc: Undo"});
+    showPromptLines(program, 8, {"Esc: Undo"});
   }
 }
 
-// The message for points that give no cut: 1 on one line, 2 too close, 3 no section.
-void showNoCut(Program& program, int result) {
-  showLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
-  if (result == 1) showLines(program, 4, {"denn sie liegen", "auf einer Linie."});
-  if (result == 2) showLines(program, 4, {"denn sie liegen", "einander zu nah."});
+// The message for points that give no cut.
+void showNoCut(Program& program, CutResult result) {
+  showPromptLines(program, 1, {"Zu diesen 3", "Punkten gibt es", "keinen Schnitt,"});
+  if (result == CutResult::onOneLine) {
+    showPromptLines(program, 4, {"denn sie liegen", "auf einer Linie."});
+  }
+  if (result == CutResult::tooClose) {
+    showPromptLines(program, 4, {"denn sie liegen", "einander zu nah."});
+  }
 }
 
 }  // namespace
 
 void deleteCut(Program& program) {
   if (!cutExists(program.slots.section)) return;
-  if (askYesNo(program, 6, cp437("Schnitt löschen?"), 0) != 2) return;
+  if (askYesNo(program, 6, cp437("Schnitt löschen?")) != Answer::yes) return;
   clearPicture(program);
   releaseSolid(program.slots.section);
   releaseSolid(program.slots.sectionBackup);
-  drawSolid(program, program.slots.workSolid, 1);
+  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
@@ -56,55 +57,54 @@ void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints) {
   // stay alike whatever the new cut's fate.
   if (!oldCut) releaseSolid(slots.sectionBackup);
   showPickingPrompt(program);
-  program.settings.divisionCount = static_cast<int>(program.settings.divisionDigits.size());
-  const int result = pickPoints(program, pickedPoints, 3);
-  clearPromptArea(program, 0);
-  if (result == 0) {
+  program.settings.divisionsActive = !program.settings.divisionDigits.empty();
+  const bool picked = pickPoints(program, pickedPoints, 3);
+  clearPromptArea(program);
+  if (picked) {
     if (oldCut) releaseSolid(slots.sectionBackup);
     return;
   }
   releaseList(pickedPoints);
   clearPicture(program);
-  program.settings.divisionCount = 0;
-  drawSolid(program, slots.workSolid, 1);
+  program.settings.divisionsActive = false;
+  drawSolid(program, slots.workSolid, pictureView);
   if (oldCut) {
     restoreSection(program);
-    drawSolid(program, slots.section, 1);
+    drawSolid(program, slots.section, pictureView);
   }
 }
 
-int confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
+bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints) {
   SolidSlots& slots = program.slots;
-  if (pickedPoints.empty()) return 1;
-  const int result = cutThroughPickedPoints(program, pickedPoints);
-  if (result != 0) {
+  if (pickedPoints.empty()) return true;
+  const CutResult result = cutThroughPickedPoints(program, pickedPoints);
+  if (result != CutResult::built) {
     showNoCut(program, result);
-    if (result == 3) releaseSolid(slots.section);
     waitForOk(program, 7);
     clearPicture(program);
     releaseList(pickedPoints);
-    drawSolid(program, slots.workSolid, 1);
-    clearPromptArea(program, 0);
+    drawSolid(program, slots.workSolid, pictureView);
+    clearPromptArea(program);
     releaseSolid(slots.section);
-    return 0;
+    return false;
   }
   fillSection(program, slots.section, program.layout.sectionFillColour, true);
-  const int answer = askYesNo(program, 4, cp437("Diesen Schnitt?"), 0);
+  const Answer answer = askYesNo(program, 4, cp437("Diesen Schnitt?"));
   clearPicture(program);
-  if (answer == 2) program.settings.divisionCount = 0;
-  drawSolid(program, slots.workSolid, 1);
-  if (answer == 2) {
-    drawSolid(program, slots.section, 1);
-    copySolid(slots.sectionBackup, slots.section, 0);
-    return 1;
+  if (answer == Answer::yes) program.settings.divisionsActive = false;
+  drawSolid(program, slots.workSolid, pictureView);
+  if (answer == Answer::yes) {
+    drawSolid(program, slots.section, pictureView);
+    copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
+    return true;
   }
   releaseSolid(slots.section);
-  return 0;
+  return false;
 }
 
 void saveSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copyCoordinates(slots.section, slots.sectionBackup);
+  copyCoordinates(slots.sectionBackup, slots.section);
   if (slots.section.faces.empty() || slots.sectionBackup.faces.empty()) return;
   std::vector<EdgeRef>& ring = slots.sectionBackup.faces.front().ring;
   releaseList(ring);
@@ -113,9 +113,9 @@ void saveSection(Program& program) {
 
 void restoreSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copySolid(slots.section, slots.sectionBackup, 0);
+  copySolid(slots.section, slots.sectionBackup, Copy::withoutEdges);
   if (slots.section.faces.empty()) return;
   copyRing(slots.section.faces.front().ring, slots.sectionBackup.faces.front().ring);
   buildSectionSides(slots.section);
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  classifySectionSides(slots.section, slots.workSolid, program.view, program.pick.snapTolerance);
 }

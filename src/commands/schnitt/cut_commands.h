@@ -17,8 +17,8 @@ void deleteCut(Program& program);
 void pickCutPoints(Program& program, std::vector<Vertex>& pickedPoints);
 
 // Second half of Erzeugen: the cut through the picked points, shown for confirmation.
-// 1 when Erzeugen is finished (accepted, or nothing was picked), 0 to pick again.
-int confirmCut(Program& program, std::vector<Vertex>& pickedPoints);
+// True when Erzeugen is finished (accepted, or nothing was picked), false to pick again.
+bool confirmCut(Program& program, std::vector<Vertex>& pickedPoints);
 
 // Copies the section's corners, plane and ring into its backup.
 void saveSection(Program& program);

@@ -1,5 +1,6 @@
 #include "commands/schnitt/execute_cut.h"
 
+#include <optional>
 #include <string>
 
 #include "commands/common/scene_redraw.h"
@@ -18,7 +19,7 @@
 #include "model/preparation.h"
 #include "model/work_file.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/visibility.h"
 
@@ -33,33 +34,39 @@ void drawPart(Program& program, Solid& part, int view) {
 // The part behind the cut on the left, the one in front on the right; while PostScript
 // writing is on, both go to a new page of the file.
 void showParts(Program& program, SplitParts& parts) {
-  const int ps = program.shell.psWorkstation;
-  const bool writing = program.shell.psActive != 0 && ps != 0;
+  const bool writing = program.postscript.active && program.postscript.open;
   if (writing) {
-    gactivatews(ps);
-    gclearws(ps, GCONDITIONALLY);
+    gactivatews(psWs);
+    gclearws(psWs, GCONDITIONALLY);
   }
   drawPart(program, parts.behind, leftView);
   drawPart(program, parts.front, rightView);
-  if (writing) gdeactivatews(ps);
+  if (writing) gdeactivatews(psWs);
 }
 
-// Where Ausführen says that something failed.
+// Where Ausführen says that something failed: "mißlungen..." on line 5, the reason above
+// it, until the user confirms on line 7.
 constexpr FailureLines failureLines{.line = 5, .okLine = 7, .firstFree = 1};
+
+// The failure and its reason; then the prompt area is empty.
+void reportFailedStep(Program& program, std::string_view reason) {
+  reportFailureWhy(program, reason, failureLines);
+  clearPromptArea(program);
+}
 
 // The rest under a name the user gives, on the current drive, as it was cut (not
 // centred). Esc at the name leaves it unsaved; a failed write is said, and why, a saved
 // rest is confirmed when the menu comes back.
 void saveRest(Program& program, const Solid& rest) {
-  showPromptLine(program, 6, 1, "Return: Ok");
-  showPromptLine(program, 7, 1, "Esc: verwerfen");
+  showPromptLine(program, 6, "Return: Ok");
+  showPromptLine(program, 7, "Esc: verwerfen");
   const std::string fileName = askSaveName(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (fileName.empty()) return;
   int error = 0;
-  if (writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, 0, &error) != 0) {
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, false, &error)) {
     reportFailureOf(program, fileName, writeFailureText(error), failureLines);
-    clearPromptArea(program, 0);
+    clearPromptArea(program);
   } else {
     postNotice(program, "gespeichert als", fileName);
   }
@@ -67,15 +74,15 @@ void saveRest(Program& program, const Solid& rest) {
 
 // "Rest speichern?": on "Ja" or "Nein" the chosen part replaces the work solid, which
 // becomes the Undo state; true then. False on Undo.
-bool keepPart(Program& program, SplitParts& parts, int choice) {
-  const int answer = askYesNo(program, 6, "Rest speichern?", 1);
-  if (answer == 0) return false;
-  Solid& kept = choice == leftView ? parts.behind : parts.front;
-  if (answer == 2) saveRest(program, choice == leftView ? parts.front : parts.behind);
+bool keepPart(Program& program, SplitParts& parts, int chosenView) {
+  const Answer answer = askYesNo(program, 6, "Rest speichern?", UndoButton::shown);
+  if (answer == Answer::undo) return false;
+  Solid& kept = chosenView == leftView ? parts.behind : parts.front;
+  if (answer == Answer::yes) saveRest(program, chosenView == leftView ? parts.front : parts.behind);
   SolidSlots& slots = program.slots;
-  copySolid(slots.undoSolid, slots.workSolid, 1);
+  copySolid(slots.undoSolid, slots.workSolid, Copy::whole);
   releaseSolid(slots.sectionBackup);
-  copySolid(slots.workSolid, kept, 1);
+  copySolid(slots.workSolid, kept, Copy::whole);
   centreSolid(slots.workSolid);
   return true;
 }
@@ -83,47 +90,45 @@ bool keepPart(Program& program, SplitParts& parts, int choice) {
 // The cut with its ring, so that it can be rebuilt when no part is kept.
 void backUpSection(Program& program) {
   SolidSlots& slots = program.slots;
-  copySolid(slots.sectionBackup, slots.section, 0);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
   copyRing(slots.sectionBackup.faces.front().ring, slots.section.faces.front().ring);
 }
 
 }  // namespace
 
-int splitAtCut(Program& program) {
+bool splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
-  SplitParts parts = splitSolid(slots.workSolid, slots.section, program.shell.snapTolerance);
-  if (parts.result == split::inFace) {
+  SplitParts parts = splitSolid(slots.workSolid, slots.section, program.pick.snapTolerance);
+  if (parts.result == SplitResult::inFace) {
     // The plane lies in a face: the part on its other side would be no solid.
-    reportFailureWhy(program, "ein Teil ohne Volumen", failureLines);
-    clearPromptArea(program, 0);
+    reportFailedStep(program, "ein Teil ohne Volumen");
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
-    return 1;
+    return false;
   }
   backUpSection(program);
   showParts(program, parts);
-  int choice = 0;
-  if (parts.result == split::done) {
+  std::optional<int> choice;
+  if (parts.result == SplitResult::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailureWhy(program, "ein Teil nicht geschlossen", failureLines);
-    clearPromptArea(program, 0);
+    reportFailedStep(program, "ein Teil nicht geschlossen");
   }
   releaseSolid(slots.section);
-  clearPromptArea(program, 0);
-  if (choice != 0 && !keepPart(program, parts, choice)) choice = 0;
-  if (choice == 0) restoreSection(program);
+  clearPromptArea(program);
+  const bool kept = choice && keepPart(program, parts, *choice);
+  if (!kept) restoreSection(program);
   clearPicture(program);
-  clearPromptArea(program, 0);
-  return choice;
+  clearPromptArea(program);
+  return kept;
 }
 
 void executeCut(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty() || !cutExists(slots.section)) return;
   clearPicture(program);
-  const int choice = splitAtCut(program);
+  const bool kept = splitAtCut(program);
   projectScene(program);
   drawScene(program);
-  if (choice == leftView || choice == rightView) copySolid(slots.solidBackup, slots.workSolid, 1);
+  if (kept) copySolid(slots.solidBackup, slots.workSolid, Copy::whole);
 }

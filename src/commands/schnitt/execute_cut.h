@@ -9,7 +9,7 @@ struct Program;
 // (Extras > Undo) and renews the solid's backup; otherwise the solid and the cut stay.
 void executeCut(Program& program);
 
-// The split with its dialog: 18 or 19 when the part shown in that view was kept and is
-// now the work solid; 0 when nothing was kept (broken off, Undo, or a part that failed its
-// check, which is said); 1 when the cut lies in a face of the solid (the cut is deleted).
-int splitAtCut(Program& program);
+// The split with its dialog: true when the part shown in one of the views was kept and is
+// now the work solid; false when nothing was kept (broken off, Undo, or a part that failed
+// its check, which is said) or the cut lies in a face of the solid (the cut is deleted).
+bool splitAtCut(Program& program);

@@ -4,112 +4,93 @@
 #include <vector>
 
 #include "commands/common/command_keys.h"
+#include "commands/common/scoped_value.h"
+#include "commands/schnitt/cut_commands.h"
 #include "commands/schnitt/family_base.h"
 #include "commands/schnitt/family_members.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
 #include "geometry/section.h"
 #include "model/lists.h"
-#include "platform/cp437.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
-#include "view/visibility.h"
 
 namespace {
 
-constexpr int cancelled = -1;
-
-// The settings the command changes while it runs.
-struct SavedSettings {
-  int pointsOnEdges = 0;
-  int hatchSection = 0;
-  int hiddenEdgeKind = 0;
-};
-
-void restoreSettings(Program& program, const SavedSettings& saved) {
-  program.settings.pointsOnEdges = saved.pointsOnEdges;
-  program.settings.hatchSection = saved.hatchSection;
-  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
-}
-
-void showLine(Program& program, int line, const char* utf8) {
-  showPromptLine(program, line, 1, cp437(utf8));
-}
-
-// 1 for Drehen, 0 for Verschieben, cancelled for Esc.
-int askFamilyKind(Program& program) {
-  showLine(program, 3, "Schar mittels:");
-  if (program.prompt.mousePresent != 0) {
-    showLine(program, 4, "Drehen");
-    showLine(program, 5, "Verschieben");
-    setPromptButtons(program, 0, 0, 4, 0, 1, " Drehen", 'D');
-    setPromptButtons(program, 2, promptButtonCount - 1, 5, 0, 0, "Verschieben", 'V');
-    setPromptButtons(program, 1, 1, 5, 0, 1, "Verschieben", 'V');
+// Drehen or Verschieben; none for Esc.
+std::optional<FamilyKind> askFamilyKind(Program& program) {
+  showPromptLines(program, 3, {"Schar mittels:"});
+  if (program.prompt.mousePresent) {
+    showPromptLines(program, 4, {"Drehen", "Verschieben"});
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 4}, " Drehen", 'D');
+    setPromptButtons(program,
+                     {.first = 2, .last = promptButtonCount - 1, .line = 5, .visible = false},
+                     "Verschieben", 'V');
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 5}, "Verschieben", 'V');
   } else {
-    showLine(program, 4, "D: Drehen");
-    showLine(program, 5, "V: Verschieben");
+    showPromptLines(program, 4, {"D: Drehen", "V: Verschieben"});
   }
   for (;;) {
     switch (readCommandKey(program)) {
       case 'D':
       case 'd':
-        return 1;
+        return FamilyKind::turned;
       case 'V':
       case 'v':
-        return 0;
+        return FamilyKind::shifted;
       case key::esc:
-        return cancelled;
+        return std::nullopt;
       default:
         break;
     }
   }
 }
 
-// The question for the start of the family, with the settings its choice needs.
-void showBasePrompt(Program& program, int kind, bool hadCut) {
+// The question for the start of the family.
+void showBasePrompt(Program& program, FamilyKind kind, bool hadCut) {
   if (hadCut) {
-    showLine(program, 2, "Wähle für eine");
-    program.view.hiddenEdgeKind = massiveKind;
-    program.settings.pointsOnEdges = 0;
-    showLine(program, 3, "Achse");
-    showLine(program, 4, "2 Punkte");
-    showLine(program, 5, "des Schnitts.");
-  } else if (kind == 1) {
-    showLine(program, 2, "Welche Kante?");
+    showPromptLines(program, 2, {"Wähle für eine", "Achse", "2 Punkte", "des Schnitts."});
+  } else if (kind == FamilyKind::turned) {
+    showPromptLines(program, 2, {"Welche Kante?"});
   } else {
-    showLine(program, 2, "Welche Fläche");
-    program.settings.pointsOnEdges = 0;
-    showLine(program, 3, "des Körpers?");
+    showPromptLines(program, 2, {"Welche Fläche", "des Körpers?"});
   }
 }
 
 void showMemberPrompt(Program& program) {
-  showLine(program, 2, "Wähle einen");
-  showLine(program, 3, "der Schnitte.");
-  showLine(program, 7, "Zurück:");
-  showLine(program, 8, program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  showPromptLines(program, 2, {"Wähle einen", "der Schnitte."});
+  showPromptLines(program, 7,
+                  {"Zurück:", program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste"});
 }
 
-// The start of the family chosen: 0, or 1 when the user cancelled.
-int chooseBase(Program& program, int kind, bool hadCut, std::optional<FamilyAxis>& axis) {
+// The start of the family chosen; false when the user cancelled. The axis points of a
+// cut are picked with the solid massive; they and a face to shift may lie anywhere on the
+// faces, whatever Kanten says.
+bool chooseBase(Program& program, FamilyKind kind, bool hadCut, std::optional<FamilyAxis>& axis) {
   // A shifted family of the cut starts from the cut itself.
-  if (hadCut && kind == 0) return 0;
+  if (hadCut && kind == FamilyKind::shifted) return true;
+  bool& massive = program.view.massive;
+  bool& onEdges = program.settings.pointsOnEdges;
+  const ScopedValue massiveForAxis(massive, massive || hadCut);
+  const ScopedValue anywhere(onEdges, onEdges && !hadCut && kind == FamilyKind::turned);
   showBasePrompt(program, kind, hadCut);
   readKeyTimed(program);
-  const int result = chooseFamilyBase(program, kind, axis);
-  clearPromptArea(program, 0);
-  return result;
+  const bool chosen = chooseFamilyBase(program, kind, axis);
+  clearPromptArea(program);
+  return chosen;
 }
 
-// 1 when a member was chosen; it is then the section's cutting plane.
+// Whether a member was chosen; it is then the section's cutting plane. Members are picked
+// with the solid massive and anywhere on the faces.
 bool chooseMember(Program& program, const std::vector<Face>& planes) {
   showMemberPrompt(program);
   readKeyTimed(program);
-  program.view.hiddenEdgeKind = massiveKind;
-  program.settings.pointsOnEdges = 0;
+  const ScopedValue massive(program.view.massive, true);
+  const ScopedValue anywhere(program.settings.pointsOnEdges, false);
   while (program.slots.section.faces.empty()) {
-    if (chooseFamilyMember(program, planes) != 0) return false;
+    if (!chooseFamilyMember(program, planes)) return false;
   }
   return true;
 }
@@ -118,28 +99,36 @@ bool chooseMember(Program& program, const std::vector<Face>& planes) {
 void takeMember(Program& program) {
   SolidSlots& slots = program.slots;
   recomputeSection(program);
-  copySolid(slots.sectionBackup, slots.section, 0);
-}
-
-// The cut of the start, from its backup and the ring kept of it.
-void restoreCut(Program& program, const std::vector<EdgeRef>& ring) {
-  SolidSlots& slots = program.slots;
-  copySolid(slots.section, slots.sectionBackup, 0);
-  copyRing(slots.section.faces.front().ring, ring);
-  buildSectionSides(slots.section);
-  classifySectionSides(slots.section, slots.workSolid, program.view, program.shell.snapTolerance);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 // The chosen member becomes the cut; without one the cut of the start comes back.
-void settleCut(Program& program, bool chosen, bool hadCut, const std::vector<EdgeRef>& ring) {
+void settleCut(Program& program, bool chosen, bool hadCut) {
   if (chosen) {
     takeMember(program);
   } else if (hadCut) {
-    restoreCut(program, ring);
+    restoreSection(program);
   } else {
     // No cut before, none now: a plane kept without section goes with its backup.
     releaseSolid(program.slots.sectionBackup);
   }
+}
+
+// The family of the kind chosen, its members drawn without hatching, and the new cut:
+// false when the user cancelled before the family was drawn.
+bool makeFamily(Program& program, std::optional<FamilyKind> kind) {
+  SolidSlots& slots = program.slots;
+  const ScopedValue unhatched(program.settings.hatchSection, false);
+  const bool hadCut = cutExists(slots.section);
+  if (hadCut && kind) saveSection(program);
+  std::optional<FamilyAxis> axis;
+  if (!kind || !chooseBase(program, *kind, hadCut, axis)) return false;
+  const std::vector<Face> planes = generateFamily(program, axis);
+  releaseSolid(slots.section);
+  const bool chosen = chooseMember(program, planes);
+  clearPromptArea(program);
+  settleCut(program, chosen, hadCut);
+  return true;
 }
 
 }  // namespace
@@ -147,33 +136,13 @@ void settleCut(Program& program, bool chosen, bool hadCut, const std::vector<Edg
 void showFamily(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return;
-  const int kind = askFamilyKind(program);
-  clearPromptArea(program, 0);
-  Settings& settings = program.settings;
-  const SavedSettings saved{settings.pointsOnEdges, settings.hatchSection,
-                            program.view.hiddenEdgeKind};
-  settings.hatchSection = 0;
-  const bool hadCut = cutExists(slots.section);
-  std::vector<EdgeRef> ring;
-  if (hadCut && kind != cancelled) {
-    copyCoordinates(slots.section, slots.sectionBackup);
-    copyRing(ring, slots.section.faces.front().ring);
-  }
-  std::optional<FamilyAxis> axis;
-  if (kind == cancelled || chooseBase(program, kind, hadCut, axis) != 0) {
-    restoreSettings(program, saved);
-    gselnormtran(1);
+  const std::optional<FamilyKind> kind = askFamilyKind(program);
+  clearPromptArea(program);
+  if (!makeFamily(program, kind)) {
+    gselnormtran(pictureView);
     return;
   }
-  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
-  const std::vector<Face> planes = generateFamily(program, axis);
-  releaseSolid(slots.section);
-  const bool chosen = chooseMember(program, planes);
-  clearPromptArea(program, 0);
-  program.view.hiddenEdgeKind = saved.hiddenEdgeKind;
-  settleCut(program, chosen, hadCut, ring);
-  restoreSettings(program, saved);
   clearPicture(program);
-  drawSolid(program, slots.workSolid, 1);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.workSolid, pictureView);
+  drawSolid(program, slots.section, pictureView);
 }

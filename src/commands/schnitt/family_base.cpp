@@ -1,5 +1,6 @@
 #include "commands/schnitt/family_base.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/lists.h"
 #include "model/vec3.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_drawing.h"
 
@@ -23,16 +25,16 @@ bool onLine(Vec2 p, const Vertex& a, const Vertex& b, double tolerance) {
     if (distance(p, pictureOf(*end)) < tolerance) return true;
   }
   Vec2 position = p;
-  return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0;
+  return edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != Hit::outside;
 }
 
 // Two points of the cut. When one side of the section holds both, its corners are the
 // axis, lying exactly in the cutting plane; otherwise the points themselves are.
-int axisOfCut(Program& program, std::optional<FamilyAxis>& axis) {
+bool axisOfCut(Program& program, std::optional<FamilyAxis>& axis) {
   std::vector<Vertex> picked;
-  if (pickPoints(program, picked, 2) != 0) return 1;
+  if (!pickPoints(program, picked, 2)) return false;
   const Solid& section = program.slots.section;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   axis = FamilyAxis{picked[0], picked[1]};
   for (const Edge& side : section.edges) {
     const Vertex& a = section.vertices[static_cast<std::size_t>(side.v1)];
@@ -43,7 +45,7 @@ int axisOfCut(Program& program, std::optional<FamilyAxis>& axis) {
       break;
     }
   }
-  return 0;
+  return true;
 }
 
 const Face* faceHolding(const Vertex& point, const Solid& solid, double tolerance) {
@@ -82,7 +84,7 @@ std::optional<FamilyAxis> edgeUnder(const Vertex& point, const Face& face, const
     const Vertex& a = solid.vertices[static_cast<std::size_t>(edge.v1)];
     const Vertex& b = solid.vertices[static_cast<std::size_t>(edge.v2)];
     Vec2 position = pictureOf(point);
-    if (edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != 0) {
+    if (edgeHit(pictureOf(a), pictureOf(b), false, "", position, tolerance) != Hit::outside) {
       axis = FamilyAxis{a, b};
     }
   }
@@ -99,37 +101,37 @@ void startFromFace(Program& program, const Face& face) {
 
 // An edge of the solid. A point inside a face, on none of its edges (a corner lies on
 // none), names no axis: the user is asked again.
-int axisOfEdge(Program& program, std::optional<FamilyAxis>& axis) {
+bool axisOfEdge(Program& program, std::optional<FamilyAxis>& axis) {
   const Solid& solid = program.slots.workSolid;
-  const double tolerance = program.shell.snapTolerance;
+  const double tolerance = program.pick.snapTolerance;
   for (;;) {
     std::vector<Vertex> picked;
-    if (pickPoints(program, picked, 1) != 0) return 1;
+    if (!pickPoints(program, picked, 1)) return false;
     const Face* face = faceHolding(picked.front(), solid, tolerance);
-    if (face == nullptr) return 1;
+    if (face == nullptr) return false;
     axis = edgeUnder(picked.front(), *face, solid, tolerance);
     if (axis) {
       turnIntoSolid(*axis, *face, solid);
       startFromFace(program, *face);
-      return 0;
+      return true;
     }
     // Without a cut the picture holds the solid only: this takes the point's mark away.
     clearPicture(program);
-    drawSolid(program, program.slots.workSolid, 1);
+    drawSolid(program, program.slots.workSolid, pictureView);
   }
 }
 
 }  // namespace
 
-int chooseFamilyBase(Program& program, int familyKind, std::optional<FamilyAxis>& familyAxis) {
+bool chooseFamilyBase(Program& program, FamilyKind kind, std::optional<FamilyAxis>& familyAxis) {
   familyAxis.reset();
   const bool cut = cutExists(program.slots.section);
-  if (familyKind == 1)
+  if (kind == FamilyKind::turned)
     return cut ? axisOfCut(program, familyAxis) : axisOfEdge(program, familyAxis);
   // A shifted family of the cut starts from the cut itself.
-  if (cut) return 0;
-  const int face1 = chooseFace(program);
-  if (face1 == 0) return 1;
-  startFromFace(program, recordAt(program.slots.workSolid.faces, face1));
-  return 0;
+  if (cut) return true;
+  const std::optional<int> face1 = chooseFace(program);
+  if (!face1) return false;
+  startFromFace(program, recordAt(program.slots.workSolid.faces, *face1));
+  return true;
 }

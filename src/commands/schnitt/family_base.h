@@ -15,8 +15,12 @@ struct FamilyAxis {
   Vertex second;
 };
 
-// Lets the user choose the start of a family of familyKind 1 (turned) or 0 (shifted):
-// with a cut, two points of it give the axis (the cut is the starting plane); without,
-// an edge gives the axis and its face the starting plane (turned), or a face is the
-// starting plane (shifted), drawn highlighted. 1 when the user cancelled, 0 otherwise.
-int chooseFamilyBase(Program& program, int familyKind, std::optional<FamilyAxis>& familyAxis);
+// A family of cuts turned about an axis (Drehen) or shifted along the plane's normal
+// (Verschieben).
+enum class FamilyKind { shifted, turned };
+
+// Lets the user choose the start of a family of the kind: with a cut, two points of it
+// give the axis (the cut is the starting plane); without, an edge gives the axis and its
+// face the starting plane (turned), or a face is the starting plane (shifted), drawn
+// highlighted. False when the user cancelled.
+bool chooseFamilyBase(Program& program, FamilyKind kind, std::optional<FamilyAxis>& familyAxis);

@@ -9,6 +9,7 @@
 #include "geometry/rotation.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 
@@ -19,7 +20,8 @@ namespace {
 void turnToNextMember(Program& program, const FamilyAxis& axis) {
   Face& plane = program.slots.section.faces.front();
   plane.d = 0;
-  turnAboutAxis(program, axis, std::sin(familyTurnStep), std::cos(familyTurnStep), 0, 0);
+  turnAboutAxis(program, axis, std::sin(familyTurnStep), std::cos(familyTurnStep),
+                {.withSolid = false, .view = pictureView, .redraw = false});
   plane.d = plane.a * axis.first.x + plane.b * axis.first.y + plane.c * axis.first.z;
 }
 
@@ -32,12 +34,12 @@ struct FamilyWalk {
 
 }  // namespace
 
-void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c, int withSolid,
-                   int redraw) {
+void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
+                   const TurnScope& scope) {
   const std::optional<Rotation> rotation = rotationAboutAxis(axis.first, axis.second, s, c);
   if (!rotation) return;
   program.turn.rotation = *rotation;
-  applyTurn(program, withSolid, 1, redraw);
+  applyTurn(program, scope);
 }
 
 std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxis>& familyAxis) {
@@ -52,7 +54,7 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
     // The family ends after its last angle, whether or not the planes still meet the
     // solid: an axis off the cutting plane may leave every later plane missing it.
     if (familyAxis && walk.s > lastFamilyAngle) break;
-    dropSectionPolygon(program, 1);
+    dropSectionPolygon(program, true);
     if (familyAxis) {
       turnToNextMember(program, *familyAxis);
     } else {
@@ -63,8 +65,8 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
       walk.s = -walk.s;
       walk.sign = 1;
     }
-    if (recomputeSection(program) == 0) {
-      drawSolid(program, section, 1);
+    if (recomputeSection(program)) {
+      drawSolid(program, section, pictureView);
       planes.push_back(planeOnly(plane));
     } else if (!familyAxis) {
       if (!walk.firstPass) break;
@@ -74,16 +76,16 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
   return planes;
 }
 
-int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) {
+bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) {
   std::vector<Vertex> picked;
-  if (pickPoints(program, picked, 1) != 0) return 1;
+  if (!pickPoints(program, picked, 1)) return false;
   for (const Face& plane : familyPlanes) {
-    if (pointInPlane(picked.front(), plane, program.shell.snapTolerance)) {
+    if (pointInPlane(picked.front(), plane, program.pick.snapTolerance)) {
       Solid& section = program.slots.section;
       releaseSolid(section);
       section.faces.push_back(planeOnly(plane));
       break;
     }
   }
-  return 0;
+  return true;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/common/turning.h"
 #include "commands/schnitt/family_base.h"
 #include "model/solid.h"
 
@@ -13,11 +14,11 @@ struct Program;
 inline constexpr double familyTurnStep = 0.2;
 inline constexpr double lastFamilyAngle = 3.1416;
 
-// Turns the section (and the work solid when withSolid is 1) about the axis's direction
-// through the origin by the angle with sine s and cosine c, as the turns about the screen
-// axes do (transformation 1). An axis whose ends coincide turns nothing.
-void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c, int withSolid,
-                   int redraw);
+// Turns the section (and the work solid with withSolid) about the axis's direction through
+// the origin by the angle with sine s and cosine c, as the turns about the screen axes do.
+// An axis whose ends coincide turns nothing.
+void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
+                   const TurnScope& scope);
 
 // From the section's cutting plane: with an axis, the plane turned about it every 0.2
 // radians up to 3.1416; without, shifted every 0.3 to one side, then to the other, as far
@@ -26,6 +27,6 @@ void turnAboutAxis(Program& program, const FamilyAxis& axis, double s, double c,
 std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxis>& familyAxis);
 
 // One point picked: the first of the planes holding it becomes the section's cutting
-// plane (without corners yet). 1 when the user cancelled, 0 otherwise, also when no plane
-// holds the point and the section stays without a plane.
-int chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes);
+// plane (without corners yet). False when the user cancelled; true otherwise, also when no
+// plane holds the point and the section stays without a plane.
+bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes);

@@ -15,7 +15,7 @@
 #include "geometry/section.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
 #include "text/decimal_text.h"
 #include "view/corner_labels.h"
 #include "view/scene.h"
@@ -24,7 +24,7 @@
 namespace {
 
 void showMeasure(Program& program, int line, std::string_view label, double value) {
-  showPromptLine(program, line, 1, std::string(label) + fixedDecimals(value, 1));
+  showPromptLine(program, line, std::string(label) + fixedDecimals(value, 1));
 }
 
 // The left view: the solid with its cut, RI with its key cap and OF with its key frame.
@@ -33,7 +33,7 @@ void showSolidMeasures(Program& program) {
   frameView(program, leftView);
   drawSolid(program, slots.workSolid, leftView);
   drawSolid(program, slots.section, leftView);
-  if (program.settings.showNames == 0) labelCorners(program, slots.section, 1, false, true);
+  if (!program.settings.showNames) labelCorners(program, slots.section, 1, false, true);
   const SolidMeasures measures = measureVolume(slots.workSolid);
   showMeasure(program, 2, "RI: ", measures.volume);
   drawKeyCap(program, 2, 10, 1);
@@ -48,13 +48,13 @@ void showSolidMeasures(Program& program) {
 void showSectionFaceOn(Program& program) {
   Solid& section = program.slots.section;
   showAllSectionSides(section);
-  const int hadNames = program.settings.showNames;
+  const bool hadNames = program.settings.showNames;
   {
-    const ScopedValue notWriting(program.shell.psActive, 0);
-    const ScopedValue namesOff(program.settings.showNames, 0);
+    const ScopedValue notWriting(program.postscript.active, false);
+    const ScopedValue namesOff(program.settings.showNames, false);
     drawSolid(program, section, rightView);
-    turnCutFaceOn(program, 0, rightView, 1);
-    if (hadNames == 0) {
+    turnCutFaceOn(program, {.withSolid = false, .view = rightView, .redraw = true});
+    if (!hadNames) {
       eraseSolid(program, section, rightView);
       labelCorners(program, section, 1, true, true);
     }
@@ -63,17 +63,20 @@ void showSectionFaceOn(Program& program) {
 }
 
 void showTurnPrompt(Program& program) {
-  showPromptLine(program, 6, 1, cp437("Fläche drehen:"));
-  if (program.prompt.mousePresent != 0) {
-    showPromptLine(program, 7, 1, "Links   Rechts");
-    showPromptLine(program, 8, 1, "Ok");
-    setPromptButtons(program, 0, 0, 7, 0, 1, " Links", key::end);
-    setPromptButtons(program, 1, 1, 7, 8, 1, "        Rechts", key::pageDown);
-    setPromptButtons(program, 3, promptButtonCount - 1, 8, 0, 0, " Ok", key::enter);
-    setPromptButtons(program, 2, 2, 8, 0, 1, " Ok", key::enter);
+  showPromptLine(program, 6, cp437("Fläche drehen:"));
+  if (program.prompt.mousePresent) {
+    showPromptLine(program, 7, "Links   Rechts");
+    showPromptLine(program, 8, "Ok");
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 7}, " Links", key::end);
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 7, .column = 8}, "        Rechts",
+                     key::pageDown);
+    setPromptButtons(program,
+                     {.first = 3, .last = promptButtonCount - 1, .line = 8, .visible = false},
+                     " Ok", key::enter);
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 8}, " Ok", key::enter);
   } else {
-    showPromptLine(program, 7, 1, "<End> o. <PgDn>");
-    showPromptLine(program, 8, 1, "Return: Ok");
+    showPromptLine(program, 7, "<End> o. <PgDn>");
+    showPromptLine(program, 8, "Return: Ok");
   }
 }
 
@@ -85,18 +88,18 @@ void turnFaceInView(Program& program) {
   gselnormtran(rightView);
   const TurnState& turn = program.turn;
   // A tenth of the turning step: one degree with the steps the program starts with.
-  const bool coarse = turn.turnStep > 0.1;
-  const double s = coarse ? std::sin(turn.turnStep / 10) : turn.turnSin;
-  const double c = coarse ? std::cos(turn.turnStep / 10) : turn.turnCos;
+  const double step = turn.turnStep > 0.1 ? turn.turnStep / 10 : turn.turnStep;
+  const double s = std::sin(step);
+  const double c = std::cos(step);
   for (int key = readCommandKey(program); key != key::enter; key = readCommandKey(program)) {
     if (key == key::pageDown || key == key::end) {
-      if (program.shell.psActive != 0) drawSolid(program, program.slots.workSolid, leftView);
+      if (program.postscript.active) drawSolid(program, program.slots.workSolid, leftView);
       turnInScreenPlane(program, program.slots.section, key == key::pageDown ? s : -s, c, rightView,
-                        1);
+                        true);
     }
     readKeyTimed(program);
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
 }
 
 void showForm(Program& program) {
@@ -110,7 +113,7 @@ void showForm(Program& program) {
   } else {
     // The face-on turn works on the section itself; it is put back afterwards.
     const Solid before = slots.section;
-    const ScopedValue unhatched(program.settings.hatchSection, 0);
+    const ScopedValue unhatched(program.settings.hatchSection, false);
     showSectionFaceOn(program);
     showMeasure(program, 5, "SF: ", measureSectionArea(slots.section));
     drawKeyFrame(program, 5, 10, 1);
@@ -118,7 +121,7 @@ void showForm(Program& program) {
     slots.section = before;
   }
   projectScene(program);
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   clearPicture(program);
   drawScene(program);
 }

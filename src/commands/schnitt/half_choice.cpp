@@ -7,29 +7,30 @@
 #include "gks/gks.h"
 #include "platform/cp437.h"
 #include "program/program.h"
-#include "program/side_views.h"
+#include "program/transformations.h"
+#include "program/workstations.h"
 
 namespace {
 
 void showChoicePrompt(Program& program) {
-  showPromptLine(program, 2, 1, cp437("Wähle einen der"));
-  showPromptLine(program, 3, 1, cp437("Körper zum"));
-  showPromptLine(program, 4, 1, "Weiterarbeiten.");
-  if (program.prompt.mousePresent == 0) showPromptLine(program, 5, 1, cp437("←/→ und Return"));
-  showPromptLine(program, 6, 1, cp437("Zurück:"));
-  showPromptLine(program, 7, 1,
-                 program.prompt.mousePresent != 0 ? "RechteMaustaste" : "<Esc>-Taste");
+  showPromptLine(program, 2, cp437("Wähle einen der"));
+  showPromptLine(program, 3, cp437("Körper zum"));
+  showPromptLine(program, 4, "Weiterarbeiten.");
+  if (!program.prompt.mousePresent) showPromptLine(program, 5, cp437("←/→ und Return"));
+  showPromptLine(program, 6, cp437("Zurück:"));
+  showPromptLine(program, 7, program.prompt.mousePresent ? "RechteMaustaste" : "<Esc>-Taste");
 }
 
-// The view of a click, or 0 for a break: asks again until the click is in a view.
-int requestView(Program& program) {
-  const int ws = program.layout.screenWorkstation;
+// The view of a click, or none for a break: asks again until the click is in a view.
+std::optional<int> requestView(Program& program) {
+  const int ws = screenWs;
   for (;;) {
-    ginitloc(ws, 1, {leftView, {0, 0}}, 3, program.layout.pictureEchoArea, Glocrec{});
+    ginitloc(ws, locatorDevice, {leftView, {0, 0}}, locatorEcho::trackingCross,
+             program.layout.pictureEchoArea, Glocrec{});
     Gqloc answer;
-    greqloc(ws, 1, &answer);
+    greqloc(ws, locatorDevice, &answer);
     waitForButtonsReleased(program.platform);
-    if (answer.status == GNONE) return 0;
+    if (answer.status == GNONE) return std::nullopt;
     if (answer.loc.transform == leftView || answer.loc.transform == rightView) {
       return answer.loc.transform;
     }
@@ -38,11 +39,11 @@ int requestView(Program& program) {
 
 // A click in one of the views: for the choice the right view lies over the left, both
 // over the picture; afterwards the picture lies over both again, as picking expects.
-int chooseByMouse(Program& program) {
-  gsetviewportpri(leftView, 1, GHIGHER);
+std::optional<int> chooseByMouse(Program& program) {
+  gsetviewportpri(leftView, pictureView, GHIGHER);
   gsetviewportpri(rightView, leftView, GHIGHER);
-  const int view = requestView(program);
-  gsetviewportpri(1, rightView, GHIGHER);
+  const std::optional<int> view = requestView(program);
+  gsetviewportpri(pictureView, rightView, GHIGHER);
   return view;
 }
 
@@ -55,14 +56,14 @@ void markView(int view, int colour) {
   gfillarea(std::array<Gpoint, 4>{{{-0.87, -1.77}, {0.87, -1.77}, {0.87, 1.77}, {-0.87, 1.77}}});
 }
 
-int chooseByKeys(Program& program) {
+std::optional<int> chooseByKeys(Program& program) {
   int view = leftView;
   markView(view, program.layout.textColour);
   for (;;) {
     const int key = readKey(program);
     if (key == key::enter || key == key::esc) {
       markView(view, 0);
-      return key == key::enter ? view : 0;
+      return key == key::enter ? std::optional<int>(view) : std::nullopt;
     }
     if (key == key::left || key == key::right) {
       markView(view, 0);
@@ -74,10 +75,10 @@ int chooseByKeys(Program& program) {
 
 }  // namespace
 
-int chooseHalf(Program& program) {
+std::optional<int> chooseHalf(Program& program) {
   showChoicePrompt(program);
-  const int choice =
-      program.prompt.mousePresent != 0 ? chooseByMouse(program) : chooseByKeys(program);
-  gselnormtran(1);
+  const std::optional<int> choice =
+      program.prompt.mousePresent ? chooseByMouse(program) : chooseByKeys(program);
+  gselnormtran(pictureView);
   return choice;
 }

@@ -3,8 +3,11 @@
 // between them with the cursor keys and keeps the framed one with Return.
 #pragma once
 
+#include <optional>
+
 struct Program;
 
-// Shows the choice's prompt and lets the user choose: 18 or 19 for the part shown there,
-// 0 when the user broke off (Esc, the right mouse button). Leaves transformation 1.
-int chooseHalf(Program& program);
+// Shows the choice's prompt and lets the user choose: the view (leftView or rightView) of
+// the part chosen, none when the user broke off (Esc, the right mouse button). Leaves
+// transformation 1.
+std::optional<int> chooseHalf(Program& program);

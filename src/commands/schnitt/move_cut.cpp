@@ -1,5 +1,7 @@
 #include "commands/schnitt/move_cut.h"
 
+#include <cmath>
+
 #include "commands/common/command_keys.h"
 #include "commands/common/move_turn_prompt.h"
 #include "commands/common/turning.h"
@@ -10,6 +12,7 @@
 #include "geometry/section.h"
 #include "model/lists.h"
 #include "program/program.h"
+#include "program/transformations.h"
 #include "view/scene.h"
 #include "view/section_update.h"
 
@@ -24,10 +27,18 @@ struct MoveRun {
   bool fixUsed = false;
 };
 
-// The plane turned about a screen axis; the section goes and comes back with it.
+// Whether the step of this key leaves the old section in the picture as a trace.
+bool keepsTrace(const MoveRun& run) {
+  return run.fixCountdown != 0;
+}
+
+// The plane turned about a screen axis, the solid staying; the section goes and comes back
+// with it.
 void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
-  dropSectionPolygon(program, run.fixCountdown);
-  turn.about(program, turn.sign * program.turn.turnSin, program.turn.turnCos, 0, 1, 0);
+  dropSectionPolygon(program, keepsTrace(run));
+  const double step = program.turn.turnStep;
+  turn.about(program, turn.sign * std::sin(step), std::cos(step),
+             {.withSolid = false, .view = pictureView, .redraw = false});
   recomputeSection(program);
 }
 
@@ -40,11 +51,11 @@ bool actOnKey(Program& program, MoveRun& run, int key) {
   switch (key) {
     case 'V':
     case 'v':
-      stepCut(program, run.fixCountdown, 1);
+      stepCut(program, keepsTrace(run), 1);
       return true;
     case 'R':
     case 'r':
-      stepCut(program, run.fixCountdown, -1);
+      stepCut(program, keepsTrace(run), -1);
       return true;
     case 'S':
     case 's':
@@ -64,21 +75,21 @@ bool actOnKey(Program& program, MoveRun& run, int key) {
 // Esc: the cut of the start comes back from its backup, exactly; without one, none stays.
 void undoMoves(Program& program, const MoveRun& run) {
   SolidSlots& slots = program.slots;
-  if (!run.fixUsed) eraseSolid(program, slots.section, 1);
-  drawSolid(program, slots.workSolid, 1);
+  if (!run.fixUsed) eraseSolid(program, slots.section, pictureView);
+  drawSolid(program, slots.workSolid, pictureView);
   releaseSolid(slots.section);
   if (!run.hadCut) return;
   restoreSection(program);
-  drawSolid(program, slots.section, 1);
+  drawSolid(program, slots.section, pictureView);
 }
 
 // Ok: the section is drawn again over the solid, as everywhere else, so that its sides
 // keep their colour where they meet the solid's edges.
 void keepMoves(Program& program) {
   SolidSlots& slots = program.slots;
-  drawSolid(program, slots.workSolid, 1);
-  drawSolid(program, slots.section, 1);
-  copySolid(slots.sectionBackup, slots.section, 0);
+  drawSolid(program, slots.workSolid, pictureView);
+  drawSolid(program, slots.section, pictureView);
+  copySolid(slots.sectionBackup, slots.section, Copy::withoutEdges);
 }
 
 }  // namespace
@@ -95,7 +106,7 @@ void moveCut(Program& program) {
     releaseSolid(slots.sectionBackup);
     defaultCutPlane(program, 0.05);
   }
-  showMoveTurnPrompt(program, 1);
+  showMoveTurnPrompt(program, MoveTurnCommand::move);
   int key = key::none;
   while (key != key::esc) {
     key = readCommandKey(program);
@@ -103,12 +114,12 @@ void moveCut(Program& program) {
     // Erasing the old section took pixels of the solid away: the solid is drawn again,
     // and the new section over it, so that both reach one page of the PostScript file.
     if (actOnKey(program, run, key)) {
-      drawSolid(program, slots.workSolid, 1);
-      drawSolid(program, slots.section, 1);
+      drawSolid(program, slots.workSolid, pictureView);
+      drawSolid(program, slots.section, pictureView);
     }
     if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
   }
-  clearPromptArea(program, 0);
+  clearPromptArea(program);
   if (run.fixUsed) clearPicture(program);
   if (key == key::esc) {
     undoMoves(program, run);

@@ -9,22 +9,22 @@ struct Program;
 // Bewegen moves the plane by half of it.
 inline constexpr double shiftStepUnit = 0.3;
 
-// Reduces the section to its cutting plane (corners, sides and ring released); with
-// keepDrawing 0 the section is erased from the picture first, otherwise it stays there
-// as a trace.
-void dropSectionPolygon(Program& program, int keepDrawing);
+// Reduces the section to its cutting plane (corners, sides and ring released); unless
+// keepTrace the section is erased from the picture first, otherwise it stays there as a
+// trace.
+void dropSectionPolygon(Program& program, bool keepTrace);
 
 // Makes a new cutting plane the section's only one, at distance d from the centre: turned
-// 20 degrees from the horizontal towards the viewer while Senkrecht is on (the default),
-// otherwise facing the viewer. Then rebuildAndDrawSection.
+// 20 degrees from the horizontal towards the viewer while Senkrecht is off (the default),
+// upright and facing the viewer while it is on. Then rebuildAndDrawSection.
 void defaultCutPlane(Program& program, double d);
 
 // Shifts the plane by 0.15 towards the viewer (direction +1) or away (-1) and rebuilds the
-// section, erasing the old one first unless keepDrawing; the caller draws the picture
-// again. 1 when the plane meets the solid, else 0; a plane that misses the solid is not
-// moved further out (0, nothing changes).
-int stepCut(Program& program, int keepDrawing, int direction);
+// section, erasing the old one first unless keepTrace; the caller draws the picture again.
+// True when the plane meets the solid; a plane that misses the solid is not moved further
+// out (false, nothing changes).
+bool stepCut(Program& program, bool keepTrace, int direction);
 
-// Builds the section of the current plane; when it meets the solid draws it and gives 1,
-// otherwise 0 with only the plane kept.
-int rebuildAndDrawSection(Program& program);
+// Builds the section of the current plane; when it meets the solid draws it and gives true,
+// otherwise false with only the plane kept.
+bool rebuildAndDrawSection(Program& program);

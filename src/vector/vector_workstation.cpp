@@ -1,0 +1,352 @@
+#include "vector/vector_workstation.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "files/replace_file.h"
+#include "gks/gks_transform.h"
+#include "platform/cp437.h"
+#include "platform/library_allocations.h"
+#include "vector/vector_style.h"
+
+namespace {
+
+constexpr double pointsPerMetre = 72 / 0.0254;
+constexpr Gdspsize display{1.0, 1.0, 2835, 2835};
+// The height of DejaVu Sans's capitals, a fraction of its size: a text's height is theirs.
+constexpr double capHeight = 0.729;
+constexpr const char* fontFamily = "DejaVu Sans";
+
+struct SurfaceCloser {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextCloser {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceCloser>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextCloser>;
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+  std::FILE* file = static_cast<std::FILE*>(closure);
+  return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS
+                                                      : CAIRO_STATUS_WRITE_ERROR;
+}
+
+struct Rgb {
+  double red = 0, green = 0, blue = 0;
+};
+
+// A text's font, size and place, measured on a context.
+struct TextPlacement {
+  Gpoint start;    // page points, on the baseline
+  double advance;  // points
+  double ascent;   // points above the baseline
+  double descent;  // points below it
+};
+
+// Texts are code page 437 but in the pages' own font.
+std::string textOf(std::string_view text, const TextStyle& style) {
+  return style.font == 3 ? std::string(text) : utf8FromCp437(text);
+}
+
+class VectorWorkstation final : public Workstation {
+ public:
+  VectorWorkstation(std::unique_ptr<FileReplacement> file, VectorFormat format,
+                    PageFailureHandler onFailure)
+      : file_(std::move(file)),
+        format_(format),
+        onFailure_(std::move(onFailure)),
+        scratchSurface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+        scratch_(cairo_create(scratchSurface_.get())) {
+    colours_.fill(Rgb{});
+    colours_[0] = Rgb{1, 1, 1};
+  }
+
+  ~VectorWorkstation() override {
+    ensurePage();
+    context_.reset();
+    cairo_surface_finish(surface_.get());
+    const bool drawn = cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS;
+    surface_.reset();
+    if (!(drawn && file_->commit()) && onFailure_) onFailure_();
+  }
+  VectorWorkstation(const VectorWorkstation&) = delete;
+  VectorWorkstation& operator=(const VectorWorkstation&) = delete;
+
+  void activate(const Glimit&) override { ensurePage(); }
+  void deactivate() override {}
+  void selectTransformation(const Glimit&) override {}
+  void setWindow(const Glimit& window) override { window_ = window; }
+  void setViewport(const Glimit& viewport) override { viewport_ = viewport; }
+
+  void clear(Gclrflag flag) override {
+    if (context_ == nullptr || (flag == GCONDITIONALLY && !pageUsed_)) return;
+    cairo_show_page(context_.get());
+    pageUsed_ = false;
+  }
+
+  void setColourRep(int index, const Gcobundl& rep) override {
+    if (index < 0 || index >= static_cast<int>(colours_.size())) return;
+    colours_[static_cast<std::size_t>(index)] = Rgb{rep.red, rep.green, rep.blue};
+  }
+
+  void polyline(std::span<const Gpoint> points, const LineStyle& style,
+                const Glimit& clip) override {
+    if (points.size() < 2) return;
+    beginDrawing(clip, style.colour);
+    pathThrough(points);
+    stroke(style.type, style.width);
+    endDrawing();
+  }
+
+  void polymarker(std::span<const Gpoint> points, const MarkerStyle& style,
+                  const Glimit& clip) override {
+    cairo_t* cr = beginDrawing(clip, style.colour);
+    const double r = markerRadiusPoints(style.size);
+    const double d = std::round(0.7 * r / stepPoints) * stepPoints;
+    for (const Gpoint& p : points) {
+      const Gpoint at = toPage(p);
+      if (style.type == 1) {
+        cairo_rectangle(cr, at.x - stepPoints / 2, at.y - stepPoints / 2, stepPoints, stepPoints);
+        cairo_fill(cr);
+        continue;
+      }
+      if (style.type == 4) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, at.x, at.y, r, 0, 2 * M_PI);
+      }
+      if (style.type == 2 || style.type == 3) {
+        segment(at.x - r, at.y, at.x + r, at.y);
+        segment(at.x, at.y - r, at.x, at.y + r);
+      }
+      if (style.type == 3) {
+        segment(at.x - d, at.y - d, at.x + d, at.y + d);
+        segment(at.x - d, at.y + d, at.x + d, at.y - d);
+      }
+      if (style.type < 1 || style.type > 4) {
+        segment(at.x - r, at.y - r, at.x + r, at.y + r);
+        segment(at.x - r, at.y + r, at.x + r, at.y - r);
+      }
+    }
+    stroke(1, 1);
+    endDrawing();
+  }
+
+  void fillArea(std::span<const Gpoint> points, const FillStyle& style,
+                const Glimit& clip) override {
+    if (points.size() < 2) return;
+    cairo_t* cr = beginDrawing(clip, style.colour);
+    pathThrough(points);
+    cairo_close_path(cr);
+    if (style.interior == GSOLID) {
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_fill(cr);
+    } else if (style.interior == GHATCH) {
+      hatch(style.styleIndex);
+    } else {
+      stroke(1, 1);
+    }
+    endDrawing();
+  }
+
+  void text(const Gpoint& at, std::string_view text, const TextStyle& style,
+            const Glimit& clip) override {
+    const std::string utf8 = textOf(text, style);
+    const TextPlacement placed = place(at, utf8, style);
+    cairo_t* cr = beginDrawing(clip, style.colour);
+    setFont(cr, style);
+    cairo_move_to(cr, placed.start.x, placed.start.y);
+    {
+      [[maybe_unused]] const LibraryAllocations fontconfig;
+      cairo_show_text(cr, utf8.c_str());
+    }
+    endDrawing();
+  }
+
+  Gextent textExtent(const Gpoint& at, std::string_view text,
+                     const TextStyle& style) const override {
+    const TextPlacement placed = place(at, textOf(text, style), style);
+    const Gpoint low = toNdc({placed.start.x, placed.start.y + placed.descent});
+    const Gpoint high = toNdc({placed.start.x + placed.advance, placed.start.y - placed.ascent});
+    Gextent extent;
+    extent.concat = Gpoint{at.x + (high.x - low.x), at.y};
+    extent.corners = {low, Gpoint{high.x, low.y}, high, Gpoint{low.x, high.y}};
+    return extent;
+  }
+
+ private:
+  double pageWidth() const { return (viewport_.xmax - viewport_.xmin) * pointsPerMetre; }
+  double pageHeight() const { return (viewport_.ymax - viewport_.ymin) * pointsPerMetre; }
+
+  // NDC to page points, y downwards from the page's top.
+  Gpoint toPage(Gpoint p) const {
+    const UniformMap map = keepProportions(window_, viewport_);
+    return {(map.scale * p.x + map.offsetX - viewport_.xmin) * pointsPerMetre,
+            pageHeight() - (map.scale * p.y + map.offsetY - viewport_.ymin) * pointsPerMetre};
+  }
+  Gpoint toNdc(Gpoint page) const {
+    const UniformMap map = keepProportions(window_, viewport_);
+    return {(page.x / pointsPerMetre + viewport_.xmin - map.offsetX) / map.scale,
+            ((pageHeight() - page.y) / pointsPerMetre + viewport_.ymin - map.offsetY) / map.scale};
+  }
+
+  // The surface takes the page size of the viewport at the first drawing.
+  void ensurePage() {
+    if (surface_ != nullptr) return;
+    const double w = pageWidth(), h = pageHeight();
+    if (format_ == VectorFormat::pdf) {
+      surface_.reset(cairo_pdf_surface_create_for_stream(writeToFile, file_->stream(), w, h));
+      cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Vistrano");
+    } else {
+      surface_.reset(cairo_svg_surface_create_for_stream(writeToFile, file_->stream(), w, h));
+      cairo_svg_surface_set_document_unit(surface_.get(), CAIRO_SVG_UNIT_PT);
+    }
+    context_.reset(cairo_create(surface_.get()));
+  }
+
+  // Clipped to the clip rectangle within the window, in the colour.
+  cairo_t* beginDrawing(const Glimit& clip, int colour) {
+    ensurePage();
+    cairo_t* cr = context_.get();
+    cairo_save(cr);
+    const Glimit box = intersection(clip, window_);
+    const Gpoint low = toPage({box.xmin, box.ymin});
+    const Gpoint high = toPage({box.xmax, box.ymax});
+    cairo_rectangle(cr, low.x, high.y, high.x - low.x, low.y - high.y);
+    cairo_clip(cr);
+    const Rgb rgb = colourOf(colour);
+    cairo_set_source_rgb(cr, rgb.red, rgb.green, rgb.blue);
+    pageUsed_ = true;
+    return cr;
+  }
+  void endDrawing() { cairo_restore(context_.get()); }
+
+  Rgb colourOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(colours_.size())) return colours_[1];
+    return colours_[static_cast<std::size_t>(index)];
+  }
+
+  void pathThrough(std::span<const Gpoint> points) {
+    cairo_t* cr = context_.get();
+    cairo_new_path(cr);
+    const Gpoint first = toPage(points[0]);
+    cairo_move_to(cr, first.x, first.y);
+    for (const Gpoint& p : points.subspan(1)) {
+      const Gpoint at = toPage(p);
+      cairo_line_to(cr, at.x, at.y);
+    }
+  }
+
+  void segment(double x0, double y0, double x1, double y1) {
+    cairo_move_to(context_.get(), x0, y0);
+    cairo_line_to(context_.get(), x1, y1);
+  }
+
+  void stroke(int lineType, double widthFactor) {
+    cairo_t* cr = context_.get();
+    cairo_set_line_width(cr, lineWidthPoints(widthFactor));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const std::vector<double> dashes = dashLengths(lineType);
+    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+    cairo_stroke(cr);
+  }
+
+  // The path so far, filled with the style's lines: clipped to it, lines across its box.
+  void hatch(int styleIndex) {
+    cairo_t* cr = context_.get();
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_clip(cr);
+    const HatchLines lines = hatchLines(styleIndex);
+    // Page y runs downwards: the direction's y turns over.
+    const double dx = lines.dx, dy = -lines.dy;
+    const double nx = -dy, ny = dx;  // across the lines
+    const std::array<Gpoint, 4> box = {Gpoint{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    double lo = 1e300, hi = -1e300;
+    for (const Gpoint& p : box) {
+      lo = std::min(lo, p.x * nx + p.y * ny);
+      hi = std::max(hi, p.x * nx + p.y * ny);
+    }
+    const double reach = std::hypot(x1 - x0, y1 - y0);
+    const double centreX = (x0 + x1) / 2, centreY = (y0 + y1) / 2;
+    // Fixed to the page, as the screen's hatching is fixed to the screen.
+    for (double t = std::ceil(lo / lines.spacing) * lines.spacing; t <= hi; t += lines.spacing) {
+      const double off = t - (centreX * nx + centreY * ny);
+      const double qx = centreX + off * nx, qy = centreY + off * ny;
+      segment(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy);
+    }
+    stroke(1, 1);
+  }
+
+  // Fontconfig, which cairo finds the font through, keeps its configuration to the end.
+  void setFont(cairo_t* cr, const TextStyle& style) const {
+    [[maybe_unused]] const LibraryAllocations fontconfig;
+    cairo_select_font_face(cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    const double size =
+        style.height * keepProportions(window_, viewport_).scale * pointsPerMetre / capHeight;
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, size * style.expansion, size);
+    cairo_set_font_matrix(cr, &matrix);
+  }
+
+  // Where the text starts so that it lies as its alignment asks, by the font's measures.
+  TextPlacement place(const Gpoint& at, const std::string& utf8, const TextStyle& style) const {
+    cairo_t* cr = scratch_.get();
+    setFont(cr, style);
+    cairo_text_extents_t text;
+    cairo_font_extents_t font;
+    {
+      [[maybe_unused]] const LibraryAllocations fontconfig;
+      cairo_text_extents(cr, utf8.c_str(), &text);
+      cairo_font_extents(cr, &font);
+    }
+    cairo_matrix_t matrix;
+    cairo_get_font_matrix(cr, &matrix);
+    const double cap = capHeight * matrix.yy;
+    double shiftX = 0, shiftY = 0;
+    if (style.align.hor == GAH_CENTRE) shiftX = text.x_advance / 2;
+    if (style.align.hor == GAH_RIGHT) shiftX = text.x_advance;
+    if (style.align.ver == GAV_TOP) shiftY = font.ascent;
+    if (style.align.ver == GAV_CAP) shiftY = cap;
+    if (style.align.ver == GAV_HALF) shiftY = cap / 2;
+    if (style.align.ver == GAV_BOTTOM) shiftY = -font.descent;
+    const Gpoint p = toPage(at);
+    return {{p.x - shiftX, p.y + shiftY}, text.x_advance, font.ascent, font.descent};
+  }
+
+  std::unique_ptr<FileReplacement> file_;
+  VectorFormat format_;
+  PageFailureHandler onFailure_;
+  SurfacePtr scratchSurface_;
+  ContextPtr scratch_;  // measures texts before and beside the page
+  SurfacePtr surface_;
+  ContextPtr context_;
+  Glimit window_{0, 1, 0, 1};
+  Glimit viewport_{0, display.deviceX, 0, display.deviceY};
+  std::array<Rgb, 17> colours_;
+  bool pageUsed_ = false;
+};
+
+}  // namespace
+
+std::string_view vectorTypeName(VectorFormat format) {
+  return format == VectorFormat::pdf ? "pdf" : "svg";
+}
+
+Gdspsize vectorDisplaySize() {
+  return display;
+}
+
+std::unique_ptr<Workstation> openVectorWorkstation(std::string_view connection, VectorFormat format,
+                                                   PageFailureHandler onFailure) {
+  auto file = std::make_unique<FileReplacement>(std::filesystem::path(connection));
+  if (file->stream() == nullptr) return nullptr;
+  return std::make_unique<VectorWorkstation>(std::move(file), format, std::move(onFailure));
+}
