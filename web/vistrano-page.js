@@ -102,6 +102,7 @@
   function typeOf(name) {
     if (/\.png$/i.test(name)) return 'image/png';
     if (name === 're.va') return 'application/postscript';
+    if (/\.csv$/i.test(name)) return 'text/csv';
     return 'text/plain';
   }
 
@@ -150,7 +151,7 @@
       listDownload(name);
       if (closed) {
         written.delete(path);
-        if (/\.(p|png)$/i.test(name)) offerDownload(name, data, typeOf(name));
+        if (/\.(p|png|csv)$/i.test(name)) offerDownload(name, data, typeOf(name));
       }
     }
   }

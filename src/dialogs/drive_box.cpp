@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "dialogs/file_list.h"
+#include "dialogs/menu_boxes.h"
+#include "dialogs/menu_texts.h"
 #include "model/file_io.h"
 #include "platform/drives.h"
 #include "program/bundles.h"
@@ -11,6 +13,9 @@
 #include "program/transformations.h"
 
 namespace {
+
+// The menu entry whose box lies just above the drive box.
+constexpr int entryAbove = 5;
 
 constexpr double markerBottom = -0.1925;
 constexpr double markerTop = 0.22;
@@ -106,5 +111,9 @@ void clearDriveBox(Program& program) {
   gsetlineindex(lineBundle::thin);
   gsetlinecolour(program.layout.frameColour);
   gpolyline(std::array<Gpoint, 2>{{{1, -0.22}, {1, 0.275}}});
+  // The box's top edge is the bottom edge of a list that ends just above it.
+  if (shownEntryCount(program.menu.menuTexts, program.shell.currentMenu) == entryAbove) {
+    drawBoxEdge(entryTransformation(entryAbove), BoxEdge::bottom, program.layout.frameColour);
+  }
   gselnormtran(pictureView);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::array<std::array<std::string_view, 7>, 5> builtIn = {{
-    {"Körper   ", "Laden     ", "Speichern ", "Drucken   ", "Beenden   ", "", ""},
+    {"Körper   ", "Laden     ", "Speichern ", "Drucken   ", "Beenden   ", "PDF/SVG   ", ""},
     {"Schnitt  ", "Löschen   ", "Erzeugen  ", "Bewegen   ", "Schar     ", "Form      ",
      "Ausführen "},
     {"Ansicht  ", "Größe     ", "Drehen    ", "Parallel  ", "Zentral   ", "Stereo    ",

@@ -116,7 +116,7 @@ void showPromptLines(Program& program, int first, std::initializer_list<std::str
 void showPromptLineWithin(Program& program, int line, double right, std::string_view text) {
   writePromptTextWithin(program, line, right, text, program.layout.textColour);
   gsettextcolour(program.layout.textColour);
-  gselnormtran(1);
+  gselnormtran(pictureView);
 }
 
 void erasePromptLineWithin(Program& program, int line, double right, std::string_view text) {

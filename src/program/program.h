@@ -20,11 +20,12 @@
 
 // Start-up, main loop, keys (shell).
 struct ShellState {
-  bool quitRequested = false;    // ends the main loop; set by /A and by Beenden
-  int currentMenu = 1;           // the menu shown, 1 (Körper) to 5 (Info)
-  int currentEntry = 1;          // the entry of that menu last chosen or under the cursor, 1 to 6
-  int startDrive = 3;            // the drive the program started on: 1 = A:, 2 = B:, 3 = C:
-  bool pageWriteFailed = false;  // the last PDF or SVG page could not be written
+  bool quitRequested = false;     // ends the main loop; set by /A and by Beenden
+  int currentMenu = 1;            // the menu shown, 1 (Körper) to 5 (Info)
+  int currentEntry = 1;           // the entry of that menu last chosen or under the cursor, 1 to 6
+  int startDrive = 3;             // the drive the program started on: 1 = A:, 2 = B:, 3 = C:
+  bool pageWriteFailed = false;   // the last PDF or SVG page could not be written
+  std::string workName = "bild";  // the name of the file last loaded, without its extension
 };
 
 // The PostScript file of /P: every drawSolid also goes there while writing is on.

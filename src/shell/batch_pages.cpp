@@ -1,7 +1,6 @@
 #include "shell/batch_pages.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -60,15 +59,6 @@ class HeadlessRun {
   FilePtr errorFile_;
   bool opened_ = false;
 };
-
-// The paper of the user's locale, as LC_ALL, LC_PAPER and LANG name it in this order.
-Paper localePaper() {
-  for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != 0) return paperOfLocale(value);
-  }
-  return Paper::a4;
-}
 
 PageResult writeSheet(Program& program, const BatchRequest& request, std::string& error) {
   const Solid& solid = program.slots.workSolid;

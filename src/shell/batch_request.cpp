@@ -16,10 +16,6 @@ constexpr std::string_view sheetUse =
 // The picture's width is at most the display surface of a page (a metre).
 constexpr double widestPictureCm = 100;
 
-// The countries whose paper is Letter.
-constexpr std::array<std::string_view, 14> letterCountries = {
-    "US", "CA", "MX", "CL", "CO", "CR", "DO", "GT", "NI", "PA", "PH", "PR", "SV", "VE"};
-
 std::optional<double> positiveNumber(std::string_view text) {
   const std::optional<DecimalRead> read = readDecimal(text);
   if (!read || read->length != text.size() || !(read->value > 0)) return std::nullopt;
@@ -56,14 +52,6 @@ std::string readOption(std::string_view option, std::string_view value, BatchReq
 }
 
 }  // namespace
-
-Paper paperOfLocale(std::string_view locale) {
-  const std::size_t underscore = locale.find('_');
-  if (underscore == std::string_view::npos) return Paper::a4;
-  const std::string_view country = locale.substr(underscore + 1, 2);
-  return std::ranges::find(letterCountries, country) != letterCountries.end() ? Paper::letter
-                                                                              : Paper::a4;
-}
 
 BatchParse parseBatchRequest(std::span<const std::string_view> args, Paper defaultPaper) {
   BatchRequest request;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/ansicht/locale_paper.h"
 #include "geometry/net_sheet.h"
 
 enum class BatchPage { picture, sheet };
@@ -26,9 +27,6 @@ struct BatchParse {
   std::optional<BatchRequest> request;
   std::string error;  // the line for standard error when there is none
 };
-
-// The paper of a locale's name ("en_US.UTF-8"): Letter in the countries that use it.
-Paper paperOfLocale(std::string_view locale);
 
 // The words after the program's name; defaultPaper where --paper is not given.
 BatchParse parseBatchRequest(std::span<const std::string_view> args, Paper defaultPaper);

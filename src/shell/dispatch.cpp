@@ -11,6 +11,7 @@
 #include "commands/extras/undo_split.h"
 #include "commands/info/info.h"
 #include "commands/koerper/load_command.h"
+#include "commands/koerper/picture_command.h"
 #include "commands/koerper/quit_command.h"
 #include "commands/koerper/save_command.h"
 #include "commands/schnitt/cut_commands.h"
@@ -50,7 +51,7 @@ void switchSolidMode(Program& program) {
 
 // Menu by menu, entries 1 to 6; an empty entry does nothing.
 constexpr std::array<std::array<Command, 6>, 5> commands = {{
-    {loadCommand, saveCommand, printScreen, quitCommand, nullptr, nullptr},
+    {loadCommand, saveCommand, printScreen, quitCommand, pictureCommand, nullptr},
     {deleteCut, createCut, moveCut, showFamily, showForm, executeCut},
     {resizeView, turnView, setParallel, centralWithEye, stereoWithEye, showNet},
     {undoSplit, toggleHatching, togglePointsOnEdges, toggleCutOrientation, switchSolidMode,

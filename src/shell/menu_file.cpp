@@ -56,6 +56,19 @@ MenuText blankText() {
   return text;
 }
 
+// Entries the built-in menus gained after menu files were first written. A file that ends
+// its list just before one keeps the built-in text there, so that its command is reached.
+constexpr EntryPlace addedEntries[] = {{1, 5}};
+
+MenuText closingText(int menu, int entry) {
+  for (const EntryPlace added : addedEntries) {
+    if (added.menu == menu && added.entry == entry) {
+      return menuText(builtInMenuTexts(), menu, entry);
+    }
+  }
+  return blankText();
+}
+
 // One menu: its title and six entries. False when the file ended first.
 bool readMenu(WordReader& words, MenuState& menu, int index) {
   std::optional<std::string_view> word = words.next();
@@ -72,7 +85,7 @@ bool readMenu(WordReader& words, MenuState& menu, int index) {
     word = words.next();
     if (!word) return false;
     closed = word->starts_with('.');
-    text = closed ? blankText() : entryFrom(*word, menu);
+    text = closed ? closingText(index, entry) : entryFrom(*word, menu);
   }
   return true;
 }

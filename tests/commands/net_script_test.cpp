@@ -247,12 +247,13 @@ TEST(NetScript, LettersOfTheTrace) {
   }
 }
 
-// D prints the screen as shown, letters and all, and writes the prompt again; turning
+// D, S prints the screen as shown, letters and all, the prompt written again before the
+// hardcopy (the question took its place) and after it; turning
 // afterwards goes on from the net as it is.
 TEST(NetScript, PrintingTheNet) {
   const NetSession session =
       runNet(loaded(false) + massive + names + net + "key End\n" + afterKey + snapshot("shown") +
-                 "key D\n" + afterKey + snapshot("printed") + "key End\n" + afterKey +
+                 "key D\nkey S\n" + afterKey + snapshot("printed") + "key End\n" + afterKey +
                  snapshot("turned") + "key Return\n",
              false);
   EXPECT_EQ(session.count("print druck-001.png"), 1);
@@ -260,7 +261,7 @@ TEST(NetScript, PrintingTheNet) {
   EXPECT_EQ(session.shots.at("druck-001"), session.shots.at("shown"));
   EXPECT_EQ(session.shots.at("printed"), session.shots.at("shown"));
   EXPECT_NE(session.shots.at("turned"), session.shots.at("shown"));
-  EXPECT_EQ(session.count("\"D: Drucken\""), 2);
+  EXPECT_EQ(session.count("\"D: Drucken\""), 3);
 }
 
 // With Zentral or Stereo on, the net is built flat (the same letters as in parallel

@@ -51,6 +51,37 @@ TEST(MenuFile, WordsBecomeBlankPaddedTextsWithMarks) {
   EXPECT_EQ(f.text(5, 1), "F         ");  // words after the fifth menu are ignored
 }
 
+// A menu.txt written before Körper had its fifth entry ends that list after Beenden: the
+// new entry keeps its built-in text there, and only there.
+TEST(MenuFile, TheNewKoerperEntryStaysWhenTheListEndsBeforeIt) {
+  struct Row {
+    const char* name;
+    const char* koerper;
+    const char* fourth;
+    const char* fifth;
+  };
+  const Row rows[] = {
+      {"ended after four entries", "Körper Laden Speichern Drucken Beenden .", "Beenden   ",
+       "PDF/SVG   "},
+      {"a fifth entry of its own", "Körper Laden Speichern Drucken Beenden Seite .", "Beenden   ",
+       "Seite     "},
+      {"ended after three entries", "Körper Laden Speichern Drucken .", "          ", "          "},
+  };
+  const std::string others =
+      " Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen"
+      " Ansicht Größe Drehen Parallel1 Zentral0 Stereo0 Körpernetz"
+      " Extras Undo Schraffur0 Kanten1 Senkrecht0 Massiv0 Namen0 Info Info Kopieren .";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fixture f;
+    ASSERT_TRUE(f.read(std::string(row.koerper) + others));
+    EXPECT_EQ(f.text(1, 4), row.fourth);
+    EXPECT_EQ(f.text(1, 5), row.fifth);
+    EXPECT_EQ(f.text(1, 6), "          ");
+    EXPECT_EQ(f.text(2, 5), "Form      ");
+  }
+}
+
 TEST(MenuFile, LongWordsAreCutNotOverrun) {
   Fixture f;
   const std::string longWord(5000, 'w');

@@ -43,9 +43,11 @@ ProgramRun runWith(const std::string& script, const std::string& menuFile = "") 
   return run;
 }
 
+// Up from Laden lands on PDF/SVG, the last shown entry; Down from there on Laden.
 TEST(MenuByKeyboard, CursorKeysWrapAroundTheShownEntries) {
-  const ProgramRun run =
-      runWith("mouse off\nkey Space\nkey Up\nkey Return\nkey n\nkey Down\nkey Return\n");
+  const ProgramRun run = runWith(
+      "mouse off\nkey Space\nkey Up\nkey Up\nkey Return\nkey n\nkey Down\nkey Down\n"
+      "key Return\n");
   EXPECT_EQ(run.exitCode, 0);
   expectInOrder(run, {chosen(4, "Beenden   "), quitQuestion, chosen(1, "Laden     ")});
 }

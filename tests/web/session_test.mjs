@@ -116,6 +116,33 @@ test('a session with the keyboard shows what the native program shows', async ()
   await session.page.browserContext().close();
 });
 
+// The table of Schar's graph arrives as a download, named like the lesson loaded.
+test('the table of the area graph is offered as a download', async () => {
+  const script = `
+mouse off
+key Space
+key l
+key Return
+key j
+key Right
+key s
+key v
+wait 200
+key f
+key t
+key Esc
+key Esc
+`;
+  const native = runNative(script);
+  const session = await openPage(chromium.browser, '?mouse=off');
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  const table = await downloaded(session, 'dreieck.csv');
+  assert.ok(table, 'dreieck.csv is offered as a download');
+  assert.equal(fs.readFileSync(table, 'utf8'), fs.readFileSync(path.join(native.drive, 'dreieck.csv'), 'utf8'));
+  assert.deepEqual(session.errors, []);
+  await session.page.browserContext().close();
+});
+
 test('a file the user opens joins the list; one that is no solid fails as on the desktop', async () => {
   const script = `
 mouse off

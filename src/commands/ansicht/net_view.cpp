@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commands/ansicht/net_unfolding.h"
+#include "commands/ansicht/sheet_command.h"
 #include "commands/ansicht/view_commands.h"
 #include "commands/common/command_keys.h"
 #include "commands/common/face_on.h"
@@ -55,8 +56,50 @@ void letterNet(Program& program, const NetCorners& corners, bool draw) {
   labelNet(program, program.slots.netSolid, corners, firstCutLabel, draw);
 }
 
+enum class NetPrint { none, screen, sheet };
+
+// D: the screen as a hardcopy, or the net as a Bastelbogen.
+NetPrint askNetPrint(Program& program) {
+  clearPromptArea(program);
+  clearPromptButtons(program, 0, promptButtonCount - 1);
+  showPromptLine(program, 1, "Drucken:");
+  if (!program.prompt.mousePresent) {
+    showPromptLine(program, 3, "S: Schirmbild");
+    showPromptLine(program, 4, "B: Bastelbogen");
+    showPromptLine(program, 6, "Esc: Undo");
+  } else {
+    showPromptLine(program, 3, "Schirmbild");
+    setPromptButtons(program, {.first = 0, .last = 0, .line = 3}, " Schirmbild", 'S');
+    showPromptLine(program, 4, "Bastelbogen");
+    setPromptButtons(program, {.first = 1, .last = 1, .line = 4}, " Bastelbogen", 'B');
+    showPromptLine(program, 6, "Undo");
+    setPromptButtons(program, {.first = 2, .last = 2, .line = 6}, " Undo", key::esc);
+  }
+  NetPrint choice = NetPrint::none;
+  for (;;) {
+    const int key = readCommandKey(program);
+    if (key == 'S' || key == 's') choice = NetPrint::screen;
+    if (key == 'B' || key == 'b') choice = NetPrint::sheet;
+    if (choice != NetPrint::none || key == key::esc) break;
+  }
+  clearPromptButtons(program, 0, promptButtonCount - 1);
+  clearPromptArea(program);
+  return choice;
+}
+
+void print(Program& program, const NetCorners& corners, bool letters) {
+  const NetPrint choice = askNetPrint(program);
+  if (choice == NetPrint::sheet) sheetCommand(program, corners, letters);
+  showNetPrompt(program);
+  // The hardcopy shows the net's prompt, as before the question.
+  if (choice == NetPrint::screen) {
+    printScreen(program);
+    showNetPrompt(program);
+  }
+}
+
 // What one key does to the net.
-void actOn(Program& program, int key) {
+void actOn(Program& program, int key, const NetCorners& corners, bool letters) {
   Solid& net = program.slots.netSolid;
   const double s = std::sin(program.turn.turnStep), c = std::cos(program.turn.turnStep);
   if (key == key::up) zoomNet(program, largerStep);
@@ -64,10 +107,7 @@ void actOn(Program& program, int key) {
   if (key == key::end) turnInScreenPlane(program, net, -s, c, pictureView, false);
   if (key == key::pageDown) turnInScreenPlane(program, net, s, c, pictureView, false);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
-  if (key == 'D' || key == 'd') {
-    printScreen(program);
-    showNetPrompt(program);
-  }
+  if (key == 'D' || key == 'd') print(program, corners, letters);
 }
 
 }  // namespace
@@ -104,7 +144,7 @@ void netView(Program& program, const NetCorners& corners) {
     // Letters are wiped only where the net moves under them: a hardcopy shows them.
     const bool relabel = letters && changesTheNet(key);
     if (relabel) letterNet(program, corners, false);
-    actOn(program, key);
+    actOn(program, key, corners, letters);
     pauseKeepingKeys(program.platform, shortPauseMs);
     if (relabel) letterNet(program, corners, true);
     if (key == key::esc) break;

@@ -20,6 +20,6 @@ bool zoomNet(Program& program, double factor);
 
 // Fits the net slot into the picture area (as unfoldNet into its view) and shows it there,
 // with labels when Namen is on, and reads keys until Return or Esc: Up and Down zoom by
-// 5 %, End and PgDn turn by the turning step, S switches small steps, D prints the screen
-// as it is shown, letters included.
+// 5 %, End and PgDn turn by the turning step, S switches small steps, D asks what to print:
+// the screen as it is shown, letters included, or the net as a Bastelbogen.
 void netView(Program& program, const NetCorners& corners);

@@ -89,6 +89,7 @@ bool loadFile(Program& program, const std::filesystem::path& file) {
   releaseWork(program);
   program.slots.workSolid = std::move(solid);
   program.slots.section = std::move(section);
+  program.shell.workName = file.stem().string();
   drawLoadedSolid(program);
   return true;
 }
