@@ -76,7 +76,7 @@ TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
       {"Ausführen left by Esc", laden + toSchnitt + "key a\nkey Esc\n" + fromSchnitt},
       {"Extras switches and Undo", laden + toSchnitt + "key a\nkey Return\nkey n\n" + fromSchnitt +
                                        toExtras + "key s\nkey n\nkey u\nkey j\n" + fromExtras},
-      {"PDF/SVG", laden + "key p\nkey Up\nkey Esc\nkey p\nkey 9\nkey Return\n"},
+      {"PDF/SVG", laden + "key p\nkey Up\nkey Esc\nkey p\nkey 9\nkey Return\nkey x\n"},
       {"Info", laden + "key Left\nkey i\nkey x\nkey k\nkey x\nkey Right\n"},
       {"Beenden answered Nein", laden + "key b\nkey n\n"},
   };
