@@ -273,8 +273,8 @@ std::optional<int> scrollTarget(const Program& program, const ScrollBar& bar, co
   const int first = program.fileDialog.firstVisible;
   const int last = lastFirstVisible(program);
   const double thumb = thumbTop(program, bar);
-  if (pointInButton(p, bar.top) != 0) return std::max(1, first - 1);
-  if (pointInButton(p, bar.bottom) != 0) return std::min(last, first + 1);
+  if (pointInButton(p, bar.top)) return std::max(1, first - 1);
+  if (pointInButton(p, bar.bottom)) return std::min(last, first + 1);
   if (holds(thumb - thumbHeight, thumb, p)) return first;
   if (holds(thumb, bar.trackTop(), p)) return std::max(1, first - visibleLines);
   if (holds(bar.trackBottom(), thumb - thumbHeight, p)) return std::min(last, first + visibleLines);
