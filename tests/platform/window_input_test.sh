@@ -100,7 +100,12 @@ settled
 
 # 4. Keys with the mouse present: back to Körper, B for Beenden, J; the enlarged cube is
 # unsaved, so the program asks; Esc stays.
-xdotool key Left Left b j
+# One key at a time: the menu drops keys typed before it waits, so keys sent at once
+# could be lost on a slow machine.
+for k in Left Left b j; do
+  xdotool key "$k"
+  sleep 0.7
+done
 wait_for_trace '"speichern?"' "Beenden did not ask about the unsaved work"
 xdotool key Escape
 sleep 0.5
