@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/fault_scan.h"
 #include "model/file_io.h"
 #include "model/lists.h"
 #include "model/preparation.h"
@@ -10,24 +11,7 @@
 namespace {
 
 // The scan of a .fig text, noting where and why it stopped.
-struct FigScan {
-  TextScan scan;
-  ReadFault* fault;
-
-  bool fail(std::string what) const { return noteFault(fault, nextLine(scan), std::move(what)); }
-
-  // A number where one is expected; at the end of the text, missing names what is missing.
-  bool real(double& value, const std::string& missing) {
-    if (atEnd(scan)) return fail(missing);
-    if (!scanReal(scan, value)) return fail("Zahl erwartet");
-    if (decimalCommaFollows(scan)) return fail("Komma statt Punkt?");
-    return true;
-  }
-  bool integer(int& value, const std::string& missing) {
-    if (atEnd(scan)) return fail(missing);
-    if (!scanInt(scan, value)) return fail("Zahl erwartet");
-    return true;
-  }
+struct FigScan : FaultScan {
   bool count(int& value, int least, const std::string& what) {
     if (atEnd(scan)) return fail("Anzahl der " + what + " fehlt");
     const int line = nextLine(scan);
@@ -103,7 +87,7 @@ bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
                  const ProgressReporter& reporter, ReadFault* fault) {
   releaseSolid(workSolid);
   reportProgress(reporter, true, "Augenblick");
-  FigScan fig{TextScan{text}, fault};
+  FigScan fig{{TextScan{text}, fault}};
   if (!isFilledText(text, fault) || !scanCorners(fig, workSolid) || !scanEdges(fig, workSolid)) {
     releaseSolid(workSolid);
     return false;

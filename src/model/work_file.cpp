@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/replace_file.h"
+#include "model/fault_scan.h"
 #include "model/file_io.h"
 #include "model/lists.h"
 #include "model/text_scan.h"
@@ -12,24 +13,7 @@
 namespace {
 
 // The scan of a .p text, noting where and why it stopped.
-struct WorkScan {
-  TextScan scan;
-  ReadFault* fault;
-
-  bool fail(std::string what) const { return noteFault(fault, nextLine(scan), std::move(what)); }
-
-  // A number where one is expected; at the end of the text, missing names what is missing.
-  bool real(double& value, const std::string& missing) {
-    if (atEnd(scan)) return fail(missing);
-    if (!scanReal(scan, value)) return fail("Zahl erwartet");
-    if (decimalCommaFollows(scan)) return fail("Komma statt Punkt?");
-    return true;
-  }
-  bool integer(int& value, const std::string& missing) {
-    if (atEnd(scan)) return fail(missing);
-    if (!scanInt(scan, value)) return fail("Zahl erwartet");
-    return true;
-  }
+struct WorkScan : FaultScan {
   // A 1-based position of a record of the kind (its name in "keine Ecke 9").
   bool position(int count, int& index1, const char* kind, const std::string& missing) {
     const int line = nextLine(scan);
@@ -133,7 +117,7 @@ void appendPlane(std::string& text, const Face& face) {
 bool readWorkText(std::string_view text, Solid& workSolid, Solid& section, ReadFault* fault) {
   releaseSolid(workSolid);
   releaseSolid(section);
-  WorkScan work{TextScan{text}, fault};
+  WorkScan work{{TextScan{text}, fault}};
   if (!isFilledText(text, fault) || !scanSolid(work, workSolid)) {
     releaseSolid(workSolid);
     return false;
