@@ -5,25 +5,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "gks/line_patterns.h"
+
 namespace {
 
 // Lines are cut to this far outside the screen before they are stepped through, so that
 // far-away points cost nothing and lines on the screen keep their exact pixels.
 constexpr double farMargin = 1024;
-
-// On/off runs of the line types, one character per step along the line.
-std::string_view dashPattern(int type) {
-  switch (type) {
-    case 2:
-      return "111111000000";
-    case 3:
-      return "100";
-    case 4:
-      return "1111110001000";
-    default:
-      return "1";
-  }
-}
 
 bool finite(RasterPoint p) {
   return std::isfinite(p.x) && std::isfinite(p.y);

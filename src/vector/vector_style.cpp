@@ -4,24 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "gks/line_patterns.h"
+
 namespace {
 
 // A screen pixel's line on paper.
 constexpr double thinPoints = 0.4;
-
-// The screen's on/off runs, one character per step (raster_draw).
-std::string_view patternOf(int lineType) {
-  switch (lineType) {
-    case 2:
-      return "111111000000";
-    case 3:
-      return "100";
-    case 4:
-      return "1111110001000";
-    default:
-      return "1";
-  }
-}
 
 }  // namespace
 
@@ -30,7 +18,7 @@ double lineWidthPoints(double widthFactor) {
 }
 
 std::vector<double> dashLengths(int lineType) {
-  const std::string_view pattern = patternOf(lineType);
+  const std::string_view pattern = dashPattern(lineType);
   std::vector<double> runs;
   if (pattern.find('0') == std::string_view::npos) return runs;
   char last = pattern.front();
