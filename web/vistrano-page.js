@@ -189,23 +189,49 @@
     };
   }
 
-  // ---- Files the user opens or drops on the page join drive C:.
+  // ---- Files the user opens or drops on the page join drive C:. The bar names every
+  // file that joined, and says of every other why it did not.
+  const largestFile = 4 * 1024 * 1024;  // the largest file the program reads as a solid
+
+  function refusal(file) {
+    if (!/\.(fig|p)$/i.test(file.name) || file.name.includes('/')) {
+      return file.name + ' ist keine .fig- oder .p-Datei.';
+    }
+    if (file.size > largestFile) return file.name + ' ist zu groß für einen Körper (mehr als 4 MB).';
+    return '';
+  }
+
+  async function addUserFile(file) {
+    const data = new Uint8Array(await file.arrayBuffer());
+    quiet = true;
+    try {
+      FS.writeFile(startDirectory + '/' + file.name, data);
+    } finally {
+      quiet = false;
+    }
+    storage.put(file.name, data);
+  }
+
   async function addUserFiles(files) {
+    const added = [];
+    const refused = [];
     for (const file of files) {
-      if (!/\.(fig|p)$/i.test(file.name) || file.name.includes('/')) {
-        say(file.name + ' ist keine .fig- oder .p-Datei.');
+      const why = refusal(file);
+      if (why) {
+        refused.push(why);
         continue;
       }
-      const data = new Uint8Array(await file.arrayBuffer());
-      quiet = true;
       try {
-        FS.writeFile(startDirectory + '/' + file.name, data);
-      } finally {
-        quiet = false;
+        await addUserFile(file);
+        added.push(file.name);
+      } catch (error) {
+        refused.push(file.name + ' konnte nicht gelesen werden (' + error.message + ').');
       }
-      storage.put(file.name, data);
-      say(file.name + ' steht in der Liste von Laden.');
     }
+    const sentences = [];
+    if (added.length === 1) sentences.push(added[0] + ' steht in der Liste von Laden.');
+    if (added.length > 1) sentences.push(added.join(', ') + ' stehen in der Liste von Laden.');
+    say(sentences.concat(refused).join(' '));
     canvas.focus();
   }
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "dialogs/notice.h"
 #include "platform/platform.h"
 #include "program/program.h"
+#include "view/writing_mark.h"
 
 namespace {
 
@@ -89,7 +91,18 @@ int readKeyTimed(Program& program, std::uint32_t ms, PressEnds pressEnds) {
 void togglePostScript(Program& program) {
   if (!program.postscript.open) return;
   program.postscript.active = !program.postscript.active;
-  if (program.postscript.active) ringBell(program.platform);
+  const bool on = program.postscript.active;
+  int tnr = pictureView;
+  ginqcurntrannum(&tnr);
+  showWritingMark(program, on);
+  // Where the menu waits, the prompt says so until the next key or click; inside a
+  // command its lines are the command's.
+  if (program.prompt.menuWaiting) {
+    postNotice(program, on ? "PostScript an" : "PostScript aus", "");
+    showNotice(program, 1);
+  }
+  gselnormtran(tnr);
+  if (on) ringBell(program.platform);
   readKeyTimed(program);
   ringBell(program.platform);
 }

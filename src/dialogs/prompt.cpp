@@ -10,6 +10,7 @@
 #include "program/program.h"
 #include "program/transformations.h"
 #include "program/workstations.h"
+#include "view/writing_mark.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ void clearPicture(Program& program) {
   gselnormtran(pictureView);
   eraseRectangle({{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}});
   program.letters = {};
+  if (writingPostScript(program)) showWritingMark(program, true);
 }
 
 std::array<Gpoint, 4> promptButtonCorners(int line, double column, std::string_view text) {

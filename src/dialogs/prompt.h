@@ -44,7 +44,8 @@ enum class TopEdge { kept, erased };
 // Fills the prompt area with colour 0 and redraws its right edge (and, in the Ansicht
 // menu, its top edge). Leaves transformation 20.
 void clearPromptArea(Program& program, TopEdge top = TopEdge::kept);
-// Empties the picture area, its letters forgotten; its frame stays. Leaves transformation 1.
+// Empties the picture area, its letters forgotten; its frame stays, and the PostScript
+// mark while writing is on. Leaves transformation 1.
 void clearPicture(Program& program);
 
 // The rectangle of text on the line, its left side moved to column (a fraction of a

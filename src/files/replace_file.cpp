@@ -41,13 +41,21 @@ int createBeside(const std::filesystem::path& target, std::filesystem::path& cre
 
 FileReplacement::FileReplacement(std::filesystem::path target) : target_(std::move(target)) {
   const int fd = createBeside(target_, temporary_);
-  if (fd < 0) return;
+  if (fd < 0) {
+    error_ = errno;
+    return;
+  }
   std::FILE* file = ::fdopen(fd, "wb");
   if (file == nullptr) {
+    error_ = errno;
     ::close(fd);
     return;
   }
   file_.reset(file);
+}
+
+void FileReplacement::writeFailed(int error) {
+  if (error_ == 0) error_ = error != 0 ? error : EIO;
 }
 
 FileReplacement::~FileReplacement() {
@@ -60,19 +68,30 @@ FileReplacement::~FileReplacement() {
 
 bool FileReplacement::commit() {
   if (!file_) return false;
-  const bool written = std::fflush(file_.get()) == 0 && std::ferror(file_.get()) == 0 &&
-                       ::fsync(::fileno(file_.get())) == 0;
-  if (std::fclose(file_.release()) != 0 || !written) return false;
+  const bool flushed = std::fflush(file_.get()) == 0;
+  if (!flushed) writeFailed(errno);
+  // A write that failed unnoted leaves its mark in the stream's error flag.
+  if (std::ferror(file_.get()) != 0) writeFailed(EIO);
+  if (error_ == 0 && ::fsync(::fileno(file_.get())) != 0) writeFailed(errno);
+  if (std::fclose(file_.release()) != 0) writeFailed(errno);
+  if (error_ != 0) return false;
   std::error_code error;
   std::filesystem::rename(temporary_, target_, error);
-  if (error) return false;
+  if (error) {
+    writeFailed(error.value());
+    return false;
+  }
   temporary_.clear();
   return true;
 }
 
-bool replaceFileWith(const std::filesystem::path& target, std::string_view text) {
+bool replaceFileWith(const std::filesystem::path& target, std::string_view text, int* error) {
   FileReplacement replacement(target);
-  if (replacement.stream() == nullptr) return false;
-  std::fwrite(text.data(), 1, text.size(), replacement.stream());
-  return replacement.commit();
+  if (replacement.stream() != nullptr &&
+      std::fwrite(text.data(), 1, text.size(), replacement.stream()) != text.size()) {
+    replacement.writeFailed(errno);
+  }
+  const bool written = replacement.commit();
+  if (error != nullptr) *error = replacement.error();
+  return written;
 }

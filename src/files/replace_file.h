@@ -24,6 +24,12 @@ class FileReplacement {
   // is then untouched.
   bool commit();
 
+  // Notes that a write to stream() failed, with the errno it left.
+  void writeFailed(int error);
+  // The errno of the first failure (creating, a noted write, flushing, closing, renaming),
+  // 0 while there was none.
+  int error() const { return error_; }
+
  private:
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -31,8 +37,11 @@ class FileReplacement {
   std::filesystem::path target_;
   std::filesystem::path temporary_;  // empty once renamed, or when none was created
   std::unique_ptr<std::FILE, Closer> file_;
+  int error_ = 0;
 };
 
 // The text as the whole content of the file, through a FileReplacement; false when it
-// could not be written, and the file is then as it was.
-bool replaceFileWith(const std::filesystem::path& target, std::string_view text);
+// could not be written, and the file is then as it was (error, when given, then holds the
+// errno of the failure).
+bool replaceFileWith(const std::filesystem::path& target, std::string_view text,
+                     int* error = nullptr);

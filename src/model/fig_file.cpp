@@ -9,13 +9,43 @@
 
 namespace {
 
-bool scanCorners(TextScan& scan, Solid& solid) {
+// The scan of a .fig text, noting where and why it stopped.
+struct FigScan {
+  TextScan scan;
+  ReadFault* fault;
+
+  bool fail(std::string what) const { return noteFault(fault, nextLine(scan), std::move(what)); }
+
+  // A number where one is expected; at the end of the text, missing names what is missing.
+  bool real(double& value, const std::string& missing) {
+    if (atEnd(scan)) return fail(missing);
+    if (!scanReal(scan, value)) return fail("Zahl erwartet");
+    if (decimalCommaFollows(scan)) return fail("Komma statt Punkt?");
+    return true;
+  }
+  bool integer(int& value, const std::string& missing) {
+    if (atEnd(scan)) return fail(missing);
+    if (!scanInt(scan, value)) return fail("Zahl erwartet");
+    return true;
+  }
+  bool count(int& value, int least, const std::string& what) {
+    if (atEnd(scan)) return fail("Anzahl der " + what + " fehlt");
+    const int line = nextLine(scan);
+    if (!scanInt(scan, value)) return fail("Anzahl der " + what + " erwartet");
+    if (value < least) return noteFault(fault, line, "Anzahl zu klein");
+    return true;
+  }
+};
+
+bool scanCorners(FigScan& fig, Solid& solid) {
   int count = 0;
-  if (!scanInt(scan, count) || count < 1) return false;
+  if (!fig.count(count, 1, "Ecken")) return false;
   for (int i = 0; i < count; ++i) {
+    const std::string missing = "Ecke " + std::to_string(i + 1) + " fehlt";
     Vertex corner;
-    if (!scanChar(scan) || !scanReal(scan, corner.x) || !scanReal(scan, corner.y) ||
-        !scanReal(scan, corner.z)) {
+    if (!scanChar(fig.scan)) return fig.fail(missing);
+    if (!fig.real(corner.x, missing) || !fig.real(corner.y, missing) ||
+        !fig.real(corner.z, missing)) {
       return false;
     }
     solid.vertices.push_back(corner);
@@ -23,16 +53,44 @@ bool scanCorners(TextScan& scan, Solid& solid) {
   return true;
 }
 
-// Each edge joins two different corners given by their 1-based positions.
-bool scanEdges(TextScan& scan, Solid& solid) {
-  const int cornerCount = countList(solid.vertices);
+// Where the count of the edges should be, no number but a line like a corner's: more
+// corners than the file said.
+bool cornerFollows(const TextScan& scan) {
+  TextScan ahead = scan;
   int count = 0;
-  if (!scanInt(scan, count) || count < 0) return false;
+  if (scanInt(ahead, count)) return false;
+  double value = 0;
+  return scanChar(ahead) && scanReal(ahead, value) && scanReal(ahead, value) &&
+         scanReal(ahead, value);
+}
+
+// One corner of an edge: its 1-based position.
+bool scanEnd(FigScan& fig, int cornerCount, int& end, const std::string& missing) {
+  const int line = nextLine(fig.scan);
+  if (!fig.integer(end, missing)) return false;
+  if (end < 1 || end > cornerCount) {
+    return noteFault(fig.fault, line, "keine Ecke " + std::to_string(end));
+  }
+  return true;
+}
+
+// Each edge joins two different corners given by their 1-based positions.
+bool scanEdges(FigScan& fig, Solid& solid) {
+  const int cornerCount = countList(solid.vertices);
+  if (cornerFollows(fig.scan)) {
+    return fig.fail("mehr als " + std::to_string(cornerCount) + " Ecken");
+  }
+  int count = 0;
+  if (!fig.count(count, 0, "Kanten")) return false;
   for (int i = 0; i < count; ++i) {
+    const std::string missing = "Kante " + std::to_string(i + 1) + " fehlt";
     int first = 0, second = 0;
-    if (!scanInt(scan, first) || !scanInt(scan, second) || first < 1 || first > cornerCount ||
-        second < 1 || second > cornerCount || first == second) {
-      return false;
+    if (!scanEnd(fig, cornerCount, first, missing)) return false;
+    const int line = nextLine(fig.scan);
+    if (!scanEnd(fig, cornerCount, second, missing)) return false;
+    if (first == second) {
+      return noteFault(fig.fault, line,
+                       "Kante von " + std::to_string(first) + " nach " + std::to_string(second));
     }
     solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
@@ -42,16 +100,16 @@ bool scanEdges(TextScan& scan, Solid& solid) {
 }  // namespace
 
 bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
-                 const ProgressReporter& reporter) {
+                 const ProgressReporter& reporter, ReadFault* fault) {
   releaseSolid(workSolid);
   reportProgress(reporter, true, "Augenblick");
-  TextScan scan{text};
-  if (!scanCorners(scan, workSolid) || !scanEdges(scan, workSolid)) {
+  FigScan fig{TextScan{text}, fault};
+  if (!isFilledText(text, fault) || !scanCorners(fig, workSolid) || !scanEdges(fig, workSolid)) {
     releaseSolid(workSolid);
     return false;
   }
   reportProgress(reporter, false, "Augenblick");
-  if (!prepareFigSolid(workSolid, snapTolerance, reporter)) {
+  if (!prepareFigSolid(workSolid, snapTolerance, reporter, fault)) {
     releaseSolid(workSolid);
     return false;
   }
@@ -59,12 +117,12 @@ bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
 }
 
 bool readFigFile(const std::filesystem::path& fileName, Solid& workSolid, double snapTolerance,
-                 const ProgressReporter& reporter) {
+                 const ProgressReporter& reporter, ReadFault* fault) {
   std::string text;
-  if (!readTextFile(fileName, text)) {
+  if (!readTextFile(fileName, text, fault)) {
     releaseSolid(workSolid);
     reportProgress(reporter, true, "Augenblick");
     return false;
   }
-  return readFigText(text, workSolid, snapTolerance, reporter);
+  return readFigText(text, workSolid, snapTolerance, reporter, fault);
 }

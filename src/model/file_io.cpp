@@ -1,8 +1,12 @@
 #include "model/file_io.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+
+#include "files/failure_text.h"
+#include "model/text_scan.h"
 
 namespace {
 
@@ -13,17 +17,24 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-bool readTextFile(const std::filesystem::path& fileName, std::string& text) {
+bool readTextFile(const std::filesystem::path& fileName, std::string& text, ReadFault* fault) {
   FilePtr file{std::fopen(fileName.c_str(), "rb")};
-  if (!file) return false;
+  if (!file) return noteFault(fault, 0, readFailureText(errno));
   text.clear();
   char buffer[4096];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    if (text.size() + got > maxFigureFileBytes) return false;
+    if (text.size() + got > maxFigureFileBytes) return noteFault(fault, 0, "Datei zu groß");
     text.append(buffer, got);
   }
-  return std::ferror(file.get()) == 0;
+  if (std::ferror(file.get()) != 0) return noteFault(fault, 0, readFailureText(errno));
+  return true;
+}
+
+bool isFilledText(std::string_view text, ReadFault* fault) {
+  if (looksBinary(text)) return noteFault(fault, 0, "keine Textdatei");
+  if (atEnd(TextScan{text})) return noteFault(fault, 0, "leere Datei");
+  return true;
 }
 
 bool driveNotReady(const std::filesystem::path& directory) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/progress.h"
+#include "model/read_fault.h"
 #include "model/solid.h"
 
 // The largest extent of a prepared solid's bounding box.
@@ -10,9 +11,11 @@ inline constexpr double targetSize = 2.5;
 
 // Runs the whole preparation on a solid holding the corners and edges just read; reports
 // "Maßstab" and "berechnen..." on the progress line. False when the corners give no solid
-// (none, all coinciding, one at the centroid, one without edges), a face is not flat within
-// snapTolerance, or V - E + F is not 2.
-bool prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter);
+// (fewer than four, two at one place, all on a line or in a plane, one at the centroid,
+// one without edges), a face is not flat within snapTolerance, V - E + F is not 2, or a
+// corner lies outside the plane of a face next to it; fault (when given) says which.
+bool prepareFigSolid(Solid& workSolid, double snapTolerance, const ProgressReporter& reporter,
+                     ReadFault* fault = nullptr);
 
 // Moves the solid so that its vertex centroid is the origin and turns every face plane to
 // d >= 0.

@@ -1,5 +1,6 @@
 #include "model/text_scan.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "text/decimal_text.h"
@@ -59,4 +60,27 @@ bool scanChar(TextScan& scan) {
   }
   scan.pos = pos;
   return true;
+}
+
+bool atEnd(const TextScan& scan) {
+  return afterBlanks(scan) >= scan.text.size();
+}
+
+int nextLine(const TextScan& scan) {
+  const std::size_t at = afterBlanks(scan);
+  const std::string_view before = scan.text.substr(0, at);
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+bool decimalCommaFollows(const TextScan& scan) {
+  const std::string_view text = scan.text;
+  return scan.pos + 1 < text.size() && text[scan.pos] == ',' && text[scan.pos + 1] >= '0' &&
+         text[scan.pos + 1] <= '9';
+}
+
+bool looksBinary(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && !isBlank(c) && byte != 0x1A;
+  });
 }

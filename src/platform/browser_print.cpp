@@ -2,10 +2,10 @@
 #include "platform/browser_canvas.h"
 #include "platform/printer.h"
 
-bool printerReady() {
-  return true;
+std::optional<std::string> readyPrinter() {
+  return "Browser";
 }
 
-bool sendToPrinter(const std::filesystem::path& file) {
+bool sendToPrinter(const std::filesystem::path& file, const std::string&) {
   return printImageFile(file.string());
 }

@@ -3,11 +3,12 @@
 #include <png.h>
 
 #include <array>
+#include <cerrno>
 #include <vector>
 
 #include "files/replace_file.h"
 
-bool writePngSnapshot(const Framebuffer& screen, const std::string& path) {
+bool writePngSnapshot(const Framebuffer& screen, const std::string& path, int* error) {
   std::array<Rgb, 256> colours;
   for (std::size_t index = 0; index < colours.size(); ++index) {
     colours[index] = shownColour(screen, static_cast<std::uint8_t>(index));
@@ -27,9 +28,12 @@ bool writePngSnapshot(const Framebuffer& screen, const std::string& path) {
   image.format = PNG_FORMAT_RGB;
   image.flags = PNG_IMAGE_FLAG_FAST;  // a few large runs of colour: fast deflate does as well
   FileReplacement file(path);
-  const bool written =
-      file.stream() != nullptr &&
-      png_image_write_to_stdio(&image, file.stream(), 0, rgb.data(), 0, nullptr) != 0;
+  if (file.stream() != nullptr &&
+      png_image_write_to_stdio(&image, file.stream(), 0, rgb.data(), 0, nullptr) == 0) {
+    file.writeFailed(errno);
+  }
   png_image_free(&image);
-  return written && file.commit();
+  const bool written = file.commit();
+  if (error != nullptr) *error = file.error();
+  return written;
 }

@@ -5,5 +5,6 @@
 
 #include "platform/framebuffer.h"
 
-// Replaces the file whole (replace_file.h); false when it cannot be written.
-bool writePngSnapshot(const Framebuffer& screen, const std::string& path);
+// Replaces the file whole (replace_file.h); false when it cannot be written (error, when
+// given, then holds the errno of the failure).
+bool writePngSnapshot(const Framebuffer& screen, const std::string& path, int* error = nullptr);

@@ -1,10 +1,12 @@
-// The system's print spooler: lpstat tells whether a default destination exists, lp
-// takes the files.
+// The system's print spooler: lpstat tells whether the default destination is enabled and
+// accepting jobs, lp takes the files.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,10 +96,13 @@ int exitCodeOf(pid_t pid) {
 
 }  // namespace
 
-bool printerReady() {
+namespace {
+
+// The standard output of a command found on PATH, or nullopt when it did not end with 0.
+std::optional<std::string> outputOf(std::vector<std::string> args) {
   Pipe output;
-  if (output.ends[0] < 0) return false;
-  const pid_t pid = startCommand({"lpstat", "-d"}, output.ends[1]);
+  if (output.ends[0] < 0) return std::nullopt;
+  const pid_t pid = startCommand(std::move(args), output.ends[1]);
   output.closeEnd(1);
   // Read the whole answer before waiting, so a long one cannot block the command.
   std::string answer;
@@ -105,12 +110,43 @@ bool printerReady() {
   for (ssize_t n; pid >= 0 && (n = ::read(output.ends[0], buffer, sizeof buffer)) > 0;) {
     answer.append(buffer, static_cast<std::size_t>(n));
   }
-  return exitCodeOf(pid) == 0 && answer.starts_with("system default destination:");
+  if (exitCodeOf(pid) != 0) return std::nullopt;
+  return answer;
 }
 
-bool sendToPrinter(const std::filesystem::path& file) {
+bool hasLineStartingWith(std::string_view text, std::string_view start,
+                         std::string_view containing) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    if (line.starts_with(start) && line.find(containing) != std::string_view::npos) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> readyPrinter() {
+  constexpr std::string_view defaultIntro = "system default destination: ";
+  const std::optional<std::string> answer = outputOf({"lpstat", "-d"});
+  if (!answer || !answer->starts_with(defaultIntro)) return std::nullopt;
+  std::string destination = answer->substr(defaultIntro.size());
+  destination = destination.substr(0, destination.find_first_of("\n "));
+  if (destination.empty()) return std::nullopt;
+  // A destination "printer/instance" is an instance of its printer.
+  const std::string printer = destination.substr(0, destination.find('/'));
+  const std::optional<std::string> state = outputOf({"lpstat", "-p", printer, "-a", printer});
+  if (!state) return std::nullopt;
+  const bool enabled = hasLineStartingWith(*state, "printer " + printer + " ", "enabled since");
+  const bool accepting = hasLineStartingWith(*state, printer + " accepting requests", "");
+  if (!enabled || !accepting) return std::nullopt;
+  return destination;
+}
+
+bool sendToPrinter(const std::filesystem::path& file, const std::string& printer) {
   // An absolute path cannot be taken for an option.
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(file, error);
-  return !error && exitCodeOf(startCommand({"lp", path.string()}, -1)) == 0;
+  return !error && exitCodeOf(startCommand({"lp", "-d", printer, path.string()}, -1)) == 0;
 }

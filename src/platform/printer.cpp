@@ -20,9 +20,8 @@ std::string hardcopyName(int number) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
-                                                   const std::filesystem::path& dir) {
-  if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
+HardcopyFile writeHardcopy(const Framebuffer& screen, const std::filesystem::path& dir) {
+  if (screen.width <= 0 || screen.height <= 0) return {dir / hardcopyName(1), EINVAL};
   constexpr int maxNumber = 9999;
   for (int number = 1; number <= maxNumber; ++number) {
     const std::filesystem::path path = dir / hardcopyName(number);
@@ -30,22 +29,26 @@ std::optional<std::filesystem::path> writeHardcopy(const Framebuffer& screen,
     // picture then replaces the empty file whole (png_snapshot.h).
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {path, errno};
     ::close(fd);
-    if (writePngSnapshot(screen, path.string())) return path;
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    return std::nullopt;
+    int error = 0;
+    if (writePngSnapshot(screen, path.string(), &error)) return {path, 0};
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return {path, error};
   }
-  return std::nullopt;
+  return {dir / hardcopyName(maxNumber), EEXIST};
 }
 
-bool printHardcopy(Platform& platform, bool toPrinter) {
+Hardcopy printHardcopy(Platform& platform, const std::optional<std::string>& printer) {
   std::error_code error;
   const std::filesystem::path dir = std::filesystem::current_path(error);
-  if (error) return false;
-  const auto file = writeHardcopy(platform.screen, dir);
-  if (!file) return false;
-  traceLine(platform, "print " + file->filename().string());
-  return !toPrinter || sendToPrinter(*file);
+  if (error) return {HardcopyOutcome::notWritten, hardcopyName(1), error.value()};
+  const HardcopyFile file = writeHardcopy(platform.screen, dir);
+  const std::string name = file.path.filename().string();
+  if (file.error != 0) return {HardcopyOutcome::notWritten, name, file.error};
+  traceLine(platform, "print " + name);
+  if (!printer) return {HardcopyOutcome::saved, name};
+  if (!sendToPrinter(file.path, *printer)) return {HardcopyOutcome::refused, name};
+  return {HardcopyOutcome::printed, name};
 }

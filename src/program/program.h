@@ -33,6 +33,7 @@ struct PostScriptState {
   bool open = false;         // the PostScript workstation is open
   bool active = false;       // writing is on (Alt-P)
   bool writeFailed = false;  // a write to the file failed; nothing more goes there
+  int writeError = 0;        // the errno of that failure
 };
 
 // Workstation choice and screen layout.
@@ -97,8 +98,12 @@ struct PromptState {
   int pickTransform = promptTransformation;  // the transformation of the last prompt pick
   Gpoint pickPoint{0, 4};                    // its point, where the next prompt request starts
   std::optional<int> pickKey;                // the key that ended the last request, when one did
-  int pickWheel = 0;  // a request that the wheel may end: 1 or -1 for its notch, else 0
-  Glimit echoArea;    // the prompt echo area (device coordinates)
+  int pickWheel = 0;         // a request that the wheel may end: 1 or -1 for its notch, else 0
+  Glimit echoArea;           // the prompt echo area (device coordinates)
+  bool menuWaiting = false;  // the menu waits for a choice, the prompt area free
+  std::string noticeHead;    // a confirmation kept to show (code page 437), empty when none
+  std::string noticeName;    // the file or printer it names
+  std::vector<std::string> noticeShown;  // its lines on the prompt from line 1, while shown
 };
 
 // The interactive commands: a click inside one of these buttons of the current prompt

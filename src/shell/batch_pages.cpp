@@ -86,8 +86,9 @@ int writePage(const BatchRequest& request) {
   if (pageTypeOf(request.output).empty()) {
     return fail(whyNotWritten(PageResult::unknownFormat, request.output));
   }
-  // As Laden leaves the file, with its cut.
-  if (!loadFile(program, request.input)) return fail(request.input.string() + ": nicht lesbar");
+  // As Laden leaves the file, with its cut; a file it cannot read it says why of, on
+  // standard error too.
+  if (!loadFile(program, request.input)) return 1;
   if (!program.slots.section.faces.empty()) takeStoredCut(program, false);
   std::string error;
   const PageResult result = request.page == BatchPage::picture

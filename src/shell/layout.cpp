@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/failure_report.h"
 #include "dialogs/menu_texts.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "files/failure_text.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "program/workstations.h"
 #include "view/representations.h"
+#include "view/writing_mark.h"
 #include "workstations/workstation_types.h"
 
 namespace {
@@ -43,6 +46,7 @@ FilePtr openKernel(Program& program) {
       [&postscript = program.postscript](int error) {
         std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
         postscript.writeFailed = true;
+        postscript.writeError = error;
       },
       [&shell = program.shell] { shell.pageWriteFailed = true; });
   return errorFile;
@@ -181,9 +185,12 @@ void closeWorkstations(Program& program) {
 void endFailedPostScript(Program& program) {
   PostScriptState& postscript = program.postscript;
   if (!postscript.writeFailed || !postscript.open) return;
-  showPromptLine(program, 1, "re.va");
-  reportFailure(program, 2, 4);
   clearPromptArea(program);
+  showPromptLine(program, 1, "re.va");
+  reportFailureWhy(program, writeFailureText(postscript.writeError),
+                   {.line = 2, .okLine = 4, .firstFree = 2});
+  clearPromptArea(program);
+  if (writingPostScript(program)) showWritingMark(program, false);
   gclosews(psWs);
   postscript.open = false;
   postscript.active = false;

@@ -9,6 +9,7 @@
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/menu_texts.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -18,6 +19,9 @@
 #include "shell/menu_file.h"
 
 namespace {
+
+// The prompt lines a confirmation may take while the menu waits.
+constexpr int confirmationLines = 3;
 
 const MenuText& entryText(const Program& program, int entry) {
   return menuText(program.menu.menuTexts, program.shell.currentMenu, entry);
@@ -128,7 +132,11 @@ bool takeMenuKey(Program& program, int key) {
 }
 
 void chooseByKeyboard(Program& program) {
-  while (!takeMenuKey(program, flushAndReadKey(program))) {
+  for (;;) {
+    const int key = flushAndReadKey(program);
+    // Alt-P (key::none) has put its own word in place of a confirmation.
+    if (key != key::none) clearNotice(program);
+    if (takeMenuKey(program, key)) return;
   }
 }
 
@@ -144,7 +152,12 @@ bool mouseStep(Program& program) {
   Gqloc answer;
   greqloc(screenWs, locatorDevice, &answer);
   waitForButtonsReleased(platform);
-  if (answer.status == GNONE && keyWaiting(platform)) return takeMenuKey(program, readKey(program));
+  if (answer.status == GNONE && keyWaiting(platform)) {
+    const int key = readKey(program);
+    if (key != key::none) clearNotice(program);
+    return takeMenuKey(program, key);
+  }
+  clearNotice(program);
   if (answer.status == GNONE) {
     menu.pickPosition = {pictureView, {0, 0}};
     return false;
@@ -214,11 +227,15 @@ void buildMenu(Program& program) {
 
 void chooseMenuEntry(Program& program) {
   drawEntryNormal(program, program.shell.currentEntry);
+  showNotice(program, confirmationLines);
+  program.prompt.menuWaiting = true;
   if (program.prompt.mousePresent) {
     while (!mouseStep(program)) {
     }
   } else {
     chooseByKeyboard(program);
   }
+  program.prompt.menuWaiting = false;
+  clearNotice(program);
   gselnormtran(pictureView);
 }

@@ -8,6 +8,7 @@
 #include "program/transformations.h"
 #include "view/corner_labels.h"
 #include "view/section_drawing.h"
+#include "view/writing_mark.h"
 
 namespace {
 
@@ -23,29 +24,17 @@ int firstLabelOf(const Program& program, const Solid& solid) {
   return 1 + static_cast<int>(program.slots.workSolid.vertices.size());
 }
 
-// The PostScript mark: a small rectangle in the picture's top right corner.
-void fillWritingMark(const Program& program, int colour) {
-  const double px = program.layout.pixelWidth, py = program.layout.pixelHeight;
-  const std::array<Gpoint, 4> mark = {Gpoint{1 - px, 1 - py},
-                                      {1 - px, 1 - 10 * py},
-                                      {1 - 8 * px, 1 - 10 * py},
-                                      {1 - 8 * px, 1 - py}};
-  gselnormtran(pictureView);
-  gsetfillintstye(GSOLID);
-  gsetfillcolour(colour);
-  gfillarea(mark);
-}
-
 void beginWriting(const Program& program, const Solid& solid, int view) {
-  fillWritingMark(program, program.layout.textColour);
   gactivatews(psWs);
   // A solid begins a new page; its section and the right-hand view join the page in use.
   if (view != rightView && !isSection(program.slots, solid)) gclearws(psWs, GCONDITIONALLY);
 }
 
+// The mark stays on the screen between drawings; a drawing or erasing in the corner may
+// have taken part of it.
 void endWriting(const Program& program, int view) {
   gdeactivatews(psWs);
-  fillWritingMark(program, 0);
+  showWritingMark(program, true);
   gselnormtran(view);
 }
 
@@ -65,7 +54,7 @@ int firstImageColour(const Program& program, const Edge& edge, int colour) {
 void drawSolid(Program& program, Solid& solid, int view) {
   if (solid.faces.empty()) return;
   const LayoutState& layout = program.layout;
-  const bool writing = program.postscript.active && program.postscript.open;
+  const bool writing = writingPostScript(program);
   gselnormtran(view);
   // The letters these displace are wiped before the lines are drawn, so that the blanks
   // take none of them away, and before PostScript writing begins, which wants no blanks.
@@ -97,6 +86,7 @@ void eraseSolid(Program& program, Solid& solid, int view) {
   if (program.settings.showNames) {
     labelCorners(program, solid, firstLabelOf(program, solid), false, false);
   }
+  if (writingPostScript(program)) showWritingMark(program, true);
   gselnormtran(view);
 }
 

@@ -9,8 +9,8 @@
 // Draws the solid in transformation view (1, 18 or 19): a section hatched when Schraffur
 // is on (not in the right-hand view 19), otherwise by its sides; corner letters when
 // Namen is on. While PostScript writing is on, the drawing also goes to the PostScript
-// workstation, a solid (not a section, not the right-hand view) starting a new page, and
-// a mark in the picture's top right corner shows it is being written.
+// workstation, a solid (not a section, not the right-hand view) starting a new page; the
+// PostScript mark is drawn again afterwards (writing_mark.h).
 void drawSolid(Program& program, Solid& solid, int view);
 
 // Erases what drawSolid drew in the same view.

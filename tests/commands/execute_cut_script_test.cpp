@@ -59,6 +59,9 @@ TEST(Ausfuehren, KeepsThePartChosenByMouseOrKeysAndSavesTheRest) {
     EXPECT_EQ(countWith(run, "text 20 -1.8 1 2 \"RechteMaustaste\""), row.mouse ? 1 : 0);
     EXPECT_EQ(countWith(run, "text 20 -1.8 1 2 \"Esc: verwerfen\""), 1);
     EXPECT_EQ(countWith(run, "mißlungen"), 0);
+    // The menu confirms the rest's file when it comes back, before Speichern is chosen.
+    expectInOrder(run, {"\"Esc: verwerfen\"", "text 20 -1.8 7 2 \"gespeichert als\"",
+                        "text 20 -1.8 6 2 \"rest.p\"", "\"Laufw.wechsel?\""});
     const Solid kept = session.solidIn("kept.p"), rest = session.solidIn("rest.p");
     EXPECT_NEAR(measureVolume(kept).volume, row.left ? behindVolume : frontVolume, fileEps);
     EXPECT_NEAR(measureVolume(rest).volume, row.left ? frontVolume : behindVolume, fileEps);
@@ -92,10 +95,11 @@ TEST(Ausfuehren, WithoutSavingTheRestNothingMoreIsWritten) {
   for (const Row& row : {Row{"Nein", "key n\n"}, Row{"Esc at the name", "key j\nkey Esc\n"}}) {
     SCOPED_TRACE(row.name);
     CubeSession session(middle);
-    session.start(
+    const ProgramRun& run = session.start(
         false, ausfuehren(false) + choose(false, true) + row.answer + saveAs(false, "kept", false));
     EXPECT_EQ(session.fileCount(), 2);
     EXPECT_NEAR(measureVolume(session.solidIn("kept.p")).volume, behindVolume, fileEps);
+    EXPECT_EQ(countWith(run, "gespeichert als"), 1) << "of kept.p alone";
   }
 }
 
@@ -138,10 +142,14 @@ TEST(Ausfuehren, BreakingOffOrUndoRestoresTheCut) {
   }
 }
 
-TEST(Ausfuehren, APlaneInAFaceDeletesTheCut) {
+// The refusal says why: the part beyond the face would have no volume.
+TEST(Ausfuehren, APlaneInAFaceIsRefusedWithItsReasonAndDeletesTheCut) {
   CubeSession session(planeThrough(0, 0, 1, 1));
-  const ProgramRun& run = session.start(false, ausfuehren(false) + saveAs(false, "after", false));
+  const ProgramRun& run =
+      session.start(false, ausfuehren(false) + "key x\n" + saveAs(false, "after", false));
   EXPECT_EQ(countWith(run, "Wähle einen der"), 0);
+  expectInOrder(run, {"text 20 -1.8 5 2 \"ein Teil ohne\"", "text 20 -1.8 4 2 \"Volumen\"",
+                      "text 20 -1.8 3 2 \"mißlungen...\"", "text 20 -1.8 1 2 \"Verlassen:   \""});
   EXPECT_EQ(countWith(run, askedWithCut), 1);  // only when the cube was loaded
   EXPECT_EQ(session.textOf("after.p"), workFileText(cube(), Solid{}, false));
 }

@@ -39,13 +39,13 @@ TEST_F(ExecuteCutTest, UndoGivesTheSolidBeforeTheLastSplitThatKeptAPart) {
   struct Row {
     std::string name;
     std::string third;  // the keys of a third Ausführen, or none
-    bool refused;       // the third cut lies in a face
+    bool refused;       // the third cut lies in a face: the key confirms why it was refused
   };
   const std::vector<Row> rows = {
       {"two splits", "", false},
       {"then one broken off", breakOff, false},
       {"then one undone at the rest", "key Return\nkey u\n", false},
-      {"then one in a face", "", true},
+      {"then one in a face", "key x\n", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -15,6 +15,7 @@
 
 #include "geometry/plane.h"
 #include "model/work_file.h"
+#include "print_system.h"
 #include "program_session.h"
 #include "screen_layout.h"
 #include "snapshot.h"
@@ -87,8 +88,7 @@ NetSession runNet(const std::string& script, bool withCut, const Solid& solid = 
   ProgramSession program;
   const fs::path bin = program.dir / "bin";
   fs::create_directories(bin);
-  for (const auto& [name, body] :
-       {std::pair{"lpstat", "echo 'system default destination: buero'"}, {"lp", "true"}}) {
+  for (const auto& [name, body] : {std::pair{"lpstat", lpstatReady("buero")}, {"lp", "true"}}) {
     std::ofstream(bin / name) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(bin / name, fs::perms::owner_all);
   }
@@ -262,6 +262,23 @@ TEST(NetScript, PrintingTheNet) {
   EXPECT_EQ(session.shots.at("printed"), session.shots.at("shown"));
   EXPECT_NE(session.shots.at("turned"), session.shots.at("shown"));
   EXPECT_EQ(session.count("\"D: Drucken\""), 3);
+  // Where it went, on the one prompt line the net leaves free, until the next key.
+  EXPECT_EQ(session.count("text 20 -1.8 7 2 \"gedruckt auf buero\""), 1);
+}
+
+// Enlarging and shrinking stop at the net's largest and smallest size; the free prompt line
+// says so until the next key.
+TEST(NetScript, AStepBeyondTheSizesIsRefusedWithItsReason) {
+  std::string larger, smaller;
+  for (int step = 0; step < 60; ++step) larger += "key Up\n" + afterKey;
+  for (int step = 0; step < 160; ++step) smaller += "key Down\n" + afterKey;
+  const NetSession session =
+      runNet(loaded(false) + massive + net + larger + snapshot("largest") + "key Up\n" + afterKey +
+                 snapshot("still") + smaller + "key Return\n",
+             false);
+  EXPECT_EQ(session.shots.at("still"), session.shots.at("largest"));
+  EXPECT_GE(session.count("text 20 -1.8 7 2 \"größer geht nicht\""), 2);
+  EXPECT_GE(session.count("text 20 -1.8 7 2 \"kleiner geht nicht\""), 1);
 }
 
 // With Zentral or Stereo on, the net is built flat (the same letters as in parallel

@@ -56,37 +56,51 @@ TEST(FigFile, LayoutIsFreeFormAndLinesMayEndInCarriageReturns) {
   }
 }
 
-TEST(FigFile, MalformedFilesFailAndLeaveTheSolidEmpty) {
-  const std::pair<const char*, std::string> rows[] = {
-      {"empty", ""},
-      {"corner count not a number", "four\n"},
-      {"no corners", "0\n0\n"},
-      {"negative corner count", "-4\n"},
-      {"corner count beyond int", "99999999999\n"},
-      {"corner count larger than the data", "2000000000\nA 1 1 1\n"},
-      {"corner without label and coordinates", "1\n"},
-      {"truncated corner", "4\nA 1 1 1\nB 1 -1\n"},
-      {"coordinate not a number", "4\nA 1 1 1\nB 1 x -1\n"},
+// Each with the reason it gives, as the prompt and standard error say it.
+TEST(FigFile, MalformedFilesFailWithTheirReasonAndLeaveTheSolidEmpty) {
+  const std::string corners = tetra.substr(0, tetra.find("6\n"));
+  struct Row {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"empty", "", "leere Datei"},
+      {"blanks only", " \n\t\r\n", "leere Datei"},
+      {"not text", std::string("4\nA 1 1 1\0\x01\x02", 12), "keine Textdatei"},
+      {"corner count not a number", "four\n", "Zeile 1: Anzahl der Ecken erwartet"},
+      {"no corners", "0\n0\n", "Zeile 1: Anzahl zu klein"},
+      {"negative corner count", "-4\n", "Zeile 1: Anzahl zu klein"},
+      {"corner count beyond int", "99999999999\n", "Zeile 1: Anzahl der Ecken erwartet"},
+      {"corner count larger than the data", "2000000000\nA 1 1 1\n", "Zeile 3: Ecke 2 fehlt"},
+      {"corner without label and coordinates", "1\n", "Zeile 2: Ecke 1 fehlt"},
+      {"truncated corner", "4\nA 1 1 1\nB 1 -1\n", "Zeile 4: Ecke 2 fehlt"},
+      {"coordinate not a number", "4\nA 1 1 1\nB 1 x -1\n", "Zeile 3: Zahl erwartet"},
+      {"decimal comma", "4\nA 1 1 1\nB 0,941624 -1 -1\n", "Zeile 3: Komma statt Punkt?"},
       {"coordinate infinite",
        "4\nA 1 1 1\nB 1 inf -1\nC -1 1 -1\nD -1 -1 1\n6\n1 2\n1 3\n1 4\n"
-       "2 3\n2 4\n3 4\n"},
-      {"no edge count", tetra.substr(0, tetra.find("6\n"))},
-      {"negative edge count", tetra.substr(0, tetra.find("6\n")) + "-6\n"},
-      {"edge count larger than the data",
-       tetra.substr(0, tetra.find("6\n")) + "7" + tetra.substr(tetra.find("6\n") + 1)},
-      {"edge position 0", tetra.substr(0, tetra.find("6\n")) + "6\n0 2\n"},
-      {"edge position negative", tetra.substr(0, tetra.find("6\n")) + "6\n1 -2\n"},
-      {"edge position beyond", tetra.substr(0, tetra.find("6\n")) + "6\n1 5\n"},
-      {"edge from a corner to itself",
-       tetra.substr(0, tetra.find("6\n")) + "6\n1 1\n1 3\n1 4\n2 3\n2 4\n3 4\n"},
-      {"edge position not a number", tetra.substr(0, tetra.find("6\n")) + "6\n1 2.5\n"},
+       "2 3\n2 4\n3 4\n",
+       "Zeile 3: Zahl erwartet"},
+      {"no edge count", corners, "Zeile 6: Anzahl der Kanten fehlt"},
+      {"more corners than counted", corners + "E 0 0 2\n6\n", "Zeile 6: mehr als 4 Ecken"},
+      {"negative edge count", corners + "-6\n", "Zeile 6: Anzahl zu klein"},
+      {"edge count larger than the data", corners + "7" + tetra.substr(tetra.find("6\n") + 1),
+       "Zeile 13: Kante 7 fehlt"},
+      {"edge position 0", corners + "6\n0 2\n", "Zeile 7: keine Ecke 0"},
+      {"edge position negative", corners + "6\n1 -2\n", "Zeile 7: keine Ecke -2"},
+      {"edge position beyond", corners + "6\n1 5\n", "Zeile 7: keine Ecke 5"},
+      {"edge from a corner to itself", corners + "6\n1 1\n1 3\n1 4\n2 3\n2 4\n3 4\n",
+       "Zeile 7: Kante von 1 nach 1"},
+      {"edge position not a number", corners + "6\n1 2.5\n", "Zeile 7: Zahl erwartet"},
   };
-  for (const auto& [name, text] : rows) {
-    SCOPED_TRACE(name);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     Solid solid;
     solid.vertices.push_back({});
-    EXPECT_FALSE(readFigText(text, solid, 0.05, nullptr));
+    ReadFault fault;
+    EXPECT_FALSE(readFigText(row.text, solid, 0.05, nullptr, &fault));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
+    EXPECT_EQ(faultText(fault, " "), row.reason);
   }
 }
 
@@ -96,8 +110,10 @@ TEST(FigFile, ReadsAFileAndFailsOnAMissingOne) {
   Solid solid;
   ASSERT_TRUE(readFigFile(dir.path / "tetra.fig", solid, 0.05, nullptr));
   EXPECT_EQ(solid.faces.size(), 4u);
-  EXPECT_FALSE(readFigFile(dir.path / "none.fig", solid, 0.05, nullptr));
+  ReadFault fault;
+  EXPECT_FALSE(readFigFile(dir.path / "none.fig", solid, 0.05, nullptr, &fault));
   EXPECT_TRUE(solid.vertices.empty());
+  EXPECT_EQ(faultText(fault, " "), "Datei fehlt");
 }
 
 }  // namespace

@@ -127,26 +127,69 @@ TEST(Preparation, SolidsBeyondFortyEdgesLoad) {
   }
 }
 
-TEST(Preparation, CornersAndEdgesThatCloseIntoNoPolyhedronFail) {
+// The corners of an upright L-shaped prism, and its edges: not convex at the inner edge
+// (corners 4 and 10).
+const std::vector<std::array<double, 3>> lCorners{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0},
+                                                  {1, 2, 0}, {0, 2, 0}, {0, 0, 1}, {2, 0, 1},
+                                                  {2, 1, 1}, {1, 1, 1}, {1, 2, 1}, {0, 2, 1}};
+const std::vector<std::pair<int, int>> lEdges{{1, 2}, {2, 3}, {3, 4},  {4, 5},   {5, 6},   {6, 1},
+                                              {7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 7},
+                                              {1, 7}, {2, 8}, {3, 9},  {4, 10},  {5, 11},  {6, 12}};
+
+// A cube whose top face has a dent: its middle corner lies below the face, joined to the
+// four top corners. Every face traces flat and V - E + F is 2, yet top corner 6 lies
+// outside the plane of the dent's face beside it.
+std::string dentedCube() {
+  std::vector<std::array<double, 3>> corners = boxCorners({-1, -1, -1}, {1, 1, 1});
+  corners.push_back({0, 0.5, 0});
+  std::vector<std::pair<int, int>> edges = cubeEdges;
+  for (int top : {5, 6, 7, 8}) edges.push_back({top, 9});
+  return figText(corners, edges);
+}
+
+// Each with the reason it gives, as the prompt and standard error say it.
+TEST(Preparation, CornersAndEdgesThatCloseIntoNoConvexPolyhedronFailWithTheirReason) {
   std::vector<std::pair<int, int>> missingOne = cubeEdges;
   missingOne.erase(missingOne.begin() + 5);
   const std::vector<std::pair<int, int>> tetraEdges{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
-  const std::pair<const char*, std::string> rows[] = {
-      {"cube without one edge", figText(boxCorners({-1, -1, -1}, {1, 1, 1}), missingOne)},
+  struct Row {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"cube without one edge", figText(boxCorners({-1, -1, -1}, {1, 1, 1}), missingOne),
+       "Fläche nicht eben (Kante fehlt?)"},
       {"corner at the centroid",
        figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, 0, 0}},
-               {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {1, 5}})},
+               {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {1, 5}}),
+       "nicht konvex bei Ecke 5"},
       {"corner without an edge",
-       figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, 0, 3}}, tetraEdges)},
+       figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, 0, 3}}, tetraEdges),
+       "Ecke 5 ohne Kante"},
       {"flat square",
-       figText({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}}, {{1, 3}, {3, 2}, {2, 4}, {4, 1}})},
-      {"all corners coinciding", figText({{2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}}, tetraEdges)},
+       figText({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}}, {{1, 3}, {3, 2}, {2, 4}, {4, 1}}),
+       "alle Ecken in einer Ebene"},
+      {"corners on a line", figText({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, tetraEdges),
+       "alle Ecken auf einer Geraden"},
+      {"all corners coinciding", figText({{2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}}, tetraEdges),
+       "Ecken doppelt (1, 2)"},
+      {"a corner twice",
+       figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, -1}},
+               {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}, {5, 1}}),
+       "Ecken doppelt (2, 5)"},
+      {"three corners", figText({{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}}, {{1, 2}, {2, 3}, {3, 1}}),
+       "zu wenige Ecken"},
+      {"L-shaped prism", figText(lCorners, lEdges), "nicht konvex bei Ecke 4"},
+      {"cube with a dent", dentedCube(), "nicht konvex bei Ecke 6"},
   };
-  for (const auto& [name, text] : rows) {
-    SCOPED_TRACE(name);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     Solid solid;
-    EXPECT_FALSE(readFigText(text, solid, 0.05, nullptr));
+    ReadFault fault;
+    EXPECT_FALSE(readFigText(row.text, solid, 0.05, nullptr, &fault));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
+    EXPECT_EQ(faultText(fault, " "), row.reason);
   }
 }
 
@@ -164,7 +207,9 @@ TEST(Preparation, EdgeListedTwiceTracesTheFacesButFailsEuler) {
   centreSolid(copy);
   ASSERT_TRUE(scaleSolid(copy));
   EXPECT_EQ(reconstructFaces(copy, 0.05), 6);
-  EXPECT_FALSE(prepareFigSolid(cube, 0.05, nullptr));
+  ReadFault fault;
+  EXPECT_FALSE(prepareFigSolid(cube, 0.05, nullptr, &fault));
+  EXPECT_EQ(faultText(fault, " "), "E-K+F = 1 statt 2");
 }
 
 TEST(Preparation, WarpedFaceLoadsWithTheDefaultToleranceButNotTheFineOne) {

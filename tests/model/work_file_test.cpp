@@ -116,40 +116,47 @@ TEST(WorkFile, AcceptsCarriageReturnLineEndsAndAnyWhitespace) {
   }
 }
 
-TEST(WorkFile, MalformedFilesFailAndLeaveTheSlotsEmpty) {
+// Each with the reason it gives, as the prompt and standard error say it.
+TEST(WorkFile, MalformedFilesFailWithTheirReasonAndLeaveTheSlotsEmpty) {
   struct Row {
     const char* name;
     std::string text;
+    const char* reason;
   };
   const Row rows[] = {
-      {"empty", ""},
-      {"counts not numbers", "three 3 1\n"},
-      {"counts missing", "3 3\n"},
-      {"negative count", "3 -3 1\n"},
-      {"count beyond int", "99999999999 0 0\n"},
-      {"count larger than the data", "2000000000 0 0\n0 0 0\n"},
-      {"truncated vertex", "1 0 0\n0.5 0.5\n"},
-      {"vertex not a number", "1 0 0\n0.5 x 0.5\n"},
-      {"vertex infinite", "1 0 0\n0.5 inf 0.5\n"},
-      {"vertex nan", "1 0 0\nnan 0 0.5\n"},
-      {"edge position 0", "2 1 0\n0 0 0\n1 1 1\n0 2\n"},
-      {"edge position negative", "2 1 0\n0 0 0\n1 1 1\n1 -2\n"},
-      {"edge position beyond", "2 1 0\n0 0 0\n1 1 1\n1 3\n"},
-      {"edge truncated", "2 1 0\n0 0 0\n1 1 1\n1\n"},
-      {"ring without -1", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 1 1"},
-      {"ring entry 0", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 0 -1\n"},
-      {"ring entry beyond", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 2 -1\n"},
-      {"ring entry -2", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 -2 -1\n"},
-      {"plane truncated", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1\n"},
-      {"fewer faces than counted", "3 3 2\n" + triangleText.substr(6)},
+      {"empty", "", "leere Datei"},
+      {"not text", std::string("3 3 1\n\0\0\0", 9), "keine Textdatei"},
+      {"counts not numbers", "three 3 1\n", "Zeile 1: Zahl erwartet"},
+      {"counts missing", "3 3\n", "Zeile 2: Anzahl fehlt"},
+      {"negative count", "3 -3 1\n", "Zeile 1: Anzahl zu klein"},
+      {"count beyond int", "99999999999 0 0\n", "Zeile 1: Zahl erwartet"},
+      {"count larger than the data", "2000000000 0 0\n0 0 0\n", "Zeile 3: Ecke 2 fehlt"},
+      {"truncated vertex", "1 0 0\n0.5 0.5\n", "Zeile 3: Ecke 1 fehlt"},
+      {"vertex not a number", "1 0 0\n0.5 x 0.5\n", "Zeile 2: Zahl erwartet"},
+      {"decimal comma", "1 0 0\n0,5 0.5 0.5\n", "Zeile 2: Komma statt Punkt?"},
+      {"vertex infinite", "1 0 0\n0.5 inf 0.5\n", "Zeile 2: Zahl erwartet"},
+      {"vertex nan", "1 0 0\nnan 0 0.5\n", "Zeile 2: Zahl erwartet"},
+      {"edge position 0", "2 1 0\n0 0 0\n1 1 1\n0 2\n", "Zeile 4: keine Ecke 0"},
+      {"edge position negative", "2 1 0\n0 0 0\n1 1 1\n1 -2\n", "Zeile 4: keine Ecke -2"},
+      {"edge position beyond", "2 1 0\n0 0 0\n1 1 1\n1 3\n", "Zeile 4: keine Ecke 3"},
+      {"edge truncated", "2 1 0\n0 0 0\n1 1 1\n1\n", "Zeile 5: Kante 1 fehlt"},
+      {"ring without -1", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 1 1", "Zeile 5: -1 am Ende fehlt"},
+      {"ring ends early", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 1\n", "Zeile 6: -1 am Ende fehlt"},
+      {"ring entry 0", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 0 -1\n", "Zeile 5: keine Kante 0"},
+      {"ring entry beyond", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 2 -1\n", "Zeile 5: keine Kante 2"},
+      {"ring entry -2", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1 0 -2 -1\n", "Zeile 5: keine Kante -2"},
+      {"plane truncated", "2 1 1\n0 0 0\n1 1 1\n1 2\n0 0 1\n", "Zeile 6: Fläche 1 fehlt"},
+      {"fewer faces than counted", "3 3 2\n" + triangleText.substr(6), "Zeile 9: Fläche 2 fehlt"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Solid solid = triangle;
     Solid section = cut;
-    EXPECT_FALSE(readWorkText(row.text, solid, section));
+    ReadFault fault;
+    EXPECT_FALSE(readWorkText(row.text, solid, section, &fault));
     EXPECT_TRUE(solid.vertices.empty() && solid.edges.empty() && solid.faces.empty());
     EXPECT_TRUE(section.faces.empty());
+    EXPECT_EQ(faultText(fault, " "), row.reason);
   }
 }
 
@@ -160,7 +167,9 @@ TEST(WorkFile, MissingOrOversizedFileFails) {
   EXPECT_TRUE(solid.vertices.empty());
   const auto huge = dir.path / "huge.p";
   writeText(huge, triangleText + std::string(maxFigureFileBytes, ' '));
-  EXPECT_FALSE(readWorkFile(huge, solid, section));
+  ReadFault fault;
+  EXPECT_FALSE(readWorkFile(huge, solid, section, &fault));
+  EXPECT_EQ(faultText(fault, " "), "Datei zu groß");
   writeText(huge, triangleText + std::string(maxFigureFileBytes - triangleText.size(), ' '));
   EXPECT_TRUE(readWorkFile(huge, solid, section));
 }

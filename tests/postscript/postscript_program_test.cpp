@@ -103,4 +103,37 @@ TEST(PostScriptProgram, AFileThatCannotBeWrittenLeavesTheProgramWithoutPostScrip
   }
 }
 
+// The blue pixels of the PostScript mark's corner, inside the picture frame's top right.
+int markPixels(const fs::path& shot) {
+  const Snapshot image = readSnapshot(shot);
+  int blue = 0;
+  for (const Rgb pixel : regionOf(image, 620, 39, 636, 55)) blue += pixel == Rgb{0, 0, 255};
+  return blue;
+}
+
+// While Alt-P has writing on, the mark stands in the picture's corner between drawings
+// too, and the prompt says "PostScript an" or "aus" while the menu waits; the file never
+// gets the mark.
+TEST(PostScriptProgram, TheMarkShowsWhileWritingIsOn) {
+  PostScriptRun ps("");
+  const auto shot = [&](const char* name) {
+    return "snapshot " + (ps.setup.workDir / name).string() + "\n";
+  };
+  ps.setup.script += shot("off.png") + "key Alt-P\nwait 300\n" + shot("on.png") +
+                     "key l\nkey Return\nwait 300\n" + shot("loaded.png") +
+                     "key Alt-P\nwait 300\n" + shot("stopped.png");
+  const ProgramRun run = ps.run();
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const int mark = markPixels(ps.setup.workDir / "on.png");
+  EXPECT_GT(mark, 0);
+  EXPECT_EQ(markPixels(ps.setup.workDir / "off.png"), 0);
+  EXPECT_EQ(markPixels(ps.setup.workDir / "loaded.png"), mark);
+  EXPECT_EQ(markPixels(ps.setup.workDir / "stopped.png"), 0);
+  EXPECT_EQ(traceWith(run, "text 20 -1.8 7 2 \"PostScript an\"").size(), 1u);
+  EXPECT_EQ(traceWith(run, "text 20 -1.8 7 2 \"PostScript aus\"").size(), 1u);
+  const std::string text = readText(ps.file());
+  EXPECT_EQ(count(text, pageEnd), 1);
+  EXPECT_EQ(count(text, "eofill"), 0) << "the cube has no filled area, the mark is not there";
+}
+
 }  // namespace

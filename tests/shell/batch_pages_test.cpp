@@ -178,7 +178,7 @@ TEST(BatchPages, FailuresSayWhyInOneLine) {
   const std::string cube = figure("cube.fig").string();
   const std::vector<Row> rows = {
       {{"--sheet", cube, "-o", "cube.png"}, "cube.png: nur .pdf oder .svg"},
-      {{"--picture", "missing.fig", "-o", "m.pdf"}, "missing.fig: nicht lesbar"},
+      {{"--picture", "missing.fig", "-o", "m.pdf"}, "vistrano: missing.fig: Datei fehlt"},
       {{"--sheet", cube, "--edge", "-2", "-o", "c.pdf"}, "--edge: eine Zahl über 0"},
       {{"--sheet", cube, "--face", "7", "-o", "c.pdf"}, "--face: cube.fig hat 6 Flächen"},
       {{"--sheet", cube, "--paper", "a3", "-o", "c.pdf"}, "--paper: a4 oder letter"},

@@ -12,7 +12,8 @@
 
 #include "file_text.h"
 #include "postscript_expected.h"
-#include "run_program.h"
+#include "print_system.h"
+#include "program_session.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct WorkPlace {
     for (const char* sample : {"cube.fig", "sphere.fig"}) {
       fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / sample, work / sample);
     }
-    command("lpstat", "echo 'system default destination: buero'");
+    command("lpstat", lpstatReady("buero"));
     command("lp", "exit 0");
   }
   ~WorkPlace() { fs::remove_all(dir); }
@@ -69,8 +70,8 @@ const std::string measure180x240 =
 const std::vector<std::string> samples = {"cube.fig", "sphere.fig"};
 
 // Under a limit of 8 KiB (ulimit -f 8), or of 8 bytes for the one line of scherm.afm, a
-// write beyond it fails like any other: the program says so and goes on, and no file is
-// left half-written, under a temporary name or under its own.
+// write beyond it fails like any other: the program says so, and why, and goes on, and no
+// file is left half-written, under a temporary name or under its own.
 TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
   struct Row {
     const char* name;
@@ -78,6 +79,8 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
     std::string keys;
     std::uintmax_t limit;
     std::string message;  // in the trace, once
+    std::string reason;   // in the trace after it, on the line free for it; empty: none
+    std::string err;      // the line on standard error
     int exitCode;
     std::vector<std::string> files;  // all the directory holds afterwards
   };
@@ -87,6 +90,8 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        loadSphere + "key S\nkey n\ntype kugel\nkey Return\nkey x\n",
        8192,
        "text 20 -1.8 1 2 \"mißlungen...\"",
+       "text 20 -1.8 2 2 \"Datei zu groß\"",
+       "vistrano: kugel.p: Datei zu groß\n",
        0,
        samples},
       {"Drucken",
@@ -94,6 +99,8 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        loadSphere + "key D\nkey x\n",
        8192,
        "text 20 -1.8 6 2 \"mißlungen...\"",
+       "text 20 -1.8 5 2 \"Datei zu groß\"",
+       "vistrano: druck-001.png: Datei zu groß\n",
        0,
        samples},
       {"re.va",
@@ -101,6 +108,8 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        "key Alt-P\nwait 300\n" + loadSphere + "key x\n",
        8192,
        "text 20 -1.8 6 2 \"mißlungen...\"",
+       "text 20 -1.8 5 2 \"Datei zu groß\"",
+       "vistrano: re.va: Schreiben mißlungen (File too large)\n",
        1,
        {"cube.fig", "re.va", "sphere.fig"}},
       {"the calibration's scherm.afm",
@@ -108,6 +117,8 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        measure180x240 + "key Space\n",
        8,
        "text 1 0 0.7 1 \"Het is mis gegaan.\"",
+       "",
+       "",
        0,
        samples},
   };
@@ -119,6 +130,8 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
     const ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
     EXPECT_EQ(countWith(run, row.message), 1);
+    if (!row.reason.empty()) expectInOrder(run, {row.reason, row.message});
+    EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(countWith(run, "print "), 0);
     EXPECT_EQ(namesIn(place.work), row.files);
   }
@@ -152,6 +165,7 @@ TEST(FullDevice, AFailedPostScriptFileIsSaidOnceAndStopsTheWriting) {
   EXPECT_NE(run.exitCode, 0);
   EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"re.va\""), 1);
   EXPECT_EQ(countWith(run, "mißlungen..."), 1);
+  EXPECT_EQ(countWith(run, "text 20 -1.8 5 2 \"Datenträger voll\""), 1);
   EXPECT_EQ(linesOf(run.err), 1) << run.err;
   EXPECT_NE(run.err.find("re.va"), std::string::npos) << run.err;
   EXPECT_EQ(countWith(run, "bell"), 2) << "the bells of the first Alt-P only";

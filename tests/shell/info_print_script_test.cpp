@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "print_system.h"
 #include "program_session.h"
 #include "screen_layout.h"
 #include "snapshot.h"
@@ -162,15 +163,21 @@ TEST(Info, CopyNoticeFitsThePromptColumn) {
   EXPECT_EQ(countWith(run, "text 20 -1.8 0 2 \"Verlassen:   \""), 1);
 }
 
-// Stand-in print commands: lpstat answers as a print system with or without a default
-// destination; lp notes the files it was given, and takes them unless told to refuse.
+// The print systems the tests meet: a default printer that is ready, none at all, one
+// that is disabled, and no print system (neither lpstat nor lp on PATH).
+enum class PrintSystem { ready, noDefault, disabled, missing };
+
+// Stand-in print commands: lpstat answers as the print system; lp notes what it was given,
+// and takes it unless told to refuse.
 struct PrintSetup {
-  explicit PrintSetup(bool ready, bool lpRefuses = false) : dir(freshDirectory("print")) {
+  explicit PrintSetup(PrintSystem system, bool lpRefuses = false) : dir(freshDirectory("print")) {
     fs::create_directories(dir / "bin");
-    command("lpstat", ready ? "echo 'system default destination: buero'"
-                            : "echo 'no system default destination'");
-    command("lp", "echo \"$@\" >> " + (dir / "lp.txt").string() + (lpRefuses ? "; exit 1" : ""));
     fs::create_directories(dir / "work");
+    if (system == PrintSystem::missing) return;
+    command("lpstat", system == PrintSystem::ready      ? lpstatReady("buero")
+                      : system == PrintSystem::disabled ? lpstatDisabled("buero")
+                                                        : "echo 'no system default destination'");
+    command("lp", "echo \"$@\" >> " + (dir / "lp.txt").string() + (lpRefuses ? "; exit 1" : ""));
   }
   ~PrintSetup() { fs::remove_all(dir); }
   void command(const std::string& name, const std::string& body) const {
@@ -193,68 +200,123 @@ struct PrintSetup {
   fs::path dir;
 };
 
-TEST(Print, ReadyPrinterPrintsAtOnce) {
-  const PrintSetup print(true);
+TEST(Print, ReadyPrinterPrintsAtOnceAndSaysWhere) {
+  const PrintSetup print(PrintSystem::ready);
   const ProgramRun run = print.run("mouse off\nkey Space\nkey D\n");
   EXPECT_EQ(countWith(run, "Drucker nicht"), 0);
   EXPECT_EQ(countWith(run, "bell"), 1);
   EXPECT_EQ(countWith(run, "print druck-001.png"), 1);
   EXPECT_TRUE(fs::exists(print.dir / "work" / "druck-001.png"));
-  EXPECT_EQ(print.lpCalls(), (print.dir / "work" / "druck-001.png").string() + "\n");
+  EXPECT_EQ(print.lpCalls(), "-d buero " + (print.dir / "work" / "druck-001.png").string() + "\n");
+  expectInOrder(run, {"print druck-001.png", "text 20 -1.8 7 2 \"gedruckt auf\"",
+                      "text 20 -1.8 6 2 \"buero\""});
 }
 
-TEST(Print, PrinterNotReadyAsksFirst) {
+TEST(Print, WithoutAReadyPrinterAsksFirst) {
   struct Row {
     const char* name;
+    PrintSystem system;
     const char* script;
-    bool printed;
+    bool saved;
   };
   // The answers stand on prompt line 5 (y 3): "Ja " from x -2, "    Nein " from -1,
   // "          Undo" from 0.5.
   const Row rows[] = {
-      {"Nein", "mouse off\nkey Space\nkey D\nkey n\n", false},
-      {"Esc", "mouse off\nkey Space\nkey D\nkey Esc\n", false},
-      {"Undo key", "mouse off\nkey Space\nkey D\nkey u\n", false},
-      {"Ja", "mouse off\nkey Space\nkey D\nkey j\n", true},
-      {"right button", "mouse on\nkey Space\nclick 9 0 0\nclick 20 -1.5 3.2 right\n", false},
-      {"Nein clicked", "mouse on\nkey Space\nclick 9 0 0\nclick 20 -0.5 3.2\n", false},
-      {"Undo clicked", "mouse on\nkey Space\nclick 9 0 0\nclick 20 1.0 3.2\n", false},
-      {"Ja clicked", "mouse on\nkey Space\nclick 9 0 0\nclick 20 -1.5 3.2\n", true},
+      {"Nein", PrintSystem::noDefault, "mouse off\nkey Space\nkey D\nkey n\n", false},
+      {"Esc", PrintSystem::noDefault, "mouse off\nkey Space\nkey D\nkey Esc\n", false},
+      {"Undo key", PrintSystem::noDefault, "mouse off\nkey Space\nkey D\nkey u\n", false},
+      {"Ja", PrintSystem::noDefault, "mouse off\nkey Space\nkey D\nkey j\n", true},
+      {"Ja, printer disabled", PrintSystem::disabled, "mouse off\nkey Space\nkey D\nkey j\n", true},
+      {"Ja, no print system", PrintSystem::missing, "mouse off\nkey Space\nkey D\nkey j\n", true},
+      {"right button", PrintSystem::noDefault,
+       "mouse on\nkey Space\nclick 9 0 0\nclick 20 -1.5 3.2 right\n", false},
+      {"Nein clicked", PrintSystem::noDefault,
+       "mouse on\nkey Space\nclick 9 0 0\nclick 20 -0.5 3.2\n", false},
+      {"Undo clicked", PrintSystem::noDefault,
+       "mouse on\nkey Space\nclick 9 0 0\nclick 20 1.0 3.2\n", false},
+      {"Ja clicked", PrintSystem::noDefault,
+       "mouse on\nkey Space\nclick 9 0 0\nclick 20 -1.5 3.2\n", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const PrintSetup print(false);
+    const PrintSetup print(row.system);
     const ProgramRun run = print.run(row.script);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"Drucker nicht\""), 1);
     EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"betriebsbereit.\""), 1);
     EXPECT_EQ(countWith(run, "text 20 -1.8 4 0 \" Doch drucken? \""), 1);
-    EXPECT_EQ(countWith(run, "bell"), row.printed ? 2 : 1);
-    EXPECT_EQ(countWith(run, "print druck-001.png"), row.printed ? 1 : 0);
-    EXPECT_EQ(fs::exists(print.dir / "work" / "druck-001.png"), row.printed);
+    EXPECT_EQ(countWith(run, "bell"), row.saved ? 2 : 1);
+    EXPECT_EQ(countWith(run, "print druck-001.png"), row.saved ? 1 : 0);
+    EXPECT_EQ(fs::exists(print.dir / "work" / "druck-001.png"), row.saved);
     EXPECT_EQ(print.lpCalls(), "");  // nothing is sent to a printer that is not ready
+    // "Ja" saves the hardcopy as a file and says which.
+    EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"gespeichert als\""), row.saved ? 1 : 0);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"druck-001.png\""), row.saved ? 1 : 0);
+    EXPECT_EQ(countWith(run, "gedruckt auf"), 0);
   }
 }
 
-// A hardcopy that cannot be written, or that the printer does not take, is reported and
-// gets no success bell.
-TEST(Print, FailureIsShown) {
+// A hardcopy that cannot be written, or that the printer does not take, is reported with
+// its reason between the failure and the Ok, and gets no success bell; a hardcopy the
+// printer refused stays as a file, and the menu then says so.
+TEST(Print, FailureIsShownWithItsReason) {
   struct Row {
     const char* name;
     bool lpRefuses;
     const char* workDir;  // where the program runs; empty: a writable directory
+    std::string reason;
+    bool saved;
   };
   // Not even root can create a file in /proc.
-  const Row rows[] = {{"printer refuses the job", true, ""},
-                      {"no file can be written", false, "/proc"}};
+  const Row rows[] = {{"printer refuses the job", true, "", "Drucker lehnt ab", true},
+                      {"no file can be written", false, "/proc", "Ordner fehlt", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const PrintSetup print(true, row.lpRefuses);
+    const PrintSetup print(PrintSystem::ready, row.lpRefuses);
     const ProgramRun run = print.run("mouse off\nkey Space\nkey D\nkey x\n", row.workDir);
     EXPECT_EQ(run.exitCode, 0);
-    expectInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 6 2 \"mißlungen...\"",
-                        "text 20 -1.8 4 2 \"Verlassen:   \""});
+    expectInOrder(run, {"text 20 -1.8 7 2 \"Drucken\"", "text 20 -1.8 5 2 \"" + row.reason + "\"",
+                        "text 20 -1.8 6 2 \"mißlungen...\"", "text 20 -1.8 4 2 \"Verlassen:   \""});
+    EXPECT_EQ(run.err, "vistrano: druck-001.png: " + row.reason + "\n");
     EXPECT_EQ(countWith(run, "bell"), 0);
+    EXPECT_EQ(countWith(run, "gedruckt auf"), 0);
+    EXPECT_EQ(countWith(run, "text 20 -1.8 6 2 \"druck-001.png\""), row.saved ? 1 : 0);
+  }
+}
+
+// The rows of the prompt area of the vga screen below the entry boxes, left of its edge.
+std::vector<Rgb> promptAreaOf(const fs::path& shot) {
+  return regionOf(readSnapshot(shot), 0, 250, 124, 478);
+}
+
+// The confirmation stays until the next key or click, which erases it and then does what
+// it always does: here it opens the Schnitt menu.
+TEST(Print, TheConfirmationStaysUntilTheNextKeyOrClick) {
+  struct Row {
+    const char* name;
+    std::string start, print, next;
+  };
+  const Row rows[] = {
+      {"keyboard", "mouse off\nkey Space\n", "key D\n", "key Right\n"},
+      {"mouse", "mouse on\nkey Space\n", "click 9 0 0\n", "click 3 0 0\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PrintSetup print(PrintSystem::ready);
+    const fs::path shots = print.dir / "work";
+    const auto shot = [&](const char* name) {
+      return "snapshot " + (shots / name).string() + "\n";
+    };
+    const ProgramRun run = print.run(row.start + shot("before.png") + row.print + "wait 1000\n" +
+                                     shot("confirmed.png") + row.next + shot("after.png"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(countWith(run, "\"gedruckt auf\""), 1);
+    EXPECT_NE(promptAreaOf(shots / "confirmed.png"), promptAreaOf(shots / "before.png"));
+    EXPECT_EQ(promptAreaOf(shots / "after.png"), promptAreaOf(shots / "before.png"));
+    const auto confirmed = std::ranges::find(run.trace, "text 20 -1.8 6 2 \"buero\"");
+    ASSERT_NE(confirmed, run.trace.end());
+    EXPECT_NE(std::find(confirmed, run.trace.end(), "text 7 -0.7 0 2 \"Löschen   \""),
+              run.trace.end());
   }
 }
 

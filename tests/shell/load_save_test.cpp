@@ -684,9 +684,11 @@ TEST(Saving, EveryWayOutLeavesTheScreenAsItWas) {
   ProgramSession session(driveC.path);
   session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
   std::string script = keyboardStart + laden + "key Return\n";
+  // A key that chooses nothing takes the confirmation of a save away again.
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int before = static_cast<int>(2 * i);
-    script += session.snapshot(before) + "key S\n" + rows[i].keys + session.snapshot(before + 1);
+    script += session.snapshot(before) + "key S\n" + rows[i].keys + "key x\n" +
+              session.snapshot(before + 1);
   }
   session.start(script);
   const Region leftColumnBelowEntry5{0, 212, 125, 479};

@@ -9,6 +9,7 @@
 #include "program/transformations.h"
 #include "scene_fixture.h"
 #include "view/scene.h"
+#include "view/writing_mark.h"
 
 namespace {
 
@@ -67,8 +68,11 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
     if (!row.steps.empty()) {
       EXPECT_NE(text.str().find("(A)"), std::string::npos);
     }
-    // The screen shows the drawing as without writing: the writing mark is gone again.
+    // The screen shows the drawing as without writing, and the writing mark, which stays
+    // between drawings.
     if (std::string(row.name) == "a solid and its section") {
+      EXPECT_NE(platform.screen.pixels, withoutWriting);
+      showWritingMark(program, false);
       EXPECT_EQ(platform.screen.pixels, withoutWriting);
     }
     eraseSolid(program, program.slots.section, pictureView);
@@ -77,6 +81,7 @@ TEST_F(SceneTest, EverySolidBeginsAPostScriptPageAndItsSectionJoinsIt) {
       eraseSolid(program, program.slots.section, view);
       eraseSolid(program, program.slots.workSolid, view);
     }
+    showWritingMark(program, false);
     EXPECT_EQ(platform.screen.pixels, blank);
   }
   std::filesystem::remove(path);

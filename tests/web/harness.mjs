@@ -26,12 +26,16 @@ export function parseScript(text) {
     });
 }
 
-// A print system that is ready and takes every file: lpstat and lp stand-ins.
+// A print system that is ready and takes every file: lpstat and lp stand-ins, lpstat
+// naming its default printer "test", enabled and accepting jobs.
 function readyPrinter(dir) {
   const bin = path.join(dir, 'bin');
   fs.mkdirSync(bin);
-  fs.writeFileSync(path.join(bin, 'lpstat'), '#!/bin/sh\necho "system default destination: test"\n',
-    { mode: 0o755 });
+  fs.writeFileSync(path.join(bin, 'lpstat'), `#!/bin/sh
+if [ "$1" = -d ]; then echo "system default destination: test"
+else echo "printer test is idle.  enabled since Mon 01 Jan 2024"; echo "test accepting requests since Mon 01 Jan 2024"
+fi
+`, { mode: 0o755 });
   fs.writeFileSync(path.join(bin, 'lp'), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
   return bin;
 }

@@ -143,13 +143,14 @@ key Esc
   await session.page.browserContext().close();
 });
 
-test('a file the user opens joins the list; one that is no solid fails as on the desktop', async () => {
+test('a file the user opens joins the list; one that is no solid fails as on the desktop, and the bar says why', async () => {
+  // The eleven lessons stand before the figures in the list: aaa.fig is the twelfth name.
   const script = `
 mouse off
 key Space
 key L
 snapshot list.png
-key Return
+${'key Down\n'.repeat(11)}key Return
 snapshot failed.png
 `;
   const broken = path.join(scratchDirectory('user'), 'aaa.fig');
@@ -160,6 +161,29 @@ snapshot failed.png
   await session.page.waitForFunction(() => FS.readdir('/figures').includes('aaa.fig'));
   const mismatches = await runInPage(session, script, native.shots);
   assert.deepEqual(mismatches, []);
+  // The reason the prompt gives stands in the bar as well.
+  assert.equal(await session.page.$eval('#message', (bar) => bar.textContent),
+    'vistrano: aaa.fig: Zeile 1: Anzahl der Ecken erwartet');
+  await session.page.browserContext().close();
+});
+
+test('files opened together are all named in the bar, and each one refused says why', async () => {
+  const dir = scratchDirectory('several');
+  const files = ['eins.fig', 'zwei.p', 'notiz.txt', 'riesig.fig'].map((name) => path.join(dir, name));
+  fs.copyFileSync(path.join(figures, 'cube.fig'), files[0]);
+  fs.copyFileSync(path.join(figures, 'sechseck.p'), files[1]);
+  fs.writeFileSync(files[2], 'kein Körper\n');
+  fs.writeFileSync(files[3], Buffer.alloc(4 * 1024 * 1024 + 1, 0x20));
+  const session = await openPage(chromium.browser, '?mouse=off');
+  await (await session.page.$('#chooser')).uploadFile(...files);
+  await session.page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  const message = await session.page.$eval('#message', (bar) => bar.textContent);
+  assert.equal(message, 'eins.fig, zwei.p stehen in der Liste von Laden. '
+    + 'notiz.txt ist keine .fig- oder .p-Datei. '
+    + 'riesig.fig ist zu groß für einen Körper (mehr als 4 MB).');
+  const listed = await session.page.evaluate(() => FS.readdir('/figures'));
+  assert.ok(listed.includes('eins.fig') && listed.includes('zwei.p'));
+  assert.ok(!listed.includes('notiz.txt') && !listed.includes('riesig.fig'));
   await session.page.browserContext().close();
 });
 

@@ -11,6 +11,7 @@
 #include "commands/common/scoped_value.h"
 #include "commands/common/turning.h"
 #include "dialogs/keys.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "geometry/net_faces.h"
 #include "platform/platform.h"
@@ -95,6 +96,8 @@ void print(Program& program, const NetCorners& corners, bool letters) {
   if (choice == NetPrint::screen) {
     printScreen(program);
     showNetPrompt(program);
+    // Only the first prompt line is free beside the net's own.
+    showNotice(program, 1);
   }
 }
 
@@ -102,8 +105,16 @@ void print(Program& program, const NetCorners& corners, bool letters) {
 void actOn(Program& program, int key, const NetCorners& corners, bool letters) {
   Solid& net = program.slots.netSolid;
   const double s = std::sin(program.turn.turnStep), c = std::cos(program.turn.turnStep);
-  if (key == key::up) zoomNet(program, largerStep);
-  if (key == key::down) zoomNet(program, smallerStep);
+  // A step beyond the net's largest or smallest size is not taken; the one free prompt
+  // line says so until the next key.
+  if (key == key::up && !zoomNet(program, largerStep)) {
+    postNotice(program, "größer geht nicht", "");
+    showNotice(program, 1);
+  }
+  if (key == key::down && !zoomNet(program, smallerStep)) {
+    postNotice(program, "kleiner geht nicht", "");
+    showNotice(program, 1);
+  }
   if (key == key::end) turnInScreenPlane(program, net, -s, c, pictureView, false);
   if (key == key::pageDown) turnInScreenPlane(program, net, s, c, pictureView, false);
   if (key == 'S' || key == 's') toggleSmallSteps(program);
@@ -140,6 +151,7 @@ void netView(Program& program, const NetCorners& corners) {
   // Every press counts: one made during the pause after a step is taken after it.
   for (TypedAhead typed = TypedAhead::dropped;; typed = TypedAhead::kept) {
     const int key = readCommandKey(program, typed);
+    clearNotice(program);
     if (key == key::enter) break;
     // Letters are wiped only where the net moves under them: a hardcopy shows them.
     const bool relabel = letters && changesTheNet(key);

@@ -157,8 +157,7 @@ void setParallel(Program& program) {
   program.view.stereoView = false;
   clearPicture(program);
   projectScene(program);
-  drawSolid(program, program.slots.section, pictureView);
-  drawSolid(program, program.slots.workSolid, pictureView);
+  drawScene(program);
   markChosenEntry(program);
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "commands/common/scene_redraw.h"
 #include "geometry/picking.h"
 #include "platform/cp437.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "view/division_marks.h"
-#include "view/scene.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void switchDivisionsOff(Program& program, const DivisionBar& bar) {
   settings.divisionDigits.clear();
   settings.divisionsActive = false;
   markDigit(program, bar, 0, true);
-  drawSolid(program, program.slots.workSolid, pictureView);
+  drawScene(program);
 }
 
 void addDivisionDigit(Program& program, const DivisionBar& bar, int k) {

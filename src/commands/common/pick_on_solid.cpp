@@ -6,13 +6,13 @@
 #include <limits>
 #include <optional>
 
+#include "commands/common/scene_redraw.h"
 #include "dialogs/prompt_dialogs.h"
 #include "platform/cp437.h"
 #include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "view/projection.h"
-#include "view/scene.h"
 #include "view/visibility.h"
 
 namespace {
@@ -34,10 +34,6 @@ void drawEdgeOf(const Solid& solid, EdgeRef ref, int colour) {
 
 void drawRing(const Solid& solid, const Face& face, int colour) {
   for (const EdgeRef ref : face.ring) drawEdgeOf(solid, ref, colour);
-}
-
-void redrawWorkSolid(Program& program) {
-  drawSolid(program, program.slots.workSolid, pictureView);
 }
 
 std::string_view activeDigits(const Program& program) {
@@ -307,7 +303,7 @@ std::optional<int> pickMarked(Program& program, std::vector<Vertex>& pickedPoint
   }
   if (isEdgeCode(choice->hit.code)) {
     snapEdgeHitToDivision(program, images.of(choice->image), choice->hit);
-    if (!scan.chosen) redrawWorkSolid(program);
+    if (!scan.chosen) drawScene(program);
   }
   return acceptPoint(program, pickedPoints, *choice);
 }
@@ -334,6 +330,6 @@ Answer confirmChoice(Program& program, bool visible, const FaceHit& choice, cons
     answer = askYesNo(program, 6, cp437("Dieser Punkt? "));
     drawPickMark(choice.position, visible ? markerBundle::frontPoint : markerBundle::backPoint, 0);
   }
-  redrawWorkSolid(program);
+  drawScene(program);
   return answer;
 }

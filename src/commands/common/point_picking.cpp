@@ -5,13 +5,13 @@
 
 #include "commands/common/division_bar.h"
 #include "commands/common/pick_on_solid.h"
+#include "commands/common/scene_redraw.h"
 #include "dialogs/prompt.h"
 #include "platform/platform.h"
 #include "program/bundles.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "program/workstations.h"
-#include "view/scene.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct PickLoop {
     points.pop_back();
     if (points.empty()) pick.echoType = locatorEcho::trackingCross;
     if (count > 1) drawSegment(table[static_cast<std::size_t>(count - 1)], gone, 0);
-    drawSolid(program, program.slots.workSolid, pictureView);
+    drawScene(program);
     --count;
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : gone;
@@ -75,7 +75,7 @@ struct PickLoop {
     }
     if (bar != nullptr) chooseDivisionDigit(program, *bar, clicked);
     if (n > 1) keepCursor = true;
-    drawSolid(program, program.slots.workSolid, pictureView);
+    drawScene(program);
     redrawPoints();
     pick.initialPosition = count > 0 ? last() : clicked;
   }

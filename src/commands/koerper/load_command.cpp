@@ -9,6 +9,7 @@
 
 #include "commands/koerper/unsaved_work.h"
 #include "dialogs/drive_box.h"
+#include "dialogs/failure_report.h"
 #include "dialogs/file_list.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
@@ -44,10 +45,11 @@ bool isFigureFile(const std::filesystem::path& fileName) {
   return ext == ".fig";
 }
 
-// Whether the file was read into solid (and its stored cut into section).
+// Whether the file was read into solid (and its stored cut into section); else fault says
+// where and why not.
 bool readChosenFile(Program& program, const std::filesystem::path& fileName, Solid& solid,
-                    Solid& section) {
-  if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section);
+                    Solid& section, ReadFault& fault) {
+  if (!isFigureFile(fileName)) return readWorkFile(fileName, solid, section, &fault);
   const ProgressReporter reporter = [&program](int line, bool show, std::string_view text) {
     if (show) {
       showPromptLine(program, line, cp437(text));
@@ -55,7 +57,7 @@ bool readChosenFile(Program& program, const std::filesystem::path& fileName, Sol
       erasePromptLine(program, line, cp437(text));
     }
   };
-  return readFigFile(fileName, solid, program.pick.snapTolerance, reporter);
+  return readFigFile(fileName, solid, program.pick.snapTolerance, reporter, &fault);
 }
 
 void drawLoadedSolid(Program& program) {
@@ -80,10 +82,13 @@ bool loadLine(Program& program, int line) {
 
 bool loadFile(Program& program, const std::filesystem::path& file) {
   Solid solid, section;
-  if (!readChosenFile(program, file, solid, section)) {
-    // The failure stands alone: the list and any progress word of the reader go first.
+  ReadFault fault;
+  if (!readChosenFile(program, file, solid, section, fault)) {
+    // The failure stands alone, with its reason: the list and any progress word of the
+    // reader go first.
     clearPromptArea(program);
-    reportFailure(program, 7, 8);
+    reportFailureOf(program, file, faultText(fault, "\n"),
+                    {.line = 7, .okLine = 8, .firstFree = 1});
     return false;
   }
   releaseWork(program);

@@ -10,7 +10,8 @@ void loadCommand(Program& program);
 
 // Reads the file as Laden reads it (.fig: a solid, else saved work) and makes it the work,
 // drawn, with the plane of its stored cut in the section slot; the old work is given up
-// only for a file that was read. false when it could not be read, after "mißlungen...".
+// only for a file that was read. false when it could not be read, after "mißlungen..." and
+// the reason why.
 bool loadFile(Program& program, const std::filesystem::path& file);
 
 // The stored cut of the work just loaded: computed and drawn when its plane still cuts

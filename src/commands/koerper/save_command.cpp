@@ -6,10 +6,13 @@
 #include <optional>
 
 #include "dialogs/drive_box.h"
+#include "dialogs/failure_report.h"
 #include "dialogs/keys.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
+#include "files/failure_text.h"
 #include "model/work_file.h"
 #include "program/program.h"
 #include "program/transformations.h"
@@ -62,13 +65,17 @@ bool saveWork(Program& program) {
   }
   const bool withCut =
       cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == Answer::yes;
+  int error = 0;
   const bool written = writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid,
-                                     slots.section, withCut);
+                                     slots.section, withCut, &error);
   if (written) {
     keepWork(program);
+    postNotice(program, "gespeichert als", fileName);
   } else {
-    // A failed write is said so: the work is not on the disk.
-    reportFailure(program, 7, 8);
+    // A failed write is said so, and why: the work is not on the disk.
+    clearPromptArea(program);
+    reportFailureOf(program, fileName, writeFailureText(error),
+                    {.line = 7, .okLine = 8, .firstFree = 1});
     clearPromptArea(program);
   }
   gselnormtran(pictureView);

@@ -7,9 +7,12 @@
 #include "commands/schnitt/cut_commands.h"
 #include "commands/schnitt/half_choice.h"
 #include "dialogs/drive_box.h"
+#include "dialogs/failure_report.h"
+#include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
 #include "dialogs/save_name.h"
+#include "files/failure_text.h"
 #include "geometry/section.h"
 #include "geometry/split.h"
 #include "model/lists.h"
@@ -41,22 +44,31 @@ void showParts(Program& program, SplitParts& parts) {
   if (writing) gdeactivatews(psWs);
 }
 
-// "mißlungen..." on line 5 until the user confirms on line 7; then the prompt area is empty.
-void reportFailedStep(Program& program) {
-  reportFailure(program, 5, 7);
+// Where Ausführen says that something failed: "mißlungen..." on line 5, the reason above
+// it, until the user confirms on line 7.
+constexpr FailureLines failureLines{.line = 5, .okLine = 7, .firstFree = 1};
+
+// The failure and its reason; then the prompt area is empty.
+void reportFailedStep(Program& program, std::string_view reason) {
+  reportFailureWhy(program, reason, failureLines);
   clearPromptArea(program);
 }
 
 // The rest under a name the user gives, on the current drive, as it was cut (not
-// centred). Esc at the name leaves it unsaved; a failed write is said.
+// centred). Esc at the name leaves it unsaved; a failed write is said, and why, a saved
+// rest is confirmed when the menu comes back.
 void saveRest(Program& program, const Solid& rest) {
   showPromptLine(program, 6, "Return: Ok");
   showPromptLine(program, 7, "Esc: verwerfen");
   const std::string fileName = askSaveName(program);
   clearPromptArea(program);
   if (fileName.empty()) return;
-  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, false)) {
-    reportFailedStep(program);
+  int error = 0;
+  if (!writeWorkFile(currentDriveDirectory(program) / fileName, rest, Solid{}, false, &error)) {
+    reportFailureOf(program, fileName, writeFailureText(error), failureLines);
+    clearPromptArea(program);
+  } else {
+    postNotice(program, "gespeichert als", fileName);
   }
 }
 
@@ -88,6 +100,8 @@ bool splitAtCut(Program& program) {
   SolidSlots& slots = program.slots;
   SplitParts parts = splitSolid(slots.workSolid, slots.section, program.pick.snapTolerance);
   if (parts.result == SplitResult::inFace) {
+    // The plane lies in a face: the part on its other side would be no solid.
+    reportFailedStep(program, "ein Teil ohne Volumen");
     releaseSolid(slots.section);
     releaseSolid(slots.sectionBackup);
     return false;
@@ -98,7 +112,7 @@ bool splitAtCut(Program& program) {
   if (parts.result == SplitResult::done) {
     choice = chooseHalf(program);
   } else {
-    reportFailedStep(program);
+    reportFailedStep(program, "ein Teil nicht geschlossen");
   }
   releaseSolid(slots.section);
   clearPromptArea(program);

@@ -14,6 +14,7 @@
 #include "program/program.h"
 #include "program/transformations.h"
 #include "view/scene.h"
+#include "view/section_update.h"
 
 namespace {
 
@@ -38,35 +39,36 @@ void turnPlane(Program& program, const MoveRun& run, const KeyTurn& turn) {
   const double step = program.turn.turnStep;
   turn.about(program, turn.sign * std::sin(step), std::cos(step),
              {.withSolid = false, .view = pictureView, .redraw = false});
-  rebuildAndDrawSection(program);
+  recomputeSection(program);
 }
 
-void actOnKey(Program& program, MoveRun& run, int key) {
+// True when the key was a step of the cut.
+bool actOnKey(Program& program, MoveRun& run, int key) {
   if (const std::optional<KeyTurn> turn = turnOfKey(key)) {
     turnPlane(program, run, *turn);
-    return;
+    return true;
   }
   switch (key) {
     case 'V':
     case 'v':
       stepCut(program, keepsTrace(run), 1);
-      break;
+      return true;
     case 'R':
     case 'r':
       stepCut(program, keepsTrace(run), -1);
-      break;
+      return true;
     case 'S':
     case 's':
       toggleSmallSteps(program);
-      break;
+      return false;
     case 'F':
     case 'f':
       run.fixCountdown = 1;
       run.fixUsed = true;
       readKeyTimed(program);
-      break;
+      return false;
     default:
-      break;
+      return false;
   }
 }
 
@@ -109,9 +111,13 @@ void moveCut(Program& program) {
   while (key != key::esc) {
     key = readCommandKey(program);
     if (key == key::enter) break;
-    actOnKey(program, run, key);
+    // Erasing the old section took pixels of the solid away: the solid is drawn again,
+    // and the new section over it, so that both reach one page of the PostScript file.
+    if (actOnKey(program, run, key)) {
+      drawSolid(program, slots.workSolid, pictureView);
+      drawSolid(program, slots.section, pictureView);
+    }
     if (run.fixCountdown != 0) run.fixCountdown = (run.fixCountdown + 1) % 3;
-    drawSolid(program, slots.workSolid, pictureView);
   }
   clearPromptArea(program);
   if (run.fixUsed) clearPicture(program);

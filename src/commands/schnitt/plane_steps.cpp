@@ -38,12 +38,7 @@ bool stepCut(Program& program, bool keepTrace, int direction) {
   if (!keepTrace) eraseSolid(program, slots.section, pictureView);
   plane.d += direction * (facing ? 0.5 : -0.5) * shiftStepUnit;
   orientPlane(plane);
-  if (!recomputeSection(program)) {
-    drawSolid(program, slots.workSolid, pictureView);
-    return false;
-  }
-  drawSolid(program, slots.section, pictureView);
-  return true;
+  return recomputeSection(program);
 }
 
 bool rebuildAndDrawSection(Program& program) {

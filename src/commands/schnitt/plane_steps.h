@@ -1,6 +1,6 @@
 // The steps Bewegen takes with the cutting plane: a fresh default plane, a shift along
-// the normal, and the section given up and built again around a turn. Each draws in the
-// picture area (transformation 1).
+// the normal, and the section given up and built again around a turn. They erase and draw
+// in the picture area (transformation 1) as each says.
 #pragma once
 
 struct Program;
@@ -20,8 +20,9 @@ void dropSectionPolygon(Program& program, bool keepTrace);
 void defaultCutPlane(Program& program, double d);
 
 // Shifts the plane by 0.15 towards the viewer (direction +1) or away (-1) and rebuilds the
-// section: drawn when the plane meets the solid (true), otherwise the solid is drawn
-// (false). A plane that misses the solid is not moved further out (false, nothing changes).
+// section, erasing the old one first unless keepTrace; the caller draws the picture again.
+// True when the plane meets the solid; a plane that misses the solid is not moved further
+// out (false, nothing changes).
 bool stepCut(Program& program, bool keepTrace, int direction);
 
 // Builds the section of the current plane; when it meets the solid draws it and gives true,

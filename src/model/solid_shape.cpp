@@ -1,0 +1,154 @@
+#include "model/solid_shape.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+#include "model/vec3.h"
+
+namespace {
+
+// The largest extent of the corners' bounding box.
+double sizeOf(const Solid& solid) {
+  if (solid.vertices.empty()) return 0;
+  Vec3 low = positionOfVertex(solid.vertices.front()), high = low;
+  for (const Vertex& v : solid.vertices) {
+    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+  }
+  return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+}
+
+constexpr double sameShare = 1e-9;
+
+Vec3 at(const Solid& solid, int index) {
+  return positionOfVertex(solid.vertices[static_cast<std::size_t>(index)]);
+}
+
+// The corner at which distance is largest.
+template <typename Distance>
+int farthest(const Solid& solid, Distance distance) {
+  int best = 0;
+  double most = -1;
+  for (int i = 0; i < static_cast<int>(solid.vertices.size()); ++i) {
+    const double d = distance(at(solid, i));
+    if (d > most) {
+      most = d;
+      best = i;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> coincidingCorners(const Solid& solid) {
+  const double near = sameShare * sizeOf(solid);
+  // In the order of x, then y, then z, a corner given twice stands beside its copy.
+  struct Corner {
+    double x, y, z;
+    int index;
+  };
+  std::vector<Corner> corners;
+  corners.reserve(solid.vertices.size());
+  for (const Vertex& v : solid.vertices) {
+    corners.push_back({v.x, v.y, v.z, static_cast<int>(corners.size())});
+  }
+  std::sort(corners.begin(), corners.end(), [](const Corner& p, const Corner& q) {
+    return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
+  });
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Corner& p = corners[i - 1];
+    const Corner& q = corners[i];
+    if (length(Vec3{q.x - p.x, q.y - p.y, q.z - p.z}) <= near) {
+      return std::pair{std::min(p.index, q.index), std::max(p.index, q.index)};
+    }
+  }
+  return std::nullopt;
+}
+
+CornerSpread cornerSpread(const Solid& solid) {
+  const double near = sameShare * sizeOf(solid);
+  if (solid.vertices.size() < 3 || near == 0) return CornerSpread::line;
+  const Vec3 a = at(solid, 0);
+  const Vec3 b = at(solid, farthest(solid, [&](Vec3 p) { return length(p - a); }));
+  const Vec3 u = (1 / length(b - a)) * (b - a);
+  const auto offLine = [&](Vec3 p) { return length(cross(u, p - a)); };
+  const Vec3 c = at(solid, farthest(solid, offLine));
+  if (offLine(c) <= near) return CornerSpread::line;
+  const Vec3 n = cross(b - a, c - a);
+  const Vec3 normal = (1 / length(n)) * n;
+  const auto offPlane = [&](Vec3 p) { return std::abs(dot(normal, p - a)); };
+  return offPlane(at(solid, farthest(solid, offPlane))) <= near ? CornerSpread::plane
+                                                                : CornerSpread::space;
+}
+
+std::optional<int> cornerOutsideANeighbour(const Solid& solid, double tolerance) {
+  // Per edge, the two faces holding it and where in their rings (a closed solid's edge
+  // lies in two faces).
+  struct Side {
+    std::uint32_t face = 0, position = 0;
+  };
+  std::vector<std::array<Side, 2>> sides(solid.edges.size());
+  std::vector<std::uint8_t> count(solid.edges.size(), 0);
+  for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+    const std::vector<EdgeRef>& ring = solid.faces[f].ring;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const auto e = static_cast<std::size_t>(ring[k]);
+      if (count[e] < 2) {
+        sides[e][count[e]++] = {static_cast<std::uint32_t>(f), static_cast<std::uint32_t>(k)};
+      }
+    }
+  }
+  for (std::size_t e = 0; e < sides.size(); ++e) {
+    if (count[e] < 2) continue;
+    const Edge& edge = solid.edges[e];
+    for (int which = 0; which < 2; ++which) {
+      // The corner after the edge in one face's ring, off the edge, against the plane of
+      // the other face.
+      const Side& side = sides[e][static_cast<std::size_t>(which)];
+      const std::vector<EdgeRef>& ring = solid.faces[side.face].ring;
+      const Edge& next =
+          solid.edges[static_cast<std::size_t>(ring[(side.position + 1) % ring.size()])];
+      const int corner = next.v1 == edge.v1 || next.v1 == edge.v2 ? next.v2 : next.v1;
+      const Face& plane = solid.faces[sides[e][static_cast<std::size_t>(1 - which)].face];
+      const Vec3 p = at(solid, corner);
+      if (plane.a * p.x + plane.b * p.y + plane.c * p.z - plane.d > tolerance) return corner;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> cornerAtAnInnerEdge(const Solid& solid) {
+  if (solid.vertices.size() > maxCheckedCorners) return std::nullopt;
+  const double near = sameShare * sizeOf(solid);
+  // A closed half-plane around the edge holds every corner when the widest gap between
+  // their directions seen along the edge is half a turn; rounding may take a little off.
+  constexpr double slack = 1e-3;
+  std::vector<double> angles;
+  for (const Edge& edge : solid.edges) {
+    const Vec3 p = at(solid, edge.v1), q = at(solid, edge.v2);
+    if (length(q - p) <= near) continue;
+    const Vec3 u = (1 / length(q - p)) * (q - p);
+    const Vec3 e1 = std::abs(u.x) < 0.9 ? cross(u, {1, 0, 0}) : cross(u, {0, 1, 0});
+    const Vec3 across = (1 / length(e1)) * e1;
+    const Vec3 up = cross(u, across);
+    angles.clear();
+    for (const Vertex& v : solid.vertices) {
+      const Vec3 w = positionOfVertex(v) - p;
+      const Vec3 off = w - dot(w, u) * u;
+      if (length(off) > near) angles.push_back(std::atan2(dot(off, up), dot(off, across)));
+    }
+    if (angles.empty()) continue;
+    std::sort(angles.begin(), angles.end());
+    double widest = angles.front() + 2 * std::numbers::pi - angles.back();
+    for (std::size_t i = 1; i < angles.size(); ++i)
+      widest = std::max(widest, angles[i] - angles[i - 1]);
+    if (widest < std::numbers::pi - slack) return edge.v1;
+  }
+  return std::nullopt;
+}
