@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (event.action == ScriptAction::snapshot && event.file.empty()) std::abort();
     if (event.action == ScriptAction::click && event.button != 1 && event.button != 2) std::abort();
     if (!std::isfinite(event.point.x) || !std::isfinite(event.point.y)) std::abort();
+    if (!std::isfinite(event.to.x) || !std::isfinite(event.to.y)) std::abort();
+    if (event.repeats < 0 || event.repeats > 1000 || std::abs(event.notches) > 1000) std::abort();
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/cp437.h"
@@ -24,6 +25,8 @@ constexpr std::array<NamedKey, 23> namedKeys = {{
 }};
 
 constexpr int lastTransform = 20;
+// The most repeats of a held key, or notches of the wheel, that one line gives.
+constexpr int mostPerLine = 1000;
 
 std::vector<std::string_view> wordsOf(std::string_view text) {
   std::vector<std::string_view> words;
@@ -129,7 +132,9 @@ class LineReader {
 
   std::string hold(const std::vector<std::string_view>& words) {
     const std::optional<int> repeats = words.size() == 3 ? numberOf<int>(words[2]) : std::nullopt;
-    if (!repeats || *repeats < 0) return "expected \"hold NAME N\" with N repeats";
+    if (!repeats || *repeats < 0 || *repeats > mostPerLine) {
+      return "expected \"hold NAME N\" with 0 to 1000 repeats";
+    }
     const std::optional<KeyPress> press = keyNamed(words[1]);
     if (!press) return "unknown key \"" + std::string(words[1]) + "\"";
     ScriptEvent made = event(ScriptAction::key);
@@ -170,7 +175,9 @@ class LineReader {
 
   std::string wheel(const std::vector<std::string_view>& words) {
     const std::optional<int> notches = words.size() == 5 ? numberOf<int>(words[4]) : std::nullopt;
-    if (!notches) return "expected \"wheel T X Y N\" with N notches";
+    if (!notches || std::abs(*notches) > mostPerLine) {
+      return "expected \"wheel T X Y N\" with -1000 to 1000 notches";
+    }
     ScriptEvent made = event(ScriptAction::wheel);
     if (std::string problem = placed(words, made); !problem.empty()) return problem;
     made.notches = *notches;

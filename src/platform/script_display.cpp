@@ -117,8 +117,14 @@ void ScriptDisplay::advance() {
 // One step of a drag: the press at its start, a move by one pixel along the longer axis,
 // or the release at its end; true while steps are left.
 bool ScriptDisplay::dragStep(Platform& platform, const ScriptEvent& event) {
-  const ScreenPixel from = pixelOf(platform, event, event.point);
-  const ScreenPixel to = pixelOf(platform, event, event.to);
+  // A drag's ends off the screen lie on its edge: the mouse can go no further.
+  const auto onScreen = [&](Gpoint point) {
+    const ScreenPixel pixel = pixelOf(platform, event, point);
+    return ScreenPixel{std::clamp(pixel.column, 0.0, platform.screen.width - 1.0),
+                       std::clamp(pixel.row, 0.0, platform.screen.height - 1.0)};
+  };
+  const ScreenPixel from = onScreen(event.point);
+  const ScreenPixel to = onScreen(event.to);
   const int steps = static_cast<int>(std::max(std::abs(std::round(to.column - from.column)),
                                               std::abs(std::round(to.row - from.row))));
   MouseState& mouse = platform.mouse;

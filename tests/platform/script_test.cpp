@@ -135,6 +135,8 @@ TEST(ScriptParsing, NamesTheFirstLineThatCannotBeRead) {
       {"drag 1 0 0 x 1", 1},
       {"hold Up", 1},
       {"hold Up -1", 1},
+      {"hold Up 1001", 1},
+      {"wheel 1 0 0 -1001", 1},
       {"hold Nokey 3", 1},
       {"close now", 1},
   };
@@ -283,6 +285,20 @@ TEST_F(ScriptRun, ADragPressesMovesPixelByPixelAndReleases) {
   ASSERT_EQ(static_cast<int>(xs.size()), pixels);
   for (int step = 0; step < pixels; ++step) EXPECT_EQ(xs[static_cast<std::size_t>(step)], step + 1);
   EXPECT_THROW(wait(), ShutdownRequest);
+}
+
+// A drag to a point far off the screen ends on its edge, in as many steps as pixels lie
+// between.
+TEST_F(ScriptRun, ADragFarOffTheScreenStopsAtItsEdge) {
+  run("mouse on\ndrag 0 0.5 0.25 1e9 0.25\n");
+  mouseReset(platform);
+  int steps = 0;
+  do {
+    wait();
+    ++steps;
+  } while (mouseStatus(platform).buttons != 0);
+  EXPECT_EQ(mouseStatus(platform).x, 639);
+  EXPECT_EQ(steps, 1 + 639 - static_cast<int>(platform.mapping.scaleX * 0.5) + 1);
 }
 
 TEST_F(ScriptRun, APointFarOffTheScreenPutsTheMouseAtTheEdgeOfItsRange) {
