@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
@@ -71,6 +72,20 @@ void drawQuestionBox(int line, bool tall, int colour) {
   gfillarea(std::array<Gpoint, 4>{
       {{boxLeft, bottom}, {boxRight, bottom}, {boxRight, top}, {boxLeft, top}}});
 }
+
+// While it lives the program watches the presses of the buttons in its timed waits.
+class PressWatch {
+ public:
+  PressWatch(Platform& platform, bool watching)
+      : platform_(platform), was_(std::exchange(platform.watchingPresses, watching)) {}
+  ~PressWatch() { platform_.watchingPresses = was_; }
+  PressWatch(const PressWatch&) = delete;
+  PressWatch& operator=(const PressWatch&) = delete;
+
+ private:
+  Platform& platform_;
+  bool was_;
+};
 
 // The answer a key gives, when it gives one.
 std::optional<Answer> answerOfKey(int key) {
@@ -169,6 +184,7 @@ std::optional<std::string> readPromptText(Program& program, int line, int maxLen
   // With a mouse the right button is Esc; presses before the input are not for it.
   const bool rightButtonIsEsc = program.prompt.mousePresent;
   if (rightButtonIsEsc) mouseTakePresses(program.platform);
+  const PressWatch watching(program.platform, rightButtonIsEsc);
   const auto cursorColumn = [&] { return static_cast<int>(shownPromptText(text).size()); };
   while ((key = blinkKey(program, line, cursorColumn(), rightButtonIsEsc)) != key::enter &&
          key != key::esc) {
@@ -184,34 +200,21 @@ std::optional<std::string> readPromptText(Program& program, int line, int maxLen
   return text;
 }
 
-namespace {
-
-constexpr int rightButton = 2;
-
-// A press of the right button since the last look, once it is released again.
-bool rightButtonPressed(Platform& platform) {
-  if ((mouseTakePresses(platform) & rightButton) == 0) return false;
-  waitForButtonsReleased(platform);
-  return true;
-}
-
-}  // namespace
-
 int blinkUntilKey(Program& program, const Gpoint& at, bool rightButtonIsEsc) {
-  Platform& platform = program.platform;
+  const PressEnds pressEnds = rightButtonIsEsc ? PressEnds::rightButton : PressEnds::no;
   int key = 0;
-  while (key == 0 && !keyWaiting(platform)) {
+  while (key == 0 && !keyWaiting(program.platform)) {
     gsettextcolour(program.layout.textColour);
     gtext(at, " ");
-    key = readKeyTimed(program);
+    key = readKeyTimed(program, shortPauseMs, pressEnds);
     if (key != 0) break;
-    if (rightButtonIsEsc && rightButtonPressed(platform)) return key::esc;
     gsettextcolour(0);
     gtext(at, " ");
-    key = readKeyTimed(program);
-    if (key == 0 && rightButtonIsEsc && rightButtonPressed(platform)) key = key::esc;
+    key = readKeyTimed(program, shortPauseMs, pressEnds);
   }
   gsettextcolour(program.layout.textColour);
+  // The right button's press is over once it is released: it chooses nothing afterwards.
+  if (rightButtonIsEsc && key == key::esc) waitForButtonsReleased(program.platform);
   return key != 0 ? key : readKey(program);
 }
 

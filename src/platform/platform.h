@@ -97,6 +97,9 @@ struct Platform {
   Framebuffer screen;
   std::deque<KeyPress> keyboard;
   MouseState mouse;
+  // The program looks at the presses of the buttons (mouseTakePresses) while it waits with
+  // a deadline, as a text input does for its Esc by the right button.
+  bool watchingPresses = false;
   ScreenMapping mapping;
   Trace trace;
   LocatorState locator;                          // the screen's locator state between requests

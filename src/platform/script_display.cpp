@@ -58,16 +58,17 @@ bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> d
       if (waited_ < event.ms) return passed > 0;
       break;
     }
-    case ScriptAction::move:
     case ScriptAction::click:
+      if (deadline && !platform.watchingPresses) return false;
+      moveMouse(platform, event, event.point);
+      platform.mouse.buttons |= event.button;
+      platform.mouse.pressed |= event.button;
+      releasing_ = event.button;
+      break;
+    case ScriptAction::move:
     case ScriptAction::wheel:
       if (deadline) return false;
       moveMouse(platform, event, event.point);
-      if (event.action == ScriptAction::click) {
-        platform.mouse.buttons |= event.button;
-        platform.mouse.pressed |= event.button;
-        releasing_ = event.button;
-      }
       if (event.action == ScriptAction::wheel) platform.mouse.wheel += event.notches;
       break;
     case ScriptAction::drag:

@@ -354,3 +354,36 @@ TEST(NetScript, TheVisibleFaceIsOfferedFirst) {
     EXPECT_EQ(saved.faces.front().c > 0, row.front) << saved.faces.front().c;
   }
 }
+
+std::string times(int n, const std::string& lines) {
+  std::string script;
+  for (int i = 0; i < n; ++i) script += lines;
+  return script;
+}
+
+// In the net view and in Form's "Fläche drehen:" each press counts: twelve quick presses
+// do what twelve presses far apart do, not six; a key held down stops when it is let go,
+// with at most one repeat after its press. The same with a mouse present.
+TEST(NetScript, EveryPressCountsAndAHeldKeyStops) {
+  // With the cut the middle face is asked for: the front one.
+  const std::string netView = "key a\nkey k\nkey Return\nkey j\nwait 100000\nkey Return\n";
+  const std::string form = "key Right\nkey f\nwait 10000\n";
+  for (const bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "mouse" : "keys");
+    const auto shot = [mouse](const std::string& dialog, const std::string& keys) {
+      // The dialog is waiting for its first key before they come.
+      const NetSession session = runNet(loadFirstFile(mouse, true) + dialog + "wait 1000\n" + keys +
+                                            snapshot("after") + "key Return\n",
+                                        true);
+      return session.shots.at("after");
+    };
+    for (const auto& [dialog, key] : {std::pair{netView, std::string("Up")}, {form, "End"}}) {
+      SCOPED_TRACE(key);
+      const std::string press = "key " + key + "\n";
+      const auto slow = [&](int n) { return shot(dialog, times(n, press + afterKey)); };
+      EXPECT_EQ(shot(dialog, times(12, press)), slow(12));
+      EXPECT_NE(slow(12), slow(6));
+      EXPECT_EQ(shot(dialog, "hold " + key + " 20\n"), slow(2));
+    }
+  }
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keyboard and mouse in the real window under Xvfb: the program leaves the pointer where
 # the hand put it, the wheel enlarges in Ansicht > Größe, a drag turns the scene in
-# Drehen and the right button undoes it, and closing the window with unsaved work asks
-# "Änderungen speichern?" before the program ends.
+# Drehen and the right button undoes it, keys choose in the menu while the mouse is
+# there, and Beenden and closing the window with unsaved work ask "Änderungen
+# speichern?" before the program ends.
 # Usage: window_input_test.sh VISTRANO CLOSE_WINDOW  (run inside xvfb-run)
 set -euo pipefail
 program=$1
@@ -97,7 +98,16 @@ sleep 0.5
 settled
 [ "$(compare -metric AE a.png before.png null: 2>&1)" = 0 ] || fail "Undo did not put it back"
 
-# 4. Closing the window with the enlarged cube unsaved asks first; Nein ends.
+# 4. Keys with the mouse present: back to Körper, B for Beenden, J; the enlarged cube is
+# unsaved, so the program asks; Esc stays.
+xdotool key Left Left b j
+wait_for_trace '"speichern?"' "Beenden did not ask about the unsaved work"
+xdotool key Escape
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended after Esc"
+: > trace.txt
+
+# 5. Closing the window with the enlarged cube unsaved asks first; Nein ends.
 "$close_window" Vistrano || fail "cannot close the window"
 wait_for_trace '"speichern?"' "no question about the unsaved work"
 kill -0 "$pid" 2>/dev/null || fail "the program ended without asking"

@@ -76,6 +76,7 @@ TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
       {"Ausführen left by Esc", laden + toSchnitt + "key a\nkey Esc\n" + fromSchnitt},
       {"Extras switches and Undo", laden + toSchnitt + "key a\nkey Return\nkey n\n" + fromSchnitt +
                                        toExtras + "key s\nkey n\nkey u\nkey j\n" + fromExtras},
+      {"PDF/SVG", laden + "key p\nkey Up\nkey Esc\nkey p\nkey 9\nkey Return\nkey x\n"},
       {"Info", laden + "key Left\nkey i\nkey x\nkey k\nkey x\nkey Right\n"},
       {"Beenden answered Nein", laden + "key b\nkey n\n"},
   };
@@ -86,5 +87,36 @@ TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
     EXPECT_FALSE(keyboard.saved.empty());
     EXPECT_EQ(mouse.saved, keyboard.saved);
     EXPECT_TRUE(mouse.picture == keyboard.picture);
+  }
+}
+
+// The right button is Esc in every dialog that shows Esc, Undo or Zurück: the dialog
+// ends and the work is as it was before it, byte for byte, the name dialog of saving
+// among them.
+TEST(KeysWithAMouse, TheRightButtonIsEscInEveryDialogThatShowsIt) {
+  struct Row {
+    const char* name;
+    std::string open;  // from the Körper menu, the dialog opened and used a little
+  };
+  const Row rows[] = {
+      {"Laden's list", "click 7 0 0\n"},
+      {"Laufw.wechsel?", "click 8 0 0\n"},
+      {"the name of Speichern", "click 8 0 0\nclick 20 -0.5 3.2\ntype abc\n"},
+      {"Größe", "click 4 0 0\nclick 7 0 0\nclick 20 -1 4.25\n"},
+      {"Drehen", "click 4 0 0\nclick 8 0 0\nclick 20 0 7.2\n"},
+      {"the eye of Zentral", "click 4 0 0\nclick 10 0 0\nclick 20 -1.5 4.3\n"},
+      {"Erzeugen", "click 3 0 0\nclick 8 0 0\n"},
+      {"Bewegen", "click 3 0 0\nclick 9 0 0\nclick 20 -1.7 4.2\n"},
+      {"the members of Schar", "click 3 0 0\nclick 10 0 0\nclick 20 -1 3.2\n"},
+      {"the parts of Ausführen", "click 3 0 0\nclick 12 0 0\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramSession session;
+    fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / "sechseck.p", session.dir / "sechseck.p");
+    session.start(loadFirstFile(true, true) + speichern(true, "vorher", true) + row.open +
+                  "click 20 0 4 right\n" + speichern(true, "nachher", true));
+    EXPECT_EQ(session.fileCount(), 3);
+    EXPECT_EQ(session.textOf("nachher.p"), session.textOf("vorher.p"));
   }
 }

@@ -1,6 +1,6 @@
-// Keys typed while a question of the prompt area waits for a click, keys that answer
-// nothing there, are not kept for the inputs that follow it: the real program run
-// headless, saving by mouse.
+// Keys typed while a question of the prompt area waits for a click act in the question
+// only, as its answer or not at all: they never reach the name typed after it. The real
+// program run headless, saving by mouse.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
-TEST(TypeAhead, KeysThatAnswerNothingInLaufwWechselAreDropped) {
+TEST(TypeAhead, KeysTypedInLaufwWechselNeverReachTheName) {
   struct Row {
     const char* name;
     std::string typedAhead;
@@ -26,6 +26,8 @@ TEST(TypeAhead, KeysThatAnswerNothingInLaufwWechselAreDropped) {
       // The drive choice waits for a Return of its own.
       {"Return, then Ja", "key Return\n", "click 20 -1.5 3.2\n",
        "key Return\ntype abc\nkey Return\n"},
+      // A key that answers acts in the question only.
+      {"N answers", "key x\n", "key n\n", "type abc\nkey Return\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -85,26 +85,28 @@ Glimit spanning(const Glimit& p, const Glimit& q) {
           std::max(p.ymax, q.ymax)};
 }
 
-// A key that ended the mouse's request: F asks for the graph, Esc cancels, any other key
-// asks again (the right button, with no key waiting, cancels).
-MemberAnswer keyAnswer(Program& program) {
-  if (program.platform.keyboard.empty()) return MemberAnswer::cancelled;
-  const int key = readKey(program);
+// A key: F asks for the graph, Esc cancels, any other key starts the pointing.
+MemberAnswer answerOfKey(Program& program, int key, const std::vector<Face>& planes) {
   if (key == graphKey || key == 'f') return MemberAnswer::graph;
-  return key == key::esc ? MemberAnswer::cancelled : MemberAnswer::picked;
+  if (key == key::esc) return MemberAnswer::cancelled;
+  return chooseFamilyMember(program, planes) ? MemberAnswer::picked : MemberAnswer::cancelled;
 }
 
 // With a mouse: a click on a member's outline picks it, one on the button asks for the
-// graph; the keys answer as without a mouse.
+// graph; a key does what it does without a mouse.
 MemberAnswer askMemberByMouse(Program& program, const std::vector<Face>& planes) {
   gsetviewportpri(pictureView, rightView, GHIGHER);
+  flushKeys(program.platform);
   ginitloc(screenWs, locatorDevice, {pictureView, {0, 0}}, locatorEcho::trackingCross,
            spanning(program.layout.pictureEchoArea, program.prompt.echoArea),
            Glocrec{.endOnKey = true});
   Gqloc answer;
   greqloc(screenWs, locatorDevice, &answer);
   waitForButtonsReleased(program.platform);
-  if (answer.status == GNONE) return keyAnswer(program);
+  if (answer.status == GNONE && keyWaiting(program.platform)) {
+    return answerOfKey(program, readKey(program), planes);
+  }
+  if (answer.status == GNONE) return MemberAnswer::cancelled;
   if (answer.loc.transform == promptTransformation &&
       pointInButton(answer.loc.position, program.commands.promptButtons.front())) {
     return MemberAnswer::graph;
@@ -117,12 +119,8 @@ MemberAnswer askMemberByMouse(Program& program, const std::vector<Face>& planes)
   return MemberAnswer::picked;
 }
 
-// With keys: F asks for the graph, Esc cancels, any other key starts the pointing.
 MemberAnswer askMemberByKeys(Program& program, const std::vector<Face>& planes) {
-  const int key = flushAndReadKey(program);
-  if (key == graphKey || key == 'f') return MemberAnswer::graph;
-  if (key == key::esc) return MemberAnswer::cancelled;
-  return chooseFamilyMember(program, planes) ? MemberAnswer::picked : MemberAnswer::cancelled;
+  return answerOfKey(program, flushAndReadKey(program), planes);
 }
 
 // The start of the family chosen; false when the user cancelled. The axis points of a

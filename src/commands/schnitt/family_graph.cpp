@@ -187,18 +187,22 @@ Glimit spanning(const Glimit& p, const Glimit& q) {
 }
 
 // One click: on the graph it shows the member nearest, or chooses the one shown; on the
-// prompt area it presses a button.
+// prompt area it presses a button. A key does what it does without a mouse.
 GraphStep onClick(GraphSession& session) {
   Program& program = session.program;
   const AreaSample& shown = session.graph.members[static_cast<std::size_t>(session.current)];
   gsetviewportpri(rightView, pictureView, GHIGHER);
-  ginitloc(screenWs, locatorDevice,
-           {rightView, graphPoint(session.graph, shown.parameter, shown.area)},
-           locatorEcho::trackingCross,
-           spanning(program.layout.pictureEchoArea, program.prompt.echoArea), Glocrec{});
+  flushKeys(program.platform);
+  ginitloc(
+      screenWs, locatorDevice, {rightView, graphPoint(session.graph, shown.parameter, shown.area)},
+      locatorEcho::trackingCross, spanning(program.layout.pictureEchoArea, program.prompt.echoArea),
+      Glocrec{.endOnKey = true});
   Gqloc answer;
   greqloc(screenWs, locatorDevice, &answer);
   waitForButtonsReleased(program.platform);
+  if (answer.status == GNONE && keyWaiting(program.platform)) {
+    return onKey(session, readKey(program));
+  }
   if (answer.status == GNONE) return GraphStep::back;
   if (answer.loc.transform == promptTransformation) {
     for (const PromptButton& button : program.commands.promptButtons) {
