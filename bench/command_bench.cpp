@@ -8,9 +8,11 @@
 
 #include "commands/ansicht/view_commands.h"
 #include "commands/common/turning.h"
+#include "commands/schnitt/area_graph.h"
 #include "commands/schnitt/family_base.h"
 #include "commands/schnitt/family_members.h"
 #include "commands/schnitt/plane_steps.h"
+#include "geometry/plane.h"
 #include "headless_program.h"
 #include "model/fig_file.h"
 #include "model/lists.h"
@@ -44,6 +46,26 @@ class Scene {
  private:
   HeadlessProgram headless_{""};
 };
+
+// Schar's graph of a shift through the 252-corner sphere: 200 samples and the breakpoints,
+// the slices' sum and the volume computed, the axes, the curve and a mark at every
+// twentieth sample drawn in the right view.
+void BM_AreaGraphOfTheSphere(benchmark::State& state) {
+  Scene scene("sphere.fig");
+  Program& program = scene.program();
+  Face start{0.3, 0.5, 0.8, 0, {}};
+  normalizePlane(start);
+  const PlaneFamily family{start, std::nullopt};
+  for (auto _ : state) {
+    AreaGraph graph = makeAreaGraph(program.slots.workSolid, family, 200);
+    for (std::size_t i = 0; i < graph.curve.samples.size(); i += 20) {
+      graph.members.push_back(graph.curve.samples[i]);
+    }
+    drawAreaGraph(program, graph);
+    benchmark::DoNotOptimize(graph);
+  }
+}
+BENCHMARK(BM_AreaGraphOfTheSphere)->Unit(benchmark::kMillisecond);
 
 // A shift of the plane with its new section, and the solid drawn again, as each key of
 // Bewegen ends; back and forth, so that the plane stays in the solid.

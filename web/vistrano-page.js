@@ -102,6 +102,7 @@
   function typeOf(name) {
     if (/\.png$/i.test(name)) return 'image/png';
     if (name === 're.va') return 'application/postscript';
+    if (/\.csv$/i.test(name)) return 'text/csv';
     return 'text/plain';
   }
 
@@ -150,7 +151,7 @@
       listDownload(name);
       if (closed) {
         written.delete(path);
-        if (/\.(p|png)$/i.test(name)) offerDownload(name, data, typeOf(name));
+        if (/\.(p|png|csv)$/i.test(name)) offerDownload(name, data, typeOf(name));
       }
     }
   }
@@ -252,7 +253,9 @@
 
   // ---- The program's side: the event queue and its waits. The kinds of events as the
   // program's BrowserEvent numbers them.
-  const eventKind = { key: 1, typed: 2, mouseMove: 3, buttonDown: 4, buttonUp: 5, resize: 6 };
+  const eventKind = {
+    key: 1, typed: 2, mouseMove: 3, buttonDown: 4, buttonUp: 5, resize: 6, wheel: 7,
+  };
   const page = {
     events: [],
     wake: null,
@@ -351,27 +354,29 @@
   const controlKeys = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
   const altP = 0x19;
 
+  // An auto-repeat of a key held down says so: the program keeps at most one of them waiting.
   function keyDown(event) {
     if (event.target instanceof HTMLInputElement || event.target instanceof HTMLSelectElement
         || event.target instanceof HTMLButtonElement) {
       return;
     }
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    const repeat = event.repeat ? 1 : 0;
     if (event.altKey && !event.ctrlKey && !event.metaKey && !altGraph && event.code === 'KeyP') {
-      page.push({ kind: eventKind.key, a: 0, b: altP });
+      page.push({ kind: eventKind.key, a: 0, b: altP, c: repeat });
       event.preventDefault();
       return;
     }
     if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return;
     if (event.key in extendedKeys) {
-      page.push({ kind: eventKind.key, a: 0, b: extendedKeys[event.key] });
+      page.push({ kind: eventKind.key, a: 0, b: extendedKeys[event.key], c: repeat });
       // The function keys keep their meaning in the browser as well.
       if (!/^F\d+$/.test(event.key)) event.preventDefault();
     } else if (event.key in controlKeys) {
-      page.push({ kind: eventKind.key, a: controlKeys[event.key], b: 0 });
+      page.push({ kind: eventKind.key, a: controlKeys[event.key], b: 0, c: repeat });
       event.preventDefault();
     } else if ([...event.key].length === 1) {
-      page.push({ kind: eventKind.typed, text: event.key });
+      page.push({ kind: eventKind.typed, text: event.key, c: repeat });
       event.preventDefault();
     }
   }
@@ -406,6 +411,19 @@
   canvas.addEventListener('pointercancel', (event) => page.push(
     { kind: eventKind.buttonUp, c: buttonBits[0] | buttonBits[2], ...pixelOf(event) }));
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // ---- The wheel in notches, positive away from the user: a notch is 100 pixels, three
+  // lines or a page of scrolling; what is left of a turn carries on to the next.
+  const notchSize = [100, 3, 1];
+  let wheelTurned = 0;
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    wheelTurned -= event.deltaY / notchSize[event.deltaMode];
+    const notches = Math.trunc(wheelTurned);
+    if (notches === 0) return;
+    wheelTurned -= notches;
+    page.push({ kind: eventKind.wheel, a: notches });
+  }, { passive: false });
 
   // ---- The room for the canvas, in device pixels. It changes with the window and with
   // the bar, which grows a line when its message does not fit beside the buttons.

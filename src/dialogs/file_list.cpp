@@ -22,15 +22,18 @@ constexpr std::string_view lineBlanks = "            ";  // 12
 // a column free after them, and as much before the prompt column's edge, round its
 // middle at x = 1.6.
 constexpr double scrollLeft = 1.35, scrollRight = 1.85, scrollMiddle = 1.6;
-constexpr double thumbBoxHeight = 0.75;
+constexpr double thumbHeight = 0.75;
 
 int fileCount(const Program& program) {
   return static_cast<int>(program.fileDialog.fileList.size());
 }
 
-// The text a file stands under: code page 437, cut or padded to 12 characters.
+// The text a file stands under: code page 437, padded to 12 characters; a longer name
+// shows its first 11 and a mark that it goes on.
 std::string shownText(const std::string& name) {
-  std::string text = cp437(name).substr(0, lineBlanks.size());
+  constexpr char goesOn = static_cast<char>(0xAF);  // »
+  std::string text = cp437(name);
+  if (text.size() > lineBlanks.size()) text = text.substr(0, lineBlanks.size() - 1) + goesOn;
   text.resize(lineBlanks.size(), ' ');
   return text;
 }
@@ -80,16 +83,6 @@ void drawListFrame(const Program& program) {
   fillRectangle(rectangle(-2, 1.8, 2, 8), GHOLLOW, program.layout.frameColour);
 }
 
-void drawCursor(Program& program, int line) {
-  promptButton(program, line, 0, 1, lineBlanks, false, 0);
-}
-
-// Removing the cursor leaves the list frame whole: its left side is drawn again.
-void removeCursor(Program& program, int line) {
-  const PromptButton frame = promptButton(program, line, 0, 0, lineBlanks, false, 0);
-  drawLine({frame.corners[0], frame.corners[3]}, program.layout.frameColour);
-}
-
 // The cursor line and the first visible name, changed by one key of the keyboard form.
 struct ListPosition {
   int line = 1;
@@ -129,100 +122,132 @@ ListPosition moved(int key, ListPosition at, int count, int last) {
   }
 }
 
-// After a drive change the new list is shown from its top, the cursor on line 1.
-void changeDrive(Program& program, int drive, ListPosition& at) {
-  removeCursor(program, at.line);
-  if (selectDrive(program, drive, true)) {
-    at = {};
-    drawKeyboardDecorations(program);
-  }
-  drawCursor(program, at.line);
+// The cursor of the keyboard form, which the mouse form shows too once a key moved it:
+// where it stands, and the colour of the list frame whose left side it lies on.
+struct ListCursor {
+  ListPosition at;
+  bool shown = true;
+  int frameColour = 0;
+};
+
+void drawCursor(Program& program, const ListCursor& cursor) {
+  if (cursor.shown) promptButton(program, cursor.at.line, 0, 1, lineBlanks, false, 0);
 }
 
-void moveCursor(Program& program, int key, ListPosition& at) {
+// Removing the cursor leaves the list frame whole: its left side is drawn again.
+void removeCursor(Program& program, const ListCursor& cursor) {
+  if (!cursor.shown) return;
+  const PromptButton frame = promptButton(program, cursor.at.line, 0, 0, lineBlanks, false, 0);
+  drawLine({frame.corners[0], frame.corners[3]}, cursor.frameColour);
+}
+
+bool movesTheCursor(int key) {
+  return key == key::down || key == key::up || key == key::pageUp || key == key::pageDown ||
+         key == key::home || key == key::end;
+}
+
+void moveCursor(Program& program, int key, ListCursor& cursor) {
   FileDialogState& dialog = program.fileDialog;
-  const ListPosition next = moved(key, at, fileCount(program), lastFirstVisible(program));
+  const ListPosition next = moved(key, cursor.at, fileCount(program), lastFirstVisible(program));
   if (key == key::home || key == key::end || key == key::pageUp ||
-      next.firstVisible != at.firstVisible) {
+      next.firstVisible != cursor.at.firstVisible) {
     dialog.firstVisible = next.firstVisible;
     showFileList(program);
   }
-  if (next.line != at.line) {
-    removeCursor(program, at.line);
-    drawCursor(program, next.line);
+  if (next.line != cursor.at.line) {
+    removeCursor(program, cursor);
+    cursor.at.line = next.line;
+    drawCursor(program, cursor);
   }
-  at = next;
+  cursor.at = next;
+}
+
+// What a key of the keyboard form does in either form: the list when it ends (a line, or
+// none for cancel), nothing while it goes on.
+struct KeyResult {
+  bool ended = false;
+  std::optional<int> line;
+};
+
+// The keys of the keyboard form; changeDrive shows a new drive's list from its top.
+template <typename ChangeDrive>
+KeyResult takeListKey(Program& program, int key, ListCursor& cursor, ChangeDrive changeDrive) {
+  if (const std::optional<int> drive = driveOfLetter(key)) {
+    removeCursor(program, cursor);
+    if (changeDrive(*drive)) cursor.at = {};
+    drawCursor(program, cursor);
+  } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
+    removeCursor(program, cursor);
+    return {true, std::nullopt};
+  } else if (key == key::enter) {
+    return {true, cursor.at.line};
+  } else {
+    moveCursor(program, key, cursor);
+  }
+  return {};
 }
 
 std::optional<int> chooseByKeys(Program& program) {
-  ListPosition at{1, program.fileDialog.firstVisible};
-  drawCursor(program, at.line);
+  ListCursor cursor{{1, program.fileDialog.firstVisible}, true, program.layout.frameColour};
+  drawCursor(program, cursor);
   drawListFrame(program);
+  const auto changeDrive = [&program](int drive) {
+    if (!selectDrive(program, drive, true)) return false;
+    drawKeyboardDecorations(program);
+    return true;
+  };
   for (;;) {
-    const int key = flushAndReadKey(program);
-    if (const std::optional<int> drive = driveOfLetter(key)) {
-      changeDrive(program, *drive, at);
-    } else if (key == key::esc || (key == key::enter && fileCount(program) == 0)) {
-      removeCursor(program, at.line);
-      return std::nullopt;
-    } else if (key == key::enter) {
-      return at.line;
-    } else {
-      moveCursor(program, key, at);
-    }
+    const KeyResult result = takeListKey(program, flushAndReadKey(program), cursor, changeDrive);
+    if (result.ended) return result.line;
     drawListFrame(program);
   }
 }
 
 // The mouse form: a click rectangle per line and a scroll bar beside them.
 
-// The scroll column: a button at each end and the track between them, where the thumb
-// (two boxes, one name back and one name on) stands for the window's place in the list.
+// The scroll column: an arrow button at each end, one name back and one name on, and the
+// track between them, where the thumb stands for the window's place in the list.
 struct ScrollBar {
-  PromptButton top;     // its lower edge raised by 0.25
-  PromptButton bottom;  // its upper edge lowered by 0.25
+  PromptButton top;
+  PromptButton bottom;
   double trackTop() const { return top.corners[0].y; }
   double trackBottom() const { return bottom.corners[2].y; }
 };
 
+// The buttons are as high as a thumb and lie at the outer edges of the lines' buttons.
 ScrollBar makeScrollBar() {
-  ScrollBar bar{PromptButton{0, scrollButtonCorners(1)},
-                PromptButton{0, scrollButtonCorners(visibleLines)}};
-  bar.top.corners[0].y += 0.25;
-  bar.top.corners[1].y += 0.25;
-  bar.bottom.corners[2].y -= 0.25;
-  bar.bottom.corners[3].y -= 0.25;
-  return bar;
+  const double top = scrollButtonCorners(1)[3].y;
+  const double bottom = scrollButtonCorners(visibleLines)[0].y;
+  return {PromptButton{0, rectangle(scrollLeft, top - thumbHeight, scrollRight, top)},
+          PromptButton{0, rectangle(scrollLeft, bottom, scrollRight, bottom + thumbHeight)}};
 }
 
 double thumbTop(const Program& program, const ScrollBar& bar) {
   const int last = lastFirstVisible(program);
-  const double travel = bar.trackTop() - bar.trackBottom() - 2 * thumbBoxHeight;
+  const double travel = bar.trackTop() - bar.trackBottom() - thumbHeight;
   if (last <= 1) return bar.trackTop();
   return bar.trackTop() - travel * (program.fileDialog.firstVisible - 1) / (last - 1);
 }
 
 void drawThumb(const Program& program, double top, bool shown) {
-  constexpr std::array<std::string_view, 2> triangles = {"\x1e", "\x1f"};
-  for (int box = 0; box < 2; ++box) {
-    const double boxTop = top - box * thumbBoxHeight;
-    const Corners corners = rectangle(scrollLeft, boxTop - thumbBoxHeight, scrollRight, boxTop);
-    fillRectangle(corners, GSOLID, 0);
-    fillRectangle(corners, GHOLLOW, shown ? program.layout.inkColour : 0);
-    if (shown) {
-      gsettextcolour(program.layout.textColour);
-      gtext({scrollMiddle, boxTop - thumbBoxHeight / 2}, triangles[static_cast<std::size_t>(box)]);
-    }
-  }
+  const Corners corners = rectangle(scrollLeft, top - thumbHeight, scrollRight, top);
+  fillRectangle(corners, GSOLID, 0);
+  fillRectangle(corners, GHOLLOW, shown ? program.layout.inkColour : 0);
 }
 
-// The track line, the thumb over it, and the buttons at its ends.
+void drawArrowButton(const Program& program, const PromptButton& button, std::string_view arrow) {
+  fillRectangle(button.corners, GHOLLOW, program.layout.inkColour);
+  gsettextcolour(program.layout.textColour);
+  gtext({scrollMiddle, (button.corners[0].y + button.corners[2].y) / 2}, arrow);
+}
+
+// The track line, the thumb over it, and the arrow buttons at its ends.
 void drawScrollBar(const Program& program, const ScrollBar& bar, double thumb) {
   const int ink = program.layout.inkColour;
   drawLine({{scrollMiddle, bar.trackTop()}, {scrollMiddle, bar.trackBottom()}}, ink);
   drawThumb(program, thumb, true);
-  fillRectangle(bar.top.corners, GHOLLOW, ink);
-  fillRectangle(bar.bottom.corners, GHOLLOW, ink);
+  drawArrowButton(program, bar.top, "\x1e");
+  drawArrowButton(program, bar.bottom, "\x1f");
 }
 
 // Moves the thumb from where it stood to where firstVisible puts it.
@@ -242,19 +267,24 @@ std::array<PromptButton, visibleLines> setUpMouseForm(Program& program, const Sc
   return lines;
 }
 
-// The first visible name a click in the scroll column asks for; nothing outside it.
+// The first visible name a click in the scroll column asks for; nothing outside it. The
+// thumb itself asks for nothing.
 std::optional<int> scrollTarget(const Program& program, const ScrollBar& bar, const Gpoint& p) {
   const int first = program.fileDialog.firstVisible;
   const int last = lastFirstVisible(program);
   const double thumb = thumbTop(program, bar);
-  const double thumbMiddle = thumb - thumbBoxHeight, thumbBottom = thumb - 2 * thumbBoxHeight;
-  if (holds(thumbMiddle, thumb, p)) return first >= 2 ? first - 1 : first;
-  if (holds(thumbBottom, thumbMiddle, p)) return first < last ? first + 1 : first;
+  if (pointInButton(p, bar.top)) return std::max(1, first - 1);
+  if (pointInButton(p, bar.bottom)) return std::min(last, first + 1);
+  if (holds(thumb - thumbHeight, thumb, p)) return first;
   if (holds(thumb, bar.trackTop(), p)) return std::max(1, first - visibleLines);
-  if (holds(bar.trackBottom(), thumbBottom, p)) return std::min(last, first + visibleLines);
-  if (pointInButton(p, bar.top)) return 1;
-  if (pointInButton(p, bar.bottom)) return last;
+  if (holds(bar.trackBottom(), thumb - thumbHeight, p)) return std::min(last, first + visibleLines);
   return std::nullopt;
+}
+
+// The first visible name after a notch of the wheel: one name on towards the user.
+int wheelTarget(const Program& program, int notch) {
+  return std::clamp(program.fileDialog.firstVisible - notch, 1,
+                    std::max(1, lastFirstVisible(program)));
 }
 
 void scrollTo(Program& program, const ScrollBar& bar, int first) {
@@ -284,12 +314,37 @@ std::optional<int> lineAt(const Program& program,
   return std::nullopt;
 }
 
+// A key in the mouse form: its meaning in the keyboard form, the cursor shown from the
+// first key that moves it, and the thumb following the list.
+KeyResult keyInMouseForm(Program& program, const ScrollBar& bar, ListCursor& cursor, int key) {
+  const double oldThumb = thumbTop(program, bar);
+  cursor.at.firstVisible = program.fileDialog.firstVisible;
+  if (movesTheCursor(key) && !cursor.shown) {
+    cursor.shown = true;
+    drawCursor(program, cursor);
+  }
+  const KeyResult result = takeListKey(
+      program, key, cursor, [&](int drive) { return selectDrive(program, drive, true); });
+  if (!result.ended && thumbTop(program, bar) != oldThumb) moveThumb(program, bar, oldThumb);
+  return result;
+}
+
 std::optional<int> chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
+  ListCursor cursor{{1, program.fileDialog.firstVisible}, false, program.layout.inkColour};
   for (;;) {
-    requestPromptPoint(program, PromptRequest::wholeArea);
+    requestPromptPoint(program, PromptRequest::wholeArea, {.wheel = true});
     const PromptState& pick = program.prompt;
+    if (pick.pickKey) {
+      const KeyResult result = keyInMouseForm(program, bar, cursor, *pick.pickKey);
+      if (result.ended) return result.line;
+      continue;
+    }
+    if (pick.pickWheel != 0) {
+      scrollTo(program, bar, wheelTarget(program, pick.pickWheel));
+      continue;
+    }
     if (pick.pickStatus == GNONE) return std::nullopt;
     if (pick.pickTransform == driveBoxTransformation) {
       clickDrive(program, bar);

@@ -65,6 +65,11 @@ int readKeyTimed(Program& program) {
 }
 
 int readKeyTimed(Program& program, std::uint32_t ms) {
+  return readKeyTimed(program, ms, PressEnds::no);
+}
+
+int readKeyTimed(Program& program, std::uint32_t ms, PressEnds pressEnds) {
+  constexpr int rightButton = 2;
   Platform& platform = program.platform;
   flushKeys(platform);
   // Elapsed time is summed step by step, so a clock that runs backwards only shifts the start.
@@ -72,6 +77,9 @@ int readKeyTimed(Program& program, std::uint32_t ms) {
   std::uint32_t last = clockMs(platform);
   while (elapsed < ms) {
     if (keyWaiting(platform)) return readKey(program);
+    if (pressEnds == PressEnds::rightButton && (mouseTakePresses(platform) & rightButton) != 0) {
+      return key::esc;
+    }
     waitForInput(platform, last + (ms - elapsed));
     const std::uint32_t now = clockMs(platform);
     if (now >= last) elapsed += now - last;

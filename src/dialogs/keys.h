@@ -33,5 +33,9 @@ int flushAndReadKey(Program& program);
 // time ran out.
 int readKeyTimed(Program& program);
 int readKeyTimed(Program& program, std::uint32_t ms);
+// The same, ended also by a press of the right mouse button (with rightButton), which
+// answers key::esc.
+enum class PressEnds { no, rightButton };
+int readKeyTimed(Program& program, std::uint32_t ms, PressEnds pressEnds);
 // The Alt-P action.
 void togglePostScript(Program& program);

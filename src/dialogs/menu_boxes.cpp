@@ -32,8 +32,9 @@ void writeBoxText(Program& program, std::string_view text, int colour) {
   setTextDefaults(program);
 }
 
-bool keyboardMode(const Program& program) {
-  return !program.prompt.mousePresent;
+// The keyboard cursor shows without a mouse, and with one once a cursor key moved it.
+bool cursorShown(const Program& program) {
+  return !program.prompt.mousePresent || program.menu.cursorShown;
 }
 
 const MenuText& shownText(const Program& program, int entry) {
@@ -77,8 +78,8 @@ void drawBoxFrame(Program& program, int transformation) {
 void drawMenuText(Program& program, int menu, int entry) {
   const MenuText& text = menuText(program.menu.menuTexts, menu, entry);
   writeBoxText(program, shownPart(text, entry), program.layout.textColour);
-  // In keyboard mode the first letter is shown inverted: it is the hot key.
-  if (!isEmptyText(text) && keyboardMode(program)) {
+  // The first letter is shown inverted: it is the hot key.
+  if (!isEmptyText(text)) {
     writeBoxText(program, std::string_view(text.data(), 1), 0);
   }
 }
@@ -108,7 +109,7 @@ void drawEntryChosen(Program& program, int entry) {
 }
 
 void drawCursor(Program& program, int entry, bool shown) {
-  if (!keyboardMode(program)) return;
+  if (!cursorShown(program)) return;
   gselnormtran(entryTransformation(entry));
   fillInner(GHOLLOW, shown ? program.layout.frameColour : 0);
 }

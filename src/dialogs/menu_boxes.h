@@ -21,8 +21,8 @@ void drawBoxEdge(int transformation, BoxEdge edge, int colour);
 void drawBoxFrame(Program& program, int transformation);
 
 void drawTitle(Program& program, int menu, bool current);
-// An entry of the menu shown, in its normal state; in keyboard mode the current entry
-// also gets the cursor.
+// An entry of the menu shown, in its normal state; while the keyboard cursor shows, the
+// current entry also gets it.
 void drawEntryNormal(Program& program, int entry);
 void drawEntryChosen(Program& program, int entry);
 void drawCursor(Program& program, int entry, bool shown);
@@ -30,6 +30,7 @@ void drawCursor(Program& program, int entry, bool shown);
 // The entry list of menu 1 as the menu is built.
 void drawFirstList(Program& program);
 // Switching lists: the cursor and the bottom edge of the shown list go, then the boxes
-// are written over with the list of the new menu (cursor on entry 1 in keyboard mode).
+// are written over with the list of the new menu (the keyboard cursor, when it shows, on
+// entry 1).
 void hideMenuList(Program& program);
 void showMenuList(Program& program, int menu);

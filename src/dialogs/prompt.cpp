@@ -1,6 +1,9 @@
 #include "dialogs/prompt.h"
 
+#include <algorithm>
+
 #include "dialogs/drive_box.h"
+#include "dialogs/keys.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/bundles.h"
@@ -61,6 +64,16 @@ void selectFaceFor(const Gpoint& at, std::string_view text, double right) {
 }
 
 }  // namespace
+
+bool promptTextFits(int line, double right, std::string_view text) {
+  gselnormtran(promptTransformation);
+  alignLeftBottom();
+  gsettextfontprec({2, 0});
+  const bool fits = extentOf(linePoint(line), text)[1].x <= right;
+  gsettextfontprec({1, 0});
+  alignCentreHalf();
+  return fits;
+}
 
 void setTextDefaults(const Program& program) {
   gsettextalign({GAH_CENTRE, GAV_HALF});
@@ -160,34 +173,58 @@ bool pointInButton(const Gpoint& point, const PromptButton& button) {
          point.y <= upperRight.y;
 }
 
-void requestPromptPoint(Program& program, PromptRequest request) {
+// The echo area of a request: the prompt area (its lower half for lowerHalf), or with
+// the picture the rectangle that holds both.
+Glimit promptEchoArea(const Program& program, PromptRequest request, const PromptEnds& ends) {
+  Glimit area = program.prompt.echoArea;
+  if (request == PromptRequest::lowerHalf) area.ymax /= 2;
+  if (!ends.picture) return area;
+  const Glimit& picture = program.layout.pictureEchoArea;
+  return {std::min(area.xmin, picture.xmin), std::max(area.xmax, picture.xmax),
+          std::min(area.ymin, picture.ymin), std::max(area.ymax, picture.ymax)};
+}
+
+void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends) {
   PromptState& prompt = program.prompt;
   const bool held = request == PromptRequest::held;
-  Glimit area = prompt.echoArea;
-  if (request == PromptRequest::lowerHalf) area.ymax /= 2;
+  const Glimit area = promptEchoArea(program, request, ends);
+  Platform& platform = program.platform;
+  if (!ends.typedAhead) flushKeys(platform);
   for (;;) {
     ginitloc(screenWs, locatorDevice, {prompt.pickTransform, prompt.pickPoint},
-             locatorEcho::trackingCross, area, Glocrec{});
-    if (!held) mouseReset(program.platform);
+             locatorEcho::trackingCross, area, Glocrec{.endOnKey = true, .endOnWheel = ends.wheel});
+    if (!held) mouseReset(platform);
     Gqloc answer;
     greqloc(screenWs, locatorDevice, &answer);
+    prompt.pickKey.reset();
+    prompt.pickWheel = 0;
+    if (answer.status == GNONE && keyWaiting(platform)) {
+      prompt.pickStatus = GNONE;
+      prompt.pickKey = readKey(program);
+      if (*prompt.pickKey == key::none) continue;
+      return;
+    }
+    if (ends.wheel) prompt.pickWheel = mouseTakeWheelNotch(platform);
+    if (prompt.pickWheel != 0) {
+      prompt.pickStatus = GNONE;
+      return;
+    }
     prompt.pickStatus = answer.status;
     prompt.pickTransform = answer.loc.transform;
     prompt.pickPoint = answer.loc.position;
-    if (!held && prompt.mousePresent) waitForButtonsReleased(program.platform);
-    // Keys typed while the mouse was asked for are not for the inputs that follow.
-    if (prompt.mousePresent) flushKeys(program.platform);
+    if (!held && prompt.mousePresent) waitForButtonsReleased(platform);
     if (answer.status == GNONE) {
       prompt.pickTransform = promptTransformation;
       prompt.pickPoint = {0, 4};
       return;
     }
     if (prompt.pickTransform == promptTransformation ||
-        prompt.pickTransform == driveBoxTransformation)
+        prompt.pickTransform == driveBoxTransformation ||
+        (ends.picture && prompt.pickTransform == pictureView))
       return;
     // A point elsewhere is asked for again: a button still down (held) would answer at
     // once, again and again, until released.
-    if (held && prompt.mousePresent) waitForButtonsReleased(program.platform);
+    if (held && prompt.mousePresent) waitForButtonsReleased(platform);
   }
 }
 

@@ -35,6 +35,8 @@ void showPromptLineWithin(Program& program, int line, double right, std::string_
 void erasePromptLineWithin(Program& program, int line, double right, std::string_view text);
 void writePromptTextWithin(Program& program, int line, double right, std::string_view text,
                            int colour);
+// Whether the text on the line ends before x = right, in its narrow face at least.
+bool promptTextFits(int line, double right, std::string_view text);
 
 // Whether clearPromptArea erases the top edge of the prompt area before it fills it.
 enum class TopEdge { kept, erased };
@@ -60,9 +62,17 @@ bool pointInButton(const Gpoint& point, const PromptButton& button);
 // buttons, so that a button held down repeats).
 enum class PromptRequest { lowerHalf, wholeArea, held };
 
-// One locator request in the prompt area into the prompt pick. With a mouse, keys typed
-// meanwhile are dropped.
-void requestPromptPoint(Program& program, PromptRequest request);
+// What ends a prompt request besides a click in the prompt area or the drive box.
+struct PromptEnds {
+  bool wheel = false;       // a notch of the mouse wheel: status none, the notch in pickWheel
+  bool picture = false;     // a click in the picture area (transformation 1)
+  bool typedAhead = false;  // a key typed before the request began (else such keys are dropped)
+};
+
+// One locator request in the prompt area into the prompt pick. A key ends it too, with
+// status none and the key's logical code in pickKey (Alt-P switches PostScript writing
+// and asks again).
+void requestPromptPoint(Program& program, PromptRequest request, PromptEnds ends = {});
 // After a click: waits until no mouse button is down, so one press is one answer.
 void waitForButtonsReleased(Platform& platform);
 

@@ -114,9 +114,18 @@ struct Gqloc {
 };
 
 // The locator data record: whether the cursor starts where the device's last request ended
-// (a mouse stays where it is) instead of at the initial position.
+// (a mouse stays where it is) instead of at the initial position, and what else than a
+// point ends a request.
 struct Glocrec {
   bool keepCursorPosition = false;
+  // With the mouse the request also ends, without a point, when a key waits to be read
+  // (endOnKey; the key stays waiting) or the wheel was turned (endOnWheel; its notches
+  // stay counted). Turns of the wheel that end nothing are dropped.
+  bool endOnKey = false;
+  bool endOnWheel = false;
+  // With the mouse the keys move the cursor as they do without one, Return choosing the
+  // point under it and Esc cancelling.
+  bool steerByKeys = false;
 };
 
 struct Gdefloc {

@@ -19,11 +19,14 @@ struct BrowserEvent {
     mouseMove = 3,
     buttonDown = 4,
     buttonUp = 5,
-    resize = 6
+    resize = 6,
+    wheel = 7
   };
   Kind kind = none;
-  int a = 0, b = 0, c = 0;  // key: code, scan; mouse: pixel x, y, button bit; resize: size
-  std::string text;         // typed text in UTF-8
+  // key: code, scan, 1 for an auto-repeat; typed: c 1 for an auto-repeat; mouse: pixel x,
+  // y, button bit; resize: size; wheel: notches, positive away from the user
+  int a = 0, b = 0, c = 0;
+  std::string text;  // typed text in UTF-8
 };
 
 // Each pixel in the colour it shows, four bytes (red, green, blue, opaque alpha) a pixel.

@@ -83,13 +83,16 @@ bool BrowserDisplay::handle(Platform& platform, const BrowserEvent& event) {
   MouseState& mouse = platform.mouse;
   switch (event.kind) {
     case BrowserEvent::key:
-      platform.keyboard.push_back(
-          KeyPress{static_cast<std::uint8_t>(event.a), static_cast<std::uint8_t>(event.b)});
+      pushKey(platform, KeyPress{static_cast<std::uint8_t>(event.a),
+                                 static_cast<std::uint8_t>(event.b), event.c != 0});
       break;
     case BrowserEvent::typed:
       for (const char c : cp437(event.text)) {
-        platform.keyboard.push_back(KeyPress{static_cast<std::uint8_t>(c), 0});
+        pushKey(platform, KeyPress{static_cast<std::uint8_t>(c), 0, event.c != 0});
       }
+      break;
+    case BrowserEvent::wheel:
+      mouse.wheel += event.a;
       break;
     case BrowserEvent::mouseMove:
     case BrowserEvent::buttonDown:
@@ -98,6 +101,7 @@ bool BrowserDisplay::handle(Platform& platform, const BrowserEvent& event) {
       mouse.y = std::clamp(event.b, mouse.ymin, mouse.ymax);
       if (event.kind == BrowserEvent::buttonDown) {
         mouse.buttons |= event.c;
+        mouse.pressed |= event.c;
         return true;
       }
       if (event.kind == BrowserEvent::buttonUp) mouse.buttons &= ~event.c;

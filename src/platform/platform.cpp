@@ -9,15 +9,20 @@ constexpr int mouseButtons = 2;
 
 void clampMouse(Platform& platform) {
   MouseState& mouse = platform.mouse;
-  const int x = std::clamp(mouse.x, mouse.xmin, mouse.xmax);
-  const int y = std::clamp(mouse.y, mouse.ymin, mouse.ymax);
-  if (x == mouse.x && y == mouse.y) return;
-  mouse.x = x;
-  mouse.y = y;
-  platform.display->mouseMoved(platform);
+  mouse.x = std::clamp(mouse.x, mouse.xmin, mouse.xmax);
+  mouse.y = std::clamp(mouse.y, mouse.ymin, mouse.ymax);
 }
 
 }  // namespace
+
+void pushKey(Platform& platform, KeyPress press) {
+  std::deque<KeyPress>& keyboard = platform.keyboard;
+  if (press.repeat &&
+      std::any_of(keyboard.begin(), keyboard.end(), [](KeyPress k) { return k.repeat; })) {
+    return;
+  }
+  keyboard.push_back(press);
+}
 
 bool keyWaiting(Platform& platform) {
   platform.display->poll(platform);
@@ -45,7 +50,6 @@ int mouseReset(Platform& platform) {
   mouse.ymax = platform.screen.height - 1;
   mouse.x = platform.screen.width / 2;
   mouse.y = platform.screen.height / 2;
-  platform.display->mouseMoved(platform);
   return mouseButtons;
 }
 
@@ -58,7 +62,6 @@ void mouseSetPosition(Platform& platform, int x, int y) {
   MouseState& mouse = platform.mouse;
   mouse.x = std::clamp(x, mouse.xmin, mouse.xmax);
   mouse.y = std::clamp(y, mouse.ymin, mouse.ymax);
-  platform.display->mouseMoved(platform);
 }
 
 // The driver accepts the limits in either order.
@@ -76,12 +79,34 @@ void mouseSetRangeY(Platform& platform, int min, int max) {
   clampMouse(platform);
 }
 
+int mouseTakePresses(Platform& platform) {
+  platform.display->poll(platform);
+  return std::exchange(platform.mouse.pressed, 0);
+}
+
+int mouseTakeWheelNotch(Platform& platform) {
+  platform.display->poll(platform);
+  int& wheel = platform.mouse.wheel;
+  const int notch = wheel > 0 ? 1 : (wheel < 0 ? -1 : 0);
+  wheel -= notch;
+  return notch;
+}
+
 std::uint32_t clockMs(Platform& platform) {
   return platform.display->clockMs();
 }
 
 void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) {
   platform.display->waitForInput(platform, deadline);
+}
+
+// The clock may wrap round: the time left is the difference, taken as signed.
+void Display::letTimePass(Platform& platform, std::uint32_t deadline) {
+  while (static_cast<std::int32_t>(deadline - clockMs()) > 0) waitForInput(platform, deadline);
+}
+
+void pauseKeepingKeys(Platform& platform, std::uint32_t ms) {
+  platform.display->letTimePass(platform, clockMs(platform) + ms);
 }
 
 void ringBell(Platform& platform) {

@@ -90,10 +90,14 @@ class LineReader {
     const std::string_view command = words[0];
     if (command == "mouse") return mouse(words);
     if (command == "key") return key(words);
+    if (command == "hold") return hold(words);
     if (command == "type") return type(text);
     if (command == "click" || command == "move") return point(words);
+    if (command == "wheel") return wheel(words);
+    if (command == "drag") return drag(words);
     if (command == "wait") return wait(words);
     if (command == "snapshot") return snapshot(text);
+    if (command == "close") return close(words);
     return "unknown command \"" + std::string(command) + "\"";
   }
 
@@ -123,6 +127,18 @@ class LineReader {
     return {};
   }
 
+  std::string hold(const std::vector<std::string_view>& words) {
+    const std::optional<int> repeats = words.size() == 3 ? numberOf<int>(words[2]) : std::nullopt;
+    if (!repeats || *repeats < 0) return "expected \"hold NAME N\" with N repeats";
+    const std::optional<KeyPress> press = keyNamed(words[1]);
+    if (!press) return "unknown key \"" + std::string(words[1]) + "\"";
+    ScriptEvent made = event(ScriptAction::key);
+    made.key = *press;
+    made.repeats = *repeats;
+    script_.events.push_back(made);
+    return {};
+  }
+
   // The text is the rest of the line after "type" and one blank.
   std::string type(std::string_view text) {
     const std::size_t start = text.find("type") + 5;
@@ -145,18 +161,57 @@ class LineReader {
       return click ? "expected \"click T X Y\" or \"click T X Y right\""
                    : "expected \"move T X Y\"";
     }
+    ScriptEvent made = event(click ? ScriptAction::click : ScriptAction::move);
+    if (std::string problem = placed(words, made); !problem.empty()) return problem;
+    made.button = right ? 2 : 1;
+    script_.events.push_back(made);
+    return {};
+  }
+
+  std::string wheel(const std::vector<std::string_view>& words) {
+    const std::optional<int> notches = words.size() == 5 ? numberOf<int>(words[4]) : std::nullopt;
+    if (!notches) return "expected \"wheel T X Y N\" with N notches";
+    ScriptEvent made = event(ScriptAction::wheel);
+    if (std::string problem = placed(words, made); !problem.empty()) return problem;
+    made.notches = *notches;
+    script_.events.push_back(made);
+    return {};
+  }
+
+  std::string drag(const std::vector<std::string_view>& words) {
+    if (words.size() != 6) return "expected \"drag T X1 Y1 X2 Y2\"";
+    ScriptEvent made = event(ScriptAction::drag);
+    if (std::string problem = placed(words, made); !problem.empty()) return problem;
+    const std::optional<Gpoint> to = pointOf(words[4], words[5]);
+    if (!to) return "not a point: " + std::string(words[4]) + " " + std::string(words[5]);
+    made.to = *to;
+    script_.events.push_back(made);
+    return {};
+  }
+
+  std::string close(const std::vector<std::string_view>& words) {
+    if (words.size() != 1) return "expected \"close\" alone";
+    script_.events.push_back(event(ScriptAction::close));
+    return {};
+  }
+
+  static std::optional<Gpoint> pointOf(std::string_view xWord, std::string_view yWord) {
+    const std::optional<double> x = finiteNumberOf(xWord);
+    const std::optional<double> y = finiteNumberOf(yWord);
+    if (!x || !y) return std::nullopt;
+    return Gpoint{*x, *y};
+  }
+
+  // The transformation and the point of words 1 to 3.
+  static std::string placed(const std::vector<std::string_view>& words, ScriptEvent& made) {
     const std::optional<int> transform = numberOf<int>(words[1]);
     if (!transform || *transform < 0 || *transform > lastTransform) {
       return "no transformation \"" + std::string(words[1]) + "\"";
     }
-    const std::optional<double> x = finiteNumberOf(words[2]);
-    const std::optional<double> y = finiteNumberOf(words[3]);
-    if (!x || !y) return "not a point: " + std::string(words[2]) + " " + std::string(words[3]);
-    ScriptEvent made = event(click ? ScriptAction::click : ScriptAction::move);
+    const std::optional<Gpoint> point = pointOf(words[2], words[3]);
+    if (!point) return "not a point: " + std::string(words[2]) + " " + std::string(words[3]);
     made.transform = *transform;
-    made.point = {*x, *y};
-    made.button = right ? 2 : 1;
-    script_.events.push_back(made);
+    made.point = *point;
     return {};
   }
 

@@ -9,15 +9,18 @@
 #include "gks/gks.h"
 #include "platform/platform.h"
 
-enum class ScriptAction { key, click, move, wait, snapshot };
+enum class ScriptAction { key, click, move, wheel, drag, wait, snapshot, close };
 
 struct ScriptEvent {
   int line = 0;  // 1-based line of the script
   ScriptAction action = ScriptAction::key;
   KeyPress key;          // key
-  int transform = 0;     // click, move: normalization transformation of the point
-  Gpoint point;          // click, move: world coordinates
+  int repeats = 0;       // key: auto-repeats of the key held down, arriving with it
+  int transform = 0;     // click, move, wheel, drag: normalization transformation
+  Gpoint point;          // click, move, wheel: world coordinates; drag: where it starts
+  Gpoint to;             // drag: where it ends
   int button = 1;        // click: 1 left, 2 right (the bit in MouseState::buttons)
+  int notches = 0;       // wheel: positive away from the user
   std::uint32_t ms = 0;  // wait
   std::string file;      // snapshot
 };

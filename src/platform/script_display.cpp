@@ -33,6 +33,10 @@ void ScriptDisplay::waitForInput(Platform& platform, std::optional<std::uint32_t
   }
 }
 
+void ScriptDisplay::letTimePass(Platform&, std::uint32_t deadline) {
+  if (static_cast<std::int32_t>(deadline - now_) > 0) now_ = deadline;
+}
+
 bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> deadline) {
   if (releasing_ != 0) {
     platform.mouse.buttons &= ~releasing_;
@@ -44,22 +48,36 @@ bool ScriptDisplay::takeEvent(Platform& platform, std::optional<std::uint32_t> d
   const ScriptEvent& event = script_.events[next_];
   switch (event.action) {
     case ScriptAction::key:
-      platform.keyboard.push_back(event.key);
+      pushKey(platform, event.key);
+      for (int repeat = 0; repeat < event.repeats; ++repeat) {
+        pushKey(platform, KeyPress{event.key.code, event.key.scan, true});
+      }
       break;
     case ScriptAction::wait: {
       const std::uint32_t passed = passTime(event, deadline);
       if (waited_ < event.ms) return passed > 0;
       break;
     }
-    case ScriptAction::move:
     case ScriptAction::click:
-      if (deadline) return false;
-      moveMouse(platform, event);
-      if (event.action == ScriptAction::click) {
-        platform.mouse.buttons |= event.button;
-        releasing_ = event.button;
-      }
+      if (deadline && !platform.watchingPresses) return false;
+      moveMouse(platform, event, event.point);
+      platform.mouse.buttons |= event.button;
+      platform.mouse.pressed |= event.button;
+      releasing_ = event.button;
       break;
+    case ScriptAction::move:
+    case ScriptAction::wheel:
+      if (deadline) return false;
+      moveMouse(platform, event, event.point);
+      if (event.action == ScriptAction::wheel) platform.mouse.wheel += event.notches;
+      break;
+    case ScriptAction::drag:
+      if (deadline) return false;
+      if (dragStep(platform, event)) return true;
+      break;
+    case ScriptAction::close:
+      advance();
+      throw ShutdownRequest{true};
     case ScriptAction::snapshot:
       break;
   }
@@ -96,18 +114,52 @@ void ScriptDisplay::advance() {
   waited_ = 0;
 }
 
-// The mouse goes to the pixel of the world point; its rows count downwards.
-void ScriptDisplay::moveMouse(Platform& platform, const ScriptEvent& event) const {
-  const std::optional<ScreenPixel> pixel =
-      pixelOfWorldPoint(platform, event.transform, event.point);
+// One step of a drag: the press at its start, a move by one pixel along the longer axis,
+// or the release at its end; true while steps are left.
+bool ScriptDisplay::dragStep(Platform& platform, const ScriptEvent& event) {
+  const ScreenPixel from = pixelOf(platform, event, event.point);
+  const ScreenPixel to = pixelOf(platform, event, event.to);
+  const int steps = static_cast<int>(std::max(std::abs(std::round(to.column - from.column)),
+                                              std::abs(std::round(to.row - from.row))));
+  MouseState& mouse = platform.mouse;
+  const int step = dragStep_++;
+  if (step == 0) {
+    moveMouse(platform, event, event.point);
+    mouse.buttons |= 1;
+    mouse.pressed |= 1;
+    return true;
+  }
+  if (step <= steps) {
+    const double t = static_cast<double>(step) / steps;
+    placeMouse(platform,
+               {from.column + t * (to.column - from.column), from.row + t * (to.row - from.row)});
+    return true;
+  }
+  mouse.buttons &= ~1;
+  dragStep_ = 0;
+  return false;
+}
+
+ScreenPixel ScriptDisplay::pixelOf(const Platform& platform, const ScriptEvent& event,
+                                   Gpoint point) const {
+  const std::optional<ScreenPixel> pixel = pixelOfWorldPoint(platform, event.transform, point);
   if (!pixel) {
     throw ScriptStopped{"vistrano: " + lineNamed(event) + ": no transformation " +
                         std::to_string(event.transform)};
   }
-  // Clamped before the conversion: a point far off the screen is no integer of the screen.
+  return *pixel;
+}
+
+// The mouse goes to the pixel of the world point; its rows count downwards.
+void ScriptDisplay::moveMouse(Platform& platform, const ScriptEvent& event, Gpoint point) const {
+  placeMouse(platform, pixelOf(platform, event, point));
+}
+
+// Clamped before the conversion: a point far off the screen is no integer of the screen.
+void ScriptDisplay::placeMouse(Platform& platform, ScreenPixel pixel) {
   MouseState& mouse = platform.mouse;
   mouse.x = static_cast<int>(
-      std::clamp(pixel->column, static_cast<double>(mouse.xmin), static_cast<double>(mouse.xmax)));
+      std::clamp(pixel.column, static_cast<double>(mouse.xmin), static_cast<double>(mouse.xmax)));
   mouse.y = static_cast<int>(
-      std::clamp(pixel->row, static_cast<double>(mouse.ymin), static_cast<double>(mouse.ymax)));
+      std::clamp(pixel.row, static_cast<double>(mouse.ymin), static_cast<double>(mouse.ymax)));
 }

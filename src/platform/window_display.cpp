@@ -193,9 +193,9 @@ void WindowDisplay::present(const Framebuffer& screen) {
 bool WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      throw ShutdownRequest{};
+      throw ShutdownRequest{true};
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ShutdownRequest{};
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ShutdownRequest{true};
       shownChanges_.reset();
       break;
     case SDL_KEYDOWN:
@@ -210,10 +210,15 @@ bool WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       mouseAt(platform, event.button.x, event.button.y);
       platform.mouse.buttons |= buttonBit(event.button.button);
+      platform.mouse.pressed |= buttonBit(event.button.button);
       return true;
     case SDL_MOUSEBUTTONUP:
       mouseAt(platform, event.button.x, event.button.y);
       platform.mouse.buttons &= ~buttonBit(event.button.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      platform.mouse.wheel +=
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
       break;
     default:
       break;
@@ -223,14 +228,15 @@ bool WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
 
 void WindowDisplay::keyDown(Platform& platform, const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
+  repeating_ = key.repeat != 0;
   if (code == SDLK_p && (key.keysym.mod & KMOD_LALT) != 0) {
-    platform.keyboard.push_back(KeyPress{0, altP});
+    pushKey(platform, KeyPress{0, altP, repeating_});
     return;
   }
   if (const std::uint8_t scan = extendedScan(code); scan != 0) {
-    platform.keyboard.push_back(KeyPress{0, scan});
+    pushKey(platform, KeyPress{0, scan, repeating_});
   } else if (const std::uint8_t control = controlCode(code, key.keysym.mod); control != 0) {
-    platform.keyboard.push_back(KeyPress{control, 0});
+    pushKey(platform, KeyPress{control, 0, repeating_});
   }
 }
 
@@ -239,7 +245,7 @@ void WindowDisplay::keyDown(Platform& platform, const SDL_KeyboardEvent& key) {
 void WindowDisplay::textInput(Platform& platform, const char* utf8) {
   if (leftAltHeld() || (SDL_GetModState() & KMOD_CTRL) != 0) return;
   for (const char c : cp437(utf8)) {
-    platform.keyboard.push_back(KeyPress{static_cast<std::uint8_t>(c), 0});
+    pushKey(platform, KeyPress{static_cast<std::uint8_t>(c), 0, repeating_});
   }
 }
 
@@ -260,19 +266,4 @@ void WindowDisplay::mouseAt(Platform& platform, int windowX, int windowY) {
   MouseState& mouse = platform.mouse;
   mouse.x = std::clamp(x, mouse.xmin, mouse.xmax);
   mouse.y = std::clamp(y, mouse.ymin, mouse.ymax);
-}
-
-// The pointer follows the driver's cursor while it is over the window.
-void WindowDisplay::mouseMoved(Platform& platform) {
-  if (!renderer_ || SDL_GetMouseFocus() != window_.get()) return;
-  int windowWidth = 0, windowHeight = 0, outWidth = 0, outHeight = 0;
-  SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer_.get(), &outWidth, &outHeight);
-  if (outWidth <= 0 || outHeight <= 0) return;
-  const Framebuffer& screen = platform.screen;
-  const FrameRect rect = frame(screen);
-  const double outX = rect.x + (platform.mouse.x + 0.5) * rect.width / screen.width;
-  const double outY = rect.y + (platform.mouse.y + 0.5) * rect.height / screen.height;
-  SDL_WarpMouseInWindow(window_.get(), static_cast<int>(outX * windowWidth / outWidth),
-                        static_cast<int>(outY * windowHeight / outHeight));
 }

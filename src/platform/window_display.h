@@ -25,7 +25,6 @@ class WindowDisplay : public Display {
   void waitForInput(Platform& platform, std::optional<std::uint32_t> deadline) override;
   std::uint32_t clockMs() const override { return SDL_GetTicks(); }
   bool mouseInstalled() const override { return mouse_; }
-  void mouseMoved(Platform& platform) override;
 
  private:
   explicit WindowDisplay(bool mouse) : mouse_(mouse) {}
@@ -61,4 +60,5 @@ class WindowDisplay : public Display {
   int textureHeight_ = 0;
   std::optional<std::uint64_t> shownChanges_;  // none: the window must be drawn again
   bool pressWaiting_ = false;  // a wait took a press in: the next poll leaves the queue alone
+  bool repeating_ = false;     // the last key went down by auto-repeat: so does its text
 };

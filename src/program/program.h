@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,12 @@ struct PromptState {
   int pickStatus = 0;         // last locator result in the prompt area
   int pickTransform = promptTransformation;  // the transformation of the last prompt pick
   Gpoint pickPoint{0, 4};                    // its point, where the next prompt request starts
-  Glimit echoArea;                           // the prompt echo area (device coordinates)
-  bool menuWaiting = false;                  // the menu waits for a choice, the prompt area free
-  std::string noticeHead;  // a confirmation kept to show (code page 437), empty when none
-  std::string noticeName;  // the file or printer it names
+  std::optional<int> pickKey;                // the key that ended the last request, when one did
+  int pickWheel = 0;         // a request that the wheel may end: 1 or -1 for its notch, else 0
+  Glimit echoArea;           // the prompt echo area (device coordinates)
+  bool menuWaiting = false;  // the menu waits for a choice, the prompt area free
+  std::string noticeHead;    // a confirmation kept to show (code page 437), empty when none
+  std::string noticeName;    // the file or printer it names
   std::vector<std::string> noticeShown;  // its lines on the prompt from line 1, while shown
 };
 
@@ -107,6 +110,10 @@ struct PromptState {
 // layout stands for the key code in its value.
 struct CommandState {
   std::array<PromptButton, 12> promptButtons{};  // a rectangle turned inside out is none
+  // The keys a notch of the mouse wheel stands for, away from and towards the user; 0
+  // while it stands for none.
+  std::array<int, 2> wheelKeys{};
+  bool pictureDrags = false;  // a press of the left button in the picture starts a drag
 };
 
 // The menu bar: per menu its title (9 characters used) and six entries (10 characters),
@@ -117,6 +124,7 @@ struct MenuState {
   char onMark = static_cast<char>(237);                // the mark of a switch that is on
   char offMark = 'o';                                  // and of one that is off
   Gloc pickPosition{pictureView, {0, 0}};              // initial position of the next menu request
+  bool cursorShown = false;  // with a mouse: the keyboard cursor shows, once a cursor key moved it
 };
 
 // The solids the program holds.
@@ -147,6 +155,7 @@ struct FileDialogState {
   std::array<bool, 3> driveAvailable{};  // per drive, whether it could be made current
   std::vector<FileEntry> fileList;       // the .p files, then the .fig files
   int firstVisible = 1;                  // 1-based index of the name on prompt line 1
+  std::string keptWork;  // the work as Speichern would write it, at the last Laden or Speichern
 };
 
 struct Program {

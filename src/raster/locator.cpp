@@ -90,25 +90,39 @@ void moveCursor(PixelPoint& cursor, int key, int baseStep, int scale, const Limi
   }
 }
 
-// The cursor keys; a key held down (the same key again within the repeat window) moves
-// one step further each time, up to ten.
-int keyboardLoop(Platform& platform, LocatorState& state, bool keep, PixelPoint& cursor,
-                 const Echo& echo, const Limits& limits) {
-  state.mouseResetPending = true;
-  if (keep) cursor = {state.lastCursorX, state.lastCursorY};
+// A key held down (the same key again within the repeat window) moves one step further
+// each time, up to ten.
+struct KeySteps {
   int step = 1;
   int previousKey = -1;
   std::uint32_t previousTime = 0;
-  while (true) {
-    drawEcho(platform.screen, echo, cursor);
-    const KeyPress press = takeKey(platform);
-    drawEcho(platform.screen, echo, cursor);
-    const int key = press.code == 0 ? press.scan : press.code;
-    const std::uint32_t now = clockMs(platform);
+
+  int next(int key, std::uint32_t now) {
     const std::int64_t elapsed = std::int64_t{now} - std::int64_t{previousTime};
     step = key == previousKey && elapsed < repeatWindowMs ? std::min(step + 1, maxStep) : 1;
     previousKey = key;
     previousTime = now;
+    return step;
+  }
+};
+
+// The key of the PC keyboard buffer as the locator reads it: an extended key by its scan
+// code.
+int locatorKey(const KeyPress& press) {
+  return press.code == 0 ? press.scan : press.code;
+}
+
+// The cursor keys.
+int keyboardLoop(Platform& platform, LocatorState& state, bool keep, PixelPoint& cursor,
+                 const Echo& echo, const Limits& limits) {
+  state.mouseResetPending = true;
+  if (keep) cursor = {state.lastCursorX, state.lastCursorY};
+  KeySteps steps;
+  while (true) {
+    drawEcho(platform.screen, echo, cursor);
+    const int key = locatorKey(takeKey(platform));
+    drawEcho(platform.screen, echo, cursor);
+    const int step = steps.next(key, clockMs(platform));
     if (key == returnKey || key == escKey) {
       state.lastCursorX = cursor.x;
       state.lastCursorY = cursor.y;
@@ -118,40 +132,74 @@ int keyboardLoop(Platform& platform, LocatorState& state, bool keep, PixelPoint&
   }
 }
 
-// Waits until a button is down or the mouse left the cursor's pixel.
-MouseState nextMouse(Platform& platform, PixelPoint cursor, int maxRow) {
+// A key or a turn of the wheel that ends the request; turns that end nothing are dropped.
+bool endedByKeyOrWheel(Platform& platform, const Glocrec& record) {
+  if (record.endOnKey && !platform.keyboard.empty()) return true;
+  if (record.endOnWheel) return platform.mouse.wheel != 0;
+  platform.mouse.wheel = 0;
+  return false;
+}
+
+// What the mouse loop waits for: the mouse moved or a button went down, a key to steer by,
+// or the end of the request by a key or the wheel.
+struct MouseInput {
+  enum Kind { mouse, key, ended } kind = mouse;
+  MouseState state;
+};
+
+MouseInput nextMouse(Platform& platform, PixelPoint cursor, int maxRow, const Glocrec& record) {
   while (true) {
     const MouseState mouse = mouseStatus(platform);
-    if (mouse.buttons != 0 || mouse.x != cursor.x || mouse.y != maxRow - cursor.y) return mouse;
+    if (endedByKeyOrWheel(platform, record)) return {MouseInput::ended, mouse};
+    if (record.steerByKeys && !platform.keyboard.empty()) return {MouseInput::key, mouse};
+    if (mouse.buttons != 0 || mouse.x != cursor.x || mouse.y != maxRow - cursor.y) {
+      return {MouseInput::mouse, mouse};
+    }
     waitForInput(platform);
   }
 }
 
-int mouseLoop(Platform& platform, bool keep, PixelPoint& cursor, const Echo& echo,
+// The mouse moves the cursor, a button ends the request (the right one cancelling it);
+// keys steer as in the keyboard loop when the request says so, and the mouse driver's
+// cursor follows them.
+int mouseLoop(Platform& platform, const Glocrec& record, PixelPoint& cursor, const Echo& echo,
               const Limits& limits) {
   const int maxRow = platform.screen.height - 1;
   mouseSetRangeX(platform, limits.xlo, limits.xhi);
   mouseSetRangeY(platform, maxRow - limits.ylo, maxRow - limits.yhi);
-  if (!keep) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
-  MouseState mouse;
-  do {
+  if (!record.keepCursorPosition) mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
+  KeySteps steps;
+  while (true) {
     drawEcho(platform.screen, echo, cursor);
-    mouse = nextMouse(platform, cursor, maxRow);
+    const MouseInput input = nextMouse(platform, cursor, maxRow, record);
     drawEcho(platform.screen, echo, cursor);
-    cursor = {mouse.x, maxRow - mouse.y};
-  } while (mouse.buttons == 0);
-  return (mouse.buttons & rightButton) != 0 ? cancelled : chosen;
+    if (input.kind == MouseInput::ended) return cancelled;
+    if (input.kind == MouseInput::key) {
+      const int key = locatorKey(takeKey(platform));
+      const int step = steps.next(key, clockMs(platform));
+      if (key == returnKey || key == escKey) return key == escKey ? cancelled : chosen;
+      moveCursor(cursor, key, step, platform.mapping.pixelScale, limits);
+      mouseSetPosition(platform, cursor.x, maxRow - cursor.y);
+      continue;
+    }
+    cursor = {input.state.x, maxRow - input.state.y};
+    if (input.state.buttons != 0) {
+      return (input.state.buttons & rightButton) != 0 ? cancelled : chosen;
+    }
+  }
 }
 
-// With keep the cursor starts where the last request ended, not at the anchor.
-int trackCursor(Platform& platform, LocatorState& state, bool keep, PixelPoint& cursor,
+// With keepCursorPosition the cursor starts where the last request ended, not at the anchor.
+int trackCursor(Platform& platform, LocatorState& state, const Glocrec& record, PixelPoint& cursor,
                 const Echo& echo, const Limits& limits) {
   if (state.mouseResetPending) {
     state.mouseFound = mouseReset(platform) != 0;
     state.mouseResetPending = false;
   }
-  if (!state.mouseFound) return keyboardLoop(platform, state, keep, cursor, echo, limits);
-  return mouseLoop(platform, keep, cursor, echo, limits);
+  if (!state.mouseFound) {
+    return keyboardLoop(platform, state, record.keepCursorPosition, cursor, echo, limits);
+  }
+  return mouseLoop(platform, record, cursor, echo, limits);
 }
 
 }  // namespace
@@ -167,7 +215,7 @@ std::optional<Gpoint> requestLocator(Platform& platform, LocatorState& state,
   const Echo echo{echoKindOf(request.pet), anchor,
                   truncated(8 * scale * mapping.scaleY / mapping.scaleX), scale};
   PixelPoint cursor = anchor;
-  if (trackCursor(platform, state, request.record.keepCursorPosition, cursor, echo,
+  if (trackCursor(platform, state, request.record, cursor, echo,
                   limitsOf(platform, request.echoArea)) == cancelled) {
     return std::nullopt;
   }

@@ -103,52 +103,61 @@ bool takeHotKey(Program& program, int key) {
   return false;
 }
 
+bool isCursorKey(int key) {
+  return key == key::left || key == key::right || key == key::up || key == key::down;
+}
+
+// One key, with its keyboard meaning; true when it chose an entry. With a mouse the first
+// cursor key shows the keyboard cursor where the current entry is.
+bool takeMenuKey(Program& program, int key) {
+  if (isCursorKey(key) && !program.menu.cursorShown && program.prompt.mousePresent) {
+    program.menu.cursorShown = true;
+    drawCursor(program, program.shell.currentEntry, true);
+  }
+  const int menu = program.shell.currentMenu;
+  if (key == key::left || key == key::right) {
+    switchMenu(program, wrappedMenu(key == key::left ? menu - 1 : menu + 1));
+  } else if (key == key::up) {
+    moveCursor(program, entryAbove(program));
+  } else if (key == key::down) {
+    moveCursor(program, entryBelow(program));
+  } else if (key == key::enter) {
+    if (!canChoose(program, program.shell.currentEntry)) return false;
+    choose(program, program.shell.currentEntry);
+    return true;
+  } else {
+    return takeHotKey(program, key);
+  }
+  return false;
+}
+
 void chooseByKeyboard(Program& program) {
   for (;;) {
     const int key = flushAndReadKey(program);
     // Alt-P (key::none) has put its own word in place of a confirmation.
     if (key != key::none) clearNotice(program);
-    const int menu = program.shell.currentMenu;
-    if (key == key::left || key == key::right) {
-      switchMenu(program, wrappedMenu(key == key::left ? menu - 1 : menu + 1));
-    } else if (key == key::up) {
-      moveCursor(program, entryAbove(program));
-    } else if (key == key::down) {
-      moveCursor(program, entryBelow(program));
-    } else if (key == key::enter) {
-      if (canChoose(program, program.shell.currentEntry)) {
-        choose(program, program.shell.currentEntry);
-        return;
-      }
-    } else if (takeHotKey(program, key)) {
-      return;
-    }
+    if (takeMenuKey(program, key)) return;
   }
 }
 
-// Keys are not answers while the menu waits for the mouse; only Alt-P is taken, and only
-// when there is a PostScript file to switch.
-void dropWaitingKeys(Program& program) {
-  while (keyWaiting(program.platform)) {
-    if (program.postscript.open) {
-      readKey(program);
-    } else {
-      takeKey(program.platform);
-    }
-  }
-}
-
-// One locator request over the whole screen; true when it chose an entry.
+// One locator request over the whole screen, which a key ends too; true when it chose an
+// entry. Keys typed before it are dropped, as they are without a mouse.
 bool mouseStep(Program& program) {
   MenuState& menu = program.menu;
+  Platform& platform = program.platform;
+  flushKeys(platform);
   ginitloc(screenWs, locatorDevice, menu.pickPosition, locatorEcho::trackingCross,
-           program.layout.menuEchoArea, Glocrec{});
-  mouseReset(program.platform);
+           program.layout.menuEchoArea, Glocrec{.endOnKey = true});
+  mouseReset(platform);
   Gqloc answer;
   greqloc(screenWs, locatorDevice, &answer);
+  waitForButtonsReleased(platform);
+  if (answer.status == GNONE && keyWaiting(platform)) {
+    const int key = readKey(program);
+    if (key != key::none) clearNotice(program);
+    return takeMenuKey(program, key);
+  }
   clearNotice(program);
-  waitForButtonsReleased(program.platform);
-  dropWaitingKeys(program);
   if (answer.status == GNONE) {
     menu.pickPosition = {pictureView, {0, 0}};
     return false;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "commands/koerper/load_command.h"
+#include "commands/koerper/unsaved_work.h"
 #include "gks/gks.h"
 #include "program/program.h"
 #include "program/transformations.h"
@@ -22,8 +23,9 @@ std::string startFileProblem(const fs::path& file) {
 }
 
 void openStartFile(Program& program, const fs::path& file) {
-  if (loadFile(program, file) && !program.slots.section.faces.empty()) {
-    takeStoredCut(program, false);
+  if (loadFile(program, file)) {
+    if (!program.slots.section.faces.empty()) takeStoredCut(program, false);
+    keepWork(program);
   }
   gselnormtran(pictureView);
 }

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "commands/common/scene_redraw.h"
+#include "commands/koerper/unsaved_work.h"
+#include "dialogs/prompt.h"
 #include "gks/gks.h"
 #include "platform/drives.h"
 #include "platform/platform.h"
@@ -64,6 +67,15 @@ void restoreStartDrive(Program& program) {
     makeDriveCurrent(drives, program.shell.startDrive);
 }
 
+// The screen after a command was broken off: the prompt area empty, the work drawn.
+void showWorkAgain(Program& program) {
+  program.slots.netSolid = {};
+  clearPromptArea(program, TopEdge::erased);
+  clearPicture(program);
+  projectScene(program);
+  drawScene(program);
+}
+
 // Drive C: becomes the run's folder and the screens read scherm.afm where it lies.
 void placeRun(Program& program, const RunFolders& folders) {
   program.platform.screenSizeFolder = folders.screenSize;
@@ -73,7 +85,8 @@ void placeRun(Program& program, const RunFolders& folders) {
 }
 
 // Title screen, then either the calibration or the menu (with the file named on the
-// command line) and the main loop.
+// command line) and the main loop. Closing the window asks about unsaved work, also in
+// the middle of a command.
 void interact(Program& program, const RunFolders& folders, const std::filesystem::path& file) {
   showTitleScreen(program);
   if (program.shell.quitRequested) {
@@ -87,9 +100,19 @@ void interact(Program& program, const RunFolders& folders, const std::filesystem
   buildMenu(program);
   if (!file.empty()) openStartFile(program, file);
   while (!program.shell.quitRequested) {
-    chooseMenuEntry(program);
-    dispatchMenuCommand(program);
-    endFailedPostScript(program);
+    // A command broken off by closing the window is undone as a whole.
+    const SolidSlots before = program.slots;
+    try {
+      chooseMenuEntry(program);
+      dispatchMenuCommand(program);
+      endFailedPostScript(program);
+    } catch (const ShutdownRequest& request) {
+      if (!request.windowClosed) throw;
+      program.slots = before;
+      if (!workChanged(program)) throw;
+      showWorkAgain(program);
+      if (mayEndWithWork(program)) throw;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "command_fixture.h"
 #include "commands/schnitt/family.h"
 #include "commands/schnitt/family_base.h"
+#include "commands/schnitt/family_graph.h"
 #include "commands/schnitt/family_members.h"
 #include "geometry/plane.h"
 #include "section_views.h"
@@ -68,9 +69,12 @@ TEST_F(CommandTest, ShiftedFamilyRunsBothWaysThroughTheSolid) {
     if (!row.cut) slots().section.faces.assign(1, plane);
     const std::vector<Face> planes = generateFamily(program(), std::nullopt);
     ASSERT_EQ(planes.size(), row.heights.size());
+    const PlaneFamily family{planes.front(), std::nullopt};
     for (std::size_t i = 0; i < planes.size(); ++i) {
       EXPECT_NEAR(heightOf(planes[i]), row.heights[i], 1e-12) << i;
       EXPECT_GE(planes[i].d, 0);
+      // The graph's parameter: the distance from the start along its normal.
+      EXPECT_NEAR(memberParameter(family, planes[i]), row.heights[i] - row.start, 1e-12) << i;
     }
   }
 }
@@ -83,6 +87,7 @@ TEST_F(CommandTest, TurnedFamilyHoldsItsAxisUpToHalfATurn) {
   const FamilyAxis axis{point(1, -1, 0.5), point(1, 1, 0.5)};
   const std::vector<Face> planes = generateFamily(program(), axis);
   ASSERT_EQ(planes.size(), 16u);
+  const PlaneFamily family{planes.front(), TurnAxis{axis.first, axis.second}};
   for (std::size_t k = 0; k < planes.size(); ++k) {
     SCOPED_TRACE(k);
     const double angle = 0.2 * static_cast<double>(k);
@@ -90,6 +95,8 @@ TEST_F(CommandTest, TurnedFamilyHoldsItsAxisUpToHalfATurn) {
     EXPECT_NEAR(std::abs(planes[k].a * std::sin(angle) + planes[k].c * std::cos(angle)), 1, 1e-12);
     EXPECT_TRUE(pointInPlane(axis.first, planes[k], 1e-12));
     EXPECT_TRUE(pointInPlane(axis.second, planes[k], 1e-12));
+    // The graph's parameter: the angle in degrees, as the area curve turns its planes.
+    EXPECT_NEAR(memberParameter(family, planes[k]), angle * 180 / std::numbers::pi, 1e-9);
   }
 }
 

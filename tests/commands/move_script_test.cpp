@@ -309,3 +309,25 @@ TEST(MoveScript, TheEndOfTheScriptInsideADialogEndsNormally) {
     EXPECT_EQ(session.run.exitCode, 0);
   }
 }
+
+// A drag with the left button in Drehen's picture turns the scene as the arrow keys do,
+// one step for every 8 pixels: 0.1 across is 25 pixels, three steps to the right; 0.1 up
+// is 21 pixels, two steps up; a drag of 5 pixels turns nothing. Esc undoes the drags.
+TEST(MoveScript, ADragInDrehenTurnsAsTheArrowKeysDo) {
+  const std::string drags = "drag 1 0 0 0.1 0\ndrag 1 0.2 0.2 0.2 0.3\ndrag 1 0 0 -0.02 0\n";
+  const Session dragged = runSession(
+      loadFirstFile(true, true) + save(mouse, "vorher", true) + mouse.ansicht + mouse.drehen +
+          drags + mouse.ok + save(mouse, "gezogen", true) + mouse.ansicht + mouse.drehen + drags +
+          mouse.undo + save(mouse, "zurueck", true),
+      true);
+  const Session keyed =
+      runSession(loadFirstFile(false, true) + keyboard.ansicht + keyboard.drehen +
+                     times(3, "key Right\n") + times(2, "key Up\n") + keyboard.ok + keyboard.back +
+                     keyboard.back + save(keyboard, "getastet", true),
+                 true);
+  ASSERT_EQ(dragged.files.size(), 3u);
+  ASSERT_EQ(keyed.files.size(), 1u);
+  EXPECT_EQ(dragged.files.at("gezogen.p"), keyed.files.at("getastet.p"));
+  EXPECT_NE(dragged.files.at("gezogen.p"), dragged.files.at("vorher.p"));
+  EXPECT_EQ(dragged.files.at("zurueck.p"), dragged.files.at("gezogen.p"));
+}

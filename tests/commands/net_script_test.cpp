@@ -325,3 +325,65 @@ TEST(NetScript, FaceChoiceAndEndingEarly) {
   const NetSession ended = runNet(loaded(false) + "key a\nkey k\nkey Return\n", false);
   EXPECT_EQ(ended.count("\"......\""), 0);
 }
+
+// A click (or Return) on the middle of the cube lies on its front face and on the back
+// face behind it: " Diese Fläche?" asks about the front face first, with and without a
+// mouse. The face chosen stays first in the face list, so the saved work shows it.
+TEST(NetScript, TheVisibleFaceIsOfferedFirst) {
+  struct Row {
+    const char* name;
+    std::string start, pick, answers;
+    bool front;
+  };
+  const std::string keyboard = "mouse off\nkey Space\nkey l\nkey Return\n";
+  const std::string mouse = "mouse on\nkey Space\nclick 7 0 0\nclick 20 -1 7.25\n";
+  const Row rows[] = {
+      {"keys, Ja", keyboard, "key Return\n", "key j\n", true},
+      {"keys, Nein then Ja", keyboard, "key Return\n", "key n\nkey j\n", false},
+      {"mouse, Ja", mouse, "click 1 0 0\n", "click 20 -1 2.2\n", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramSession session;
+    fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / "cube.fig", session.dir / "cube.fig");
+    session.start(row.start + "key Right\nkey Right\nkey k\n" + row.pick + row.answers +
+                  "wait 10000\nkey x\nkey Return\nkey Left\nkey Left\nkey s\nkey n\n" +
+                  "type netz\nkey Return\n");
+    const Solid saved = session.solidIn("netz.p");
+    ASSERT_FALSE(saved.faces.empty());
+    EXPECT_EQ(saved.faces.front().c > 0, row.front) << saved.faces.front().c;
+  }
+}
+
+std::string times(int n, const std::string& lines) {
+  std::string script;
+  for (int i = 0; i < n; ++i) script += lines;
+  return script;
+}
+
+// In the net view and in Form's "Fläche drehen:" each press counts: twelve quick presses
+// do what twelve presses far apart do, not six; a key held down stops when it is let go,
+// with at most one repeat after its press. The same with a mouse present.
+TEST(NetScript, EveryPressCountsAndAHeldKeyStops) {
+  // With the cut the middle face is asked for: the front one.
+  const std::string netView = "key a\nkey k\nkey Return\nkey j\nwait 100000\nkey Return\n";
+  const std::string form = "key Right\nkey f\nwait 10000\n";
+  for (const bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "mouse" : "keys");
+    const auto shot = [mouse](const std::string& dialog, const std::string& keys) {
+      // The dialog is waiting for its first key before they come.
+      const NetSession session = runNet(loadFirstFile(mouse, true) + dialog + "wait 1000\n" + keys +
+                                            snapshot("after") + "key Return\n",
+                                        true);
+      return session.shots.at("after");
+    };
+    for (const auto& [dialog, key] : {std::pair{netView, std::string("Up")}, {form, "End"}}) {
+      SCOPED_TRACE(key);
+      const std::string press = "key " + key + "\n";
+      const auto slow = [&](int n) { return shot(dialog, times(n, press + afterKey)); };
+      EXPECT_EQ(shot(dialog, times(12, press)), slow(12));
+      EXPECT_NE(slow(12), slow(6));
+      EXPECT_EQ(shot(dialog, "hold " + key + " 20\n"), slow(2));
+    }
+  }
+}

@@ -87,7 +87,8 @@ Session runSession(const std::string& script, bool withCut) {
   for (auto& [name, pixels] : program.picturesByName()) session.shots[name] = {std::move(pixels)};
   for (const fs::directory_entry& file : fs::directory_iterator(program.dir)) {
     const std::string name = file.path().filename().string();
-    if (file.path().extension() == ".p" && name != "cube.p")
+    const fs::path ext = file.path().extension();
+    if ((ext == ".p" || ext == ".csv") && name != "cube.p")
       session.files[name] = program.textOf(name);
   }
   return session;

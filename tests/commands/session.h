@@ -24,7 +24,7 @@ inline constexpr Rgb white{255, 255, 255}, blue{0, 0, 255}, orange{255, 102, 0},
 struct Session {
   ProgramRun run;
   std::map<std::string, Picture> shots;      // by snapshot file name without ".png"
-  std::map<std::string, std::string> files;  // the .p files the script saved, by name
+  std::map<std::string, std::string> files;  // the .p and .csv files the script wrote, by name
 
   // Texts written on prompt lines in the text colour, in order, from the first trace line
   // that holds the mark on (the blinking cursor's blank left out).

@@ -91,3 +91,18 @@ TEST(ViewScript, SizeDialog) {
   EXPECT_EQ(shots.at("undone"), shots.at("loaded"));
   EXPECT_LT(shots.at("smaller").count(blue), loaded);
 }
+
+// In Größe a notch of the wheel away from the user enlarges by one step, towards the user
+// it shrinks by one: the pictures of Up and Down.
+TEST(ViewScript, TheWheelInGroesse) {
+  const Session keyed = runSession(loadFirstFile(false, true) + "key a\nkey g\nkey Up\nkey Up\n" +
+                                       snapshot("bigger") + "key Down\n" + snapshot("smaller"),
+                                   true);
+  const Session wheeled =
+      runSession(loadFirstFile(true, true) + "click 4 0 0\nclick 7 0 0\nwheel 20 0 4 2\n" +
+                     "move 20 -1.9 7.9\n" + snapshot("bigger") + "wheel 1 0 0 -1\n" +
+                     "move 20 -1.9 7.9\n" + snapshot("smaller"),
+                 true);
+  EXPECT_EQ(wheeled.shots.at("bigger"), keyed.shots.at("bigger"));
+  EXPECT_EQ(wheeled.shots.at("smaller"), keyed.shots.at("smaller"));
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,6 +78,27 @@ TEST(ScriptParsing, ReadsPointsWaitsSnapshotsAndTheMouseSwitch) {
   EXPECT_FALSE(parseScript("mouse on\nmouse off\n").script.mouse);
 }
 
+TEST(ScriptParsing, ReadsTheWheelDragsHeldKeysAndClosing) {
+  const ScriptParse parse =
+      parseScript("wheel 20 0 4 -3\ndrag 1 -0.5 0 0.25 0.5\nhold Up 7\nclose\n");
+  ASSERT_EQ(parse.error, "");
+  const std::vector<ScriptEvent>& events = parse.script.events;
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].action, ScriptAction::wheel);
+  EXPECT_EQ(events[0].transform, 20);
+  EXPECT_DOUBLE_EQ(events[0].point.y, 4);
+  EXPECT_EQ(events[0].notches, -3);
+  EXPECT_EQ(events[1].action, ScriptAction::drag);
+  EXPECT_EQ(events[1].transform, 1);
+  EXPECT_DOUBLE_EQ(events[1].point.x, -0.5);
+  EXPECT_DOUBLE_EQ(events[1].to.x, 0.25);
+  EXPECT_DOUBLE_EQ(events[1].to.y, 0.5);
+  EXPECT_EQ(events[2].action, ScriptAction::key);
+  EXPECT_EQ(events[2].key.scan, 0x48);
+  EXPECT_EQ(events[2].repeats, 7);
+  EXPECT_EQ(events[3].action, ScriptAction::close);
+}
+
 TEST(ScriptParsing, NamesTheFirstLineThatCannotBeRead) {
   struct Row {
     const char* script;
@@ -107,6 +129,14 @@ TEST(ScriptParsing, NamesTheFirstLineThatCannotBeRead) {
       {"snapshot", 1},
       {"snapshot a b", 1},
       {"key a\r\nKey b\r\n", 2},
+      {"wheel 20 0 4", 1},
+      {"wheel 20 0 4 1.5", 1},
+      {"drag 1 0 0 1", 1},
+      {"drag 1 0 0 x 1", 1},
+      {"hold Up", 1},
+      {"hold Up -1", 1},
+      {"hold Nokey 3", 1},
+      {"close now", 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.script);
@@ -195,6 +225,64 @@ TEST_F(ScriptRun, ATimedWaitLeavesClicksForLaterAndTheClockRunsToTheDeadline) {
   EXPECT_EQ(mouseStatus(platform).x, pressed.x);
   wait();
   EXPECT_EQ(keys(), "x");
+}
+
+// A key held down arrives with its repeats at once, while the program is busy: one
+// repeat waits, the others are dropped.
+TEST_F(ScriptRun, AHeldKeyLeavesOneRepeatWaiting) {
+  run("hold x 9\nkey y\nhold z 0\n");
+  wait();
+  ASSERT_EQ(platform.keyboard.size(), 2u);
+  EXPECT_FALSE(platform.keyboard.front().repeat);
+  EXPECT_TRUE(platform.keyboard.back().repeat);
+  wait();
+  wait();
+  EXPECT_EQ(keys(), "xxyz");
+}
+
+TEST_F(ScriptRun, TheWheelCountsNotchesAndClosingIsAClosedWindow) {
+  run("mouse on\nwheel 1 0 0 2\nwheel 1 0 0 -3\nclose\n");
+  mouseReset(platform);
+  wait();
+  wait();
+  EXPECT_EQ(mouseTakeWheelNotch(platform), -1);
+  EXPECT_EQ(mouseTakeWheelNotch(platform), 0);
+  try {
+    wait();
+    ADD_FAILURE() << "no shutdown";
+  } catch (const ShutdownRequest& request) {
+    EXPECT_TRUE(request.windowClosed);
+  }
+  try {
+    wait();
+    ADD_FAILURE() << "no shutdown";
+  } catch (const ShutdownRequest& request) {
+    EXPECT_FALSE(request.windowClosed);
+  }
+}
+
+// A drag: the press at its start, a move per pixel along the longer axis, the release
+// at its end; the presses are kept until taken.
+TEST_F(ScriptRun, ADragPressesMovesPixelByPixelAndReleases) {
+  run("mouse on\ndrag 0 0.5 0.25 0.52 0.25\n");
+  mouseReset(platform);
+  wait();
+  const MouseState start = mouseStatus(platform);
+  EXPECT_EQ(start.buttons, 1);
+  EXPECT_EQ(mouseTakePresses(platform), 1);
+  EXPECT_EQ(mouseTakePresses(platform), 0);
+  std::vector<int> xs;
+  for (;;) {
+    wait();
+    const MouseState now = mouseStatus(platform);
+    if (now.buttons == 0) break;
+    xs.push_back(now.x - start.x);
+    EXPECT_EQ(now.y, start.y);
+  }
+  const int pixels = static_cast<int>(std::lround(platform.mapping.scaleX * 0.02));
+  ASSERT_EQ(static_cast<int>(xs.size()), pixels);
+  for (int step = 0; step < pixels; ++step) EXPECT_EQ(xs[static_cast<std::size_t>(step)], step + 1);
+  EXPECT_THROW(wait(), ShutdownRequest);
 }
 
 TEST_F(ScriptRun, APointFarOffTheScreenPutsTheMouseAtTheEdgeOfItsRange) {

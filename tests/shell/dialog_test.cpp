@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,16 @@ TEST_F(Dialogs, YesNoByKeys) {
     EXPECT_EQ(trace().find("-Druck J / N-") != std::string::npos, row.hint);
     gemergencyclosegks();
   }
+}
+
+// A question too long for its box even in the narrow face is broken at a blank onto the
+// line above.
+TEST_F(Dialogs, ALongQuestionTakesTwoLines) {
+  start("mouse off\nkey n\n");
+  EXPECT_EQ(askYesNo(*program, 6, "\x8Enderungen speichern?", UndoButton::shown), Answer::no);
+  const std::string written = trace();
+  EXPECT_NE(written.find("text 20 -1.8 4 0 \"Änderungen\""), std::string::npos) << written;
+  EXPECT_NE(written.find("text 20 -1.8 3 0 \"speichern?\""), std::string::npos);
 }
 
 TEST_F(Dialogs, KeyPressedBeforeTheQuestionIsNoAnswer) {
@@ -195,20 +206,34 @@ TEST_F(Dialogs, TextInput) {
   struct Row {
     const char* name;
     const char* script;
-    const char* text;
+    std::optional<std::string> text;
   };
   const Row rows[] = {
-      {"ninth letter ignored", "type abcdefghi\nkey Return\n", "abcdefgh"},
-      {"digits and _ only later", "type 1_Ab1_\nkey Return\n", "ab1_"},
+      {"ninth letter kept", "type abcdefghi\nkey Return\n", "abcdefghi"},
+      {"capitals, digits and signs as typed", "type 1_Ab-1 .ä\nkey Return\n", "1_Ab-1 .\x84"},
+      {"the 41st character ignored", "type abcdefghijabcdefghijabcdefghijabcdefghijk\nkey Return\n",
+       "abcdefghijabcdefghijabcdefghijabcdefghij"},
       {"backspace", "key Backspace\ntype abc\nkey Backspace\ntype d\nkey Return\n", "abd"},
-      {"Esc gives nothing", "type abc\nkey Esc\n", ""},
+      {"Return on nothing", "key Return\n", ""},
+      {"Esc gives none", "type abc\nkey Esc\n", std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     start(std::string("mouse off\n") + row.script);
-    EXPECT_EQ(readPromptText(*program, 4, 8), row.text);
+    EXPECT_EQ(readPromptText(*program, 4, 40), row.text);
     gemergencyclosegks();
   }
+}
+
+// A text longer than the line shows its last 13 characters behind a mark; Backspace
+// brings the earlier ones back.
+TEST_F(Dialogs, ALongTextShowsItsEnd) {
+  start("mouse off\ntype abcdefghijklmnop\nkey Backspace\nkey Backspace\nkey Return\n");
+  EXPECT_EQ(readPromptText(*program, 4, 40), "abcdefghijklmn");
+  const std::string written = trace();
+  EXPECT_NE(written.find("\"«defghijklmnop\""), std::string::npos);
+  EXPECT_NE(written.find("\"«cdefghijklmno\""), std::string::npos);
+  EXPECT_NE(written.find("\"abcdefghijklmn\""), std::string::npos);
 }
 
 TEST_F(Dialogs, EntryMarkIsRedrawnOnlyInTheShownMenu) {
@@ -274,7 +299,7 @@ TEST_F(Dialogs, EachOperationLeavesItsTransformation) {
       {"clearPicture", [](Program& p) { clearPicture(p); }, 1},
       {"askYesNo", [](Program& p) { askYesNo(p, 6, "Frage?", UndoButton::shown); }, 1},
       {"waitForOk", [](Program& p) { waitForOk(p, 7); }, 1},
-      {"readPromptText", [](Program& p) { readPromptText(p, 4, 8); }, 1},
+      {"readPromptText", [](Program& p) { readPromptText(p, 4, 40); }, 1},
       {"promptButton", [](Program& p) { promptButton(p, 1, 0, 1, "Knopf", false, 0); }, 20},
       {"blinkKey", [](Program& p) { blinkKey(p, 1, 0); }, 20},
       {"clearPromptArea", [](Program& p) { clearPromptArea(p, TopEdge::erased); }, 20},
@@ -309,12 +334,16 @@ TEST_F(Dialogs, EachDialogLeavesTheScreenAsItFoundIt) {
       {"yes/no without Undo on the last line", "mouse off\nkey x\nkey n\n", yesNo(8, 0)},
       {"yes/no by mouse", "mouse on\nclick 20 -1.0 3.3\nclick 20 0.2 2.2\n", yesNo(6, 0)},
       {"yes/no by the right button", "mouse on\nclick 20 0 2.2 right\n", yesNo(6, 1)},
+      {"a question too long for one line", "mouse off\nkey n\n",
+       [](Program& p) { askYesNo(p, 6, "\x8Enderungen speichern?", UndoButton::shown); }},
       {"Ok by key", "mouse off\nwait 300\nkey q\n", [](Program& p) { waitForOk(p, 7); }},
       {"Ok by mouse", "mouse on\nclick 20 -1.2 1.3\n", [](Program& p) { waitForOk(p, 7); }},
       {"text after Return", "mouse off\ntype abc\nkey Backspace\nwait 300\nkey Return\n",
-       [](Program& p) { readPromptText(p, 4, 8); }},
+       [](Program& p) { readPromptText(p, 4, 40); }},
       {"text after Esc", "mouse off\ntype abcdefghij\nkey Esc\n",
-       [](Program& p) { readPromptText(p, 4, 8); }},
+       [](Program& p) { readPromptText(p, 4, 40); }},
+      {"long text after Return", "mouse off\ntype abcdefghijklmnopq\nkey Backspace\nkey Return\n",
+       [](Program& p) { readPromptText(p, 4, 40); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -223,47 +223,88 @@ TEST(FileList, KeysInAListOfFour) {
                 });
 }
 
-// Line n is clicked in its middle; the scroll column at x 1.6. With ten names the thumb
-// runs from 7.24 (first name on top) down to 3.91 (last page).
+// Line n is clicked in its middle; the scroll column at x 1.6. Its arrow buttons stand
+// from 6.89 to 7.64 and from 2.01 to 2.76; with ten names the thumb, 0.75 high, runs from
+// under the upper one (first name on top) to over the lower one (last page).
 std::string clickLine(int line) {
   return "click 20 -1 " + std::to_string(8 - line + 0.25) + "\n";
 }
 std::string clickScroll(double y) {
   return "click 20 1.6 " + std::to_string(y) + "\n";
 }
+std::string wheel(int notches) {
+  return "wheel 20 0 4 " + std::to_string(notches) + "\n";
+}
 
 TEST(FileList, MouseLinesAndScrollBar) {
-  const std::string bottomButton = clickScroll(2.2);
+  const std::string up = clickScroll(7.3), down = clickScroll(2.4);
+  const std::string pageOn = clickScroll(4.0);
   expectChoices(
       tenFiles, mouseStart, ladenByMouse,
       {
           {"a line", clickLine(3), 2},
-          {"lower thumb box: one name on", clickScroll(6.1) + clickLine(1), 1},
-          {"upper thumb box at the top changes nothing", clickScroll(6.9) + clickLine(1), 0},
-          {"track below the thumb: a page on", clickScroll(4.0) + clickLine(1), 4},
-          {"bottom button: the last page", bottomButton + clickLine(6), 9},
-          {"upper thumb box: one name back", bottomButton + clickScroll(3.5) + clickLine(1), 3},
-          {"lower thumb box at the end changes nothing",
-           bottomButton + clickScroll(2.8) + clickLine(1), 4},
-          {"track above the thumb: a page back", bottomButton + clickScroll(6.0) + clickLine(1), 0},
-          {"top button: the first page", bottomButton + clickScroll(7.45) + clickLine(2), 1},
+          {"lower arrow: one name on", down + clickLine(1), 1},
+          {"lower arrow again and again", down + down + down + clickLine(1), 3},
+          {"upper arrow at the top changes nothing", up + clickLine(1), 0},
+          {"the thumb changes nothing", clickScroll(6.5) + clickLine(1), 0},
+          {"track below the thumb: a page on", pageOn + clickLine(1), 4},
+          {"lower arrow at the end changes nothing", pageOn + down + clickLine(6), 9},
+          {"upper arrow: one name back", pageOn + up + up + clickLine(1), 2},
+          {"track above the thumb: a page back", pageOn + clickScroll(6.0) + clickLine(1), 0},
           {"beside the lines nothing happens",
            clickScroll(7.9) + "click 20 -1 0.5\n" + clickLine(4), 3},
       });
+}
+
+TEST(FileList, TheWheelScrollsOneNameANotch) {
+  expectChoices(tenFiles, mouseStart, ladenByMouse,
+                {
+                    {"towards the user: names on", wheel(-2) + clickLine(1), 2},
+                    {"away at the top: nothing", wheel(1) + clickLine(1), 0},
+                    {"past the end: the last page", wheel(-9) + clickLine(6), 9},
+                    {"towards, then away", wheel(-3) + wheel(2) + clickLine(1), 1},
+                });
+}
+
+// The rows of the horizontal lines in the scroll column (pixel column 109, two inside its
+// left edge) from the top of the upper arrow button to the foot of the lower one, inside
+// the list's frame.
+std::vector<int> scrollEdgeRows(const fs::path& snapshot) {
+  const Snapshot shot = readSnapshot(snapshot);
+  std::vector<int> rows;
+  for (int row = 250; row <= 425; ++row) {
+    const Rgb pixel = regionOf(shot, 109, row, 109, row).front();
+    if (pixel != Rgb{255, 255, 255} && (rows.empty() || rows.back() != row - 1)) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
 }
 
 TEST(FileList, ThumbShowsThePlaceInTheList) {
   ScratchDir dir("thumb");
   for (const ListFile& file : tenFiles) writeListFile(dir.path, file);
   ProgramSession session(dir.path);
-  const ProgramRun& run = session.start(mouseStart + ladenByMouse + clickScroll(2.2) +
-                                        clickScroll(3.5) + "click 20 0 4 right\n");
-  // Upper box under the top button, then directly above the bottom button, then one name back.
-  std::vector<std::string> upper;
-  for (const std::string& line : traceWith(run, "\"▲\""))
-    upper.push_back(line.substr(0, line.rfind(' ')));
-  EXPECT_EQ(upper, (std::vector<std::string>{"text 20 1.6 6.86485 2", "text 20 1.6 3.53564 2",
-                                             "text 20 1.6 4.36794 2"}));
+  // The cursor's cross waits beside the lines, off the scroll column.
+  const std::string aside = "move 20 -1 0.5\n";
+  const ProgramRun& run =
+      session.start(mouseStart + ladenByMouse + aside + session.snapshot(0) + clickScroll(4.0) +
+                    aside + session.snapshot(1) + clickScroll(7.3) + aside + session.snapshot(2) +
+                    "click 20 0 4 right\n");
+  // The arrow buttons' edges, then the thumb's: under the upper button at the top, over
+  // the lower one on the last page, a quarter of its way up after one name back.
+  const std::vector<int> top = scrollEdgeRows(session.shot(0));
+  const std::vector<int> end = scrollEdgeRows(session.shot(1));
+  const std::vector<int> between = scrollEdgeRows(session.shot(2));
+  ASSERT_EQ(top.size(), 5u);
+  ASSERT_EQ(end.size(), 5u);
+  ASSERT_EQ(between.size(), 6u);
+  const int thumb = 22, quarter = 25;  // 0.75 and 3.39 / 4 of the prompt's 29.2 rows a unit
+  EXPECT_NEAR(top[2] - top[1], thumb, 1);
+  EXPECT_NEAR(end[3] - end[2], thumb, 1);
+  EXPECT_EQ(end[3], top[3]);
+  EXPECT_NEAR(between[3] - between[2], thumb, 1);
+  EXPECT_NEAR(end[2] - between[2], quarter, 1);
   EXPECT_EQ(namesOnLine(run, 1).back(), padded("delta"));
 }
 
@@ -335,15 +376,17 @@ TEST(DriveChoice, NewListStartsFromItsTop) {
     ProgramSession session(driveC.path);
     session.setup.env["VISTRANO_DRIVE_A"] = driveA.path.string();
     const std::string choose =
-        byMouse ? mouseStart + ladenByMouse + clickScroll(2.2) + "click 12 -0.6 0\n" + clickLine(1)
+        byMouse ? mouseStart + ladenByMouse + clickScroll(4.0) + "click 12 -0.6 0\n" +
+                      "move 20 -1 0.5\n" + session.snapshot(1) + clickLine(1)
                 : keyboardStart + laden + repeat("key Down", 8) + "key a\nkey Return\n";
     const ProgramRun& run = session.start(choose + session.snapshot(0));
     EXPECT_TRUE(same(session.picture(0), tenPictures().at("tetra")));
     EXPECT_EQ(namesOnLine(run, 1).back(), padded("only"));
     if (byMouse) {
-      const std::vector<std::string> upper = traceWith(run, "\"▲\"");
-      ASSERT_FALSE(upper.empty());
-      EXPECT_EQ(upper.back().rfind("text 20 1.6 6.86485 2", 0), 0u) << upper.back();
+      // The thumb stands right under the upper arrow button again.
+      const std::vector<int> edges = scrollEdgeRows(session.shot(1));
+      ASSERT_EQ(edges.size(), 5u);
+      EXPECT_NEAR(edges[2] - edges[1], 22, 1);
     }
   }
 }
@@ -414,7 +457,7 @@ TEST(Loading, EveryLessonThroughTheDialogWithItsCut) {
   EXPECT_EQ(firstLines.front(), padded(lessons.front()));
 }
 
-// A long name is shown shortened and still loads the file it names.
+// A long name shows its first 11 characters and a mark, and still loads the file it names.
 TEST(Loading, LongNamesLoadTheFilesTheyName) {
   ScratchDir dir("long");
   writeFile(dir.path / "a_rather_long_name.p", sampleWork("cube"));
@@ -423,8 +466,8 @@ TEST(Loading, LongNamesLoadTheFilesTheyName) {
   const ProgramRun& run =
       session.start(keyboardStart + laden + "key Return\n" + session.snapshot(0) + laden +
                     "key Down\nkey Return\n" + session.snapshot(1));
-  EXPECT_EQ(namesOnLine(run, 1).front(), "a_rather_lon");
-  EXPECT_EQ(namesOnLine(run, 2).front(), "Dodecahedron");
+  EXPECT_EQ(namesOnLine(run, 1).front(), "a_rather_lo»");
+  EXPECT_EQ(namesOnLine(run, 2).front(), "Dodecahedro»");
   EXPECT_EQ(countWith(run, "mißlungen..."), 0);
   EXPECT_FALSE(isEmpty(session.picture(0)));
   EXPECT_FALSE(isEmpty(session.picture(1)));
@@ -534,7 +577,7 @@ int wordsOfLastLine(const std::string& text) {
 }
 
 // Saving, then loading what was saved, gives the same drawing; a name typed in capitals
-// is written in lower case.
+// keeps them.
 TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
   struct Row {
     const char* name;
@@ -560,9 +603,9 @@ TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
                       (row.keepCut ? "key j\n" : "") + session.snapshot(1));
     EXPECT_EQ(countWith(run, "\"Laufw.wechsel?\""), 1);
     EXPECT_EQ(countWith(run, "\" Mit Schnitt?\""), (row.cut ? 2 : 0) + (row.keepCut ? 1 : 0));
-    ASSERT_TRUE(fs::exists(dir.path / "kopie.p"));
-    EXPECT_FALSE(fs::exists(dir.path / "KOPIE.p"));
-    const std::string saved = fileText(dir.path / "kopie.p");
+    ASSERT_TRUE(fs::exists(dir.path / "KOPIE.p"));
+    EXPECT_FALSE(fs::exists(dir.path / "kopie.p"));
+    const std::string saved = fileText(dir.path / "KOPIE.p");
     EXPECT_EQ(wordsOfLastLine(saved) == 5, row.keepCut) << saved;
     EXPECT_FALSE(isEmpty(session.picture(1)));
     EXPECT_EQ(same(session.picture(0), session.picture(1)), row.keepCut || !row.cut);
@@ -570,7 +613,7 @@ TEST(Saving, SavedWorkLoadsBackToTheSameDrawing) {
 }
 
 // An existing name, in any case of its letters, is refused with "Anderer Name" and asked
-// again; Esc then leaves without saving. A first digit cannot be typed.
+// again; Esc then leaves without saving. A name may begin with a digit.
 TEST(Saving, ExistingNamesAreNeverOverwritten) {
   ScratchDir dir("existing");
   writeFile(dir.path / "cube.fig", sampleFig("cube"));
@@ -588,8 +631,38 @@ TEST(Saving, ExistingNamesAreNeverOverwritten) {
   for (const auto& entry : fs::directory_iterator(dir.path))
     names.push_back(entry.path().filename());
   std::ranges::sort(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"ALT.P", "cube.fig", "kubus.p", "neu.p"}));
-  EXPECT_FALSE(fileText(dir.path / "neu.p").empty());
+  EXPECT_EQ(names, (std::vector<std::string>{"1neu.p", "ALT.P", "cube.fig", "kubus.p"}));
+  EXPECT_FALSE(fileText(dir.path / "1neu.p").empty());
+}
+
+// Names of up to 40 characters, with capitals, blanks, signs, umlauts and ß, are saved
+// whole as UTF-8 file names and listed with their first 11 characters and a mark. An
+// empty name, one holding a slash or beginning with a dot is refused with the reason,
+// and asked again; an umlaut in another case is the same letter for a taken name.
+TEST(Saving, LongNamesAndTheReasonsANameIsRefused) {
+  ScratchDir dir("longnames");
+  writeFile(dir.path / "cube.fig", sampleFig("cube"));
+  writeFile(dir.path / "ärger.p", "kept as it is");
+  const std::string longName = "Größter Würfel-Schnitt Nr_2 Klasse 9b Ü1";  // 40 characters
+  const std::string save = "key S\nkey n\n";
+  ProgramSession session(dir.path);
+  const ProgramRun& run = session.start(
+      keyboardStart + laden + "key Down\nkey Return\n" + save +
+      "key Return\ntype   \nkey Return\n" +
+      "key Backspace\nkey Backspace\nkey Backspace\ntype a/b\nkey Return\n" +
+      "key Backspace\nkey Backspace\nkey Backspace\ntype .x\nkey Return\n" +
+      "key Backspace\nkey Backspace\ntype ÄRGER\nkey Return\n" + repeat("key Backspace", 5) +
+      "type " + longName + "\nkey Return\n" + laden + "key Esc\n");
+  std::vector<std::string> reasons = traceWith(run, "text 20 -1.8 4 2 ");
+  std::erase(reasons, "text 20 -1.8 4 2 \"" + std::string(12, ' ') + "\"");  // the lists
+  EXPECT_EQ(reasons,
+            (std::vector<std::string>{
+                "text 20 -1.8 4 2 \"Name fehlt\"", "text 20 -1.8 4 2 \"Name fehlt\"",
+                "text 20 -1.8 4 2 \"Kein / oder \\\\\"", "text 20 -1.8 4 2 \"Punkt am Anfang\"",
+                "text 20 -1.8 4 2 \"Anderer Name\""}));
+  EXPECT_EQ(fileText(dir.path / "ärger.p"), "kept as it is");
+  EXPECT_FALSE(fileText(dir.path / (longName + ".p")).empty());
+  EXPECT_EQ(namesOnLine(run, 2).back(), "Größter Wür»");
 }
 
 // Every way through Speichern leaves the picture, the drive box (entry box 6) and the

@@ -132,19 +132,30 @@ TEST(MenuFromFile, ThreeMenusKeepTheRestAndTheDefaults) {
 }
 
 TEST(MenuByMouse, TitlesAndEntriesByClicks) {
-  // A click on the current title draws its list again; clicks beside entries and hot keys
-  // do nothing.
+  // A click on the current title draws its list again; clicks beside entries do nothing.
   const ProgramRun run = runWith(
-      "mouse on\nkey Space\nkey B\nclick 1 0 0\nclick 2 0 0\nclick 12 0 0\nclick 3 0 0\n"
-      "click 7 0 0 right\nkey B\nclick 2 0 0\nclick 10 0 0\nclick 20 0.2 2.2\n");
+      "mouse on\nkey Space\nclick 1 0 0\nclick 2 0 0\nclick 12 0 0\nclick 3 0 0\n"
+      "click 7 0 0 right\nclick 2 0 0\nclick 10 0 0\nclick 20 0.2 2.2\n");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(lineWith(run, chosen(6, "")), -1);
+  EXPECT_EQ(lineWith(run, chosen(6, "          ")), -1);
+  EXPECT_EQ(lineWith(run, chosen(6, "Ausführen")), -1);
   expectInOrder(run, {currentTitle(2, "Schnitt  "), currentTitle(1, "Körper   "),
                       chosen(4, "Beenden   "), quitQuestion});
   EXPECT_EQ(traceWith(run, quitQuestion).size(), 1u);
   EXPECT_EQ(traceWith(run, chosen(4, "Beenden   ")).size(), 1u);
-  // With a mouse the first letters are not marked.
-  EXPECT_EQ(lineWith(run, "text 7 -0.7 0 0 \"L\""), -1);
+  // With a mouse too the first letters are marked: they are the hot keys.
+  EXPECT_NE(lineWith(run, "text 7 -0.7 0 0 \"L\""), -1);
+}
+
+// With a mouse the keys work as without one: a hot key chooses its entry, the cursor
+// keys show the keyboard cursor and move it, Return chooses the entry under it.
+TEST(MenuByMouse, KeysChooseAsWithoutAMouse) {
+  const ProgramRun run = runWith(
+      "mouse on\nkey Space\nkey B\nkey n\nkey Up\nkey Up\nkey Return\nkey Down\n"
+      "key Down\nkey Return\nkey n\n");
+  EXPECT_EQ(run.exitCode, 0);
+  expectInOrder(run, {chosen(4, "Beenden   "), quitQuestion, chosen(2, "Speichern "),
+                      chosen(4, "Beenden   "), quitQuestion});
 }
 
 TEST(MenuByMouse, AltPWorksWhileTheMenuWaits) {

@@ -22,13 +22,18 @@ TEST(PromptText, WhatTheKeysLeave) {
     const char* text;
   };
   const Row rows[] = {
-      {"upper case becomes lower", {'W', 'u', 'E'}, 8, "wue"},
-      {"ninth letter ignored", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}, 8, "abcdefgh"},
-      {"digit or _ first ignored", {'1', '_', 'a', '1', '_', '9'}, 8, "a1_9"},
-      {"other keys ignored", {'a', '-', ' ', '.', key::left, key::none, 0x94}, 8, "a"},
-      {"backspace on empty", {key::backspace, 'x'}, 8, "x"},
-      {"backspace removes last", {'a', 'b', key::backspace, 'c'}, 8, "ac"},
-      {"digit after removing all", {'a', key::backspace, '1'}, 8, ""},
+      {"capitals kept", {'W', 'u', 'E'}, 40, "WuE"},
+      {"ninth letter kept", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}, 40, "abcdefghi"},
+      {"full text takes no more", {'a', 'b', 'c'}, 2, "ab"},
+      {"digits and signs anywhere", {'1', '_', '-', ' ', '.', 'a', '9'}, 40, "1_- .a9"},
+      {"umlauts and sharp s",
+       {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1},
+       40,
+       "\x84\x94\x81\x8E\x99\x9A\xE1"},
+      {"slashes are taken, to be refused", {'/', '\\'}, 40, "/\\"},
+      {"other keys ignored", {'a', '*', ':', key::left, key::none, 0x82, 0xAF}, 40, "a"},
+      {"backspace on empty", {key::backspace, 'x'}, 40, "x"},
+      {"backspace removes last", {'a', 'b', key::backspace, 'c'}, 40, "ac"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -42,6 +47,14 @@ TEST(PromptText, ReportsWhatToRedraw) {
   EXPECT_EQ(editPromptText(text, 'c', 8), TextEdit::appended);
   EXPECT_EQ(editPromptText(text, '#', 8), TextEdit::ignored);
   EXPECT_EQ(text, "ac");
+}
+
+TEST(PromptText, ALongTextShowsAMarkAndItsEnd) {
+  EXPECT_EQ(shownPromptText("abcdefghijklmn"), "abcdefghijklmn");
+  EXPECT_EQ(shownPromptText("abcdefghijklmno"),
+            "\xAE"
+            "cdefghijklmno");
+  EXPECT_EQ(shownPromptText(""), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Keys typed while a question of the prompt area waits for a click are not kept for the
-// inputs that follow it: the real program run headless, saving by mouse.
+// Keys typed while a question of the prompt area waits for a click act in the question
+// only, as its answer or not at all: they never reach the name typed after it. The real
+// program run headless, saving by mouse.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 }  // namespace
 
-TEST(TypeAhead, KeysTypedWhileLaufwWechselWaitsForAClickAreDropped) {
+TEST(TypeAhead, KeysTypedInLaufwWechselNeverReachTheName) {
   struct Row {
     const char* name;
     std::string typedAhead;
@@ -21,10 +22,12 @@ TEST(TypeAhead, KeysTypedWhileLaufwWechselWaitsForAClickAreDropped) {
     std::string afterwards;
   };
   const Row rows[] = {
-      {"letters, then Nein", "key j\nkey q\n", "click 20 0.2 3.2\n", "type abc\nkey Return\n"},
+      {"letters, then Nein", "key x\nkey q\n", "click 20 0.2 3.2\n", "type abc\nkey Return\n"},
       // The drive choice waits for a Return of its own.
       {"Return, then Ja", "key Return\n", "click 20 -1.5 3.2\n",
        "key Return\ntype abc\nkey Return\n"},
+      // A key that answers acts in the question only.
+      {"N answers", "key x\n", "key n\n", "type abc\nkey Return\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -37,6 +40,6 @@ TEST(TypeAhead, KeysTypedWhileLaufwWechselWaitsForAClickAreDropped) {
     const ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(dir.path / "abc.p"));
-    EXPECT_FALSE(fs::exists(dir.path / "jqabc.p"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 2);
   }
 }

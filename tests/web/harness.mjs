@@ -216,15 +216,28 @@ export async function runInPage(session, script, shots) {
         await programWaits(page, false);
         await pressKey(session, character === ' ' ? 'Space' : character);
       }
-    } else if (action === 'click' || action === 'move') {
+    } else if (action === 'click' || action === 'move' || action === 'wheel') {
       await programWaits(page, true);
       const at = await pagePoint(page, Number(words[0]), Number(words[1]), Number(words[2]));
       if (!at) throw new Error(`no transformation ${words[0]}`);
       if (action === 'move') {
         await page.mouse.move(at.x, at.y);
+      } else if (action === 'wheel') {
+        // A notch away from the user scrolls up: 100 pixels of the page each.
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.wheel({ deltaY: -100 * Number(words[3]) });
       } else {
         await page.mouse.click(at.x, at.y, { button: words[3] === 'right' ? 'right' : 'left' });
       }
+    } else if (action === 'drag') {
+      await programWaits(page, true);
+      const from = await pagePoint(page, Number(words[0]), Number(words[1]), Number(words[2]));
+      const to = await pagePoint(page, Number(words[0]), Number(words[3]), Number(words[4]));
+      if (!from || !to) throw new Error(`no transformation ${words[0]}`);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps: 10 });
+      await page.mouse.up();
     } else if (action === 'snapshot') {
       const differing = await canvasShows(page, path.join(shots, words[0]));
       if (differing !== 0) {

@@ -116,6 +116,33 @@ test('a session with the keyboard shows what the native program shows', async ()
   await session.page.browserContext().close();
 });
 
+// The table of Schar's graph arrives as a download, named like the lesson loaded.
+test('the table of the area graph is offered as a download', async () => {
+  const script = `
+mouse off
+key Space
+key l
+key Return
+key j
+key Right
+key s
+key v
+wait 200
+key f
+key t
+key Esc
+key Esc
+`;
+  const native = runNative(script);
+  const session = await openPage(chromium.browser, '?mouse=off');
+  assert.deepEqual(await runInPage(session, script, native.shots), []);
+  const table = await downloaded(session, 'dreieck.csv');
+  assert.ok(table, 'dreieck.csv is offered as a download');
+  assert.equal(fs.readFileSync(table, 'utf8'), fs.readFileSync(path.join(native.drive, 'dreieck.csv'), 'utf8'));
+  assert.deepEqual(session.errors, []);
+  await session.page.browserContext().close();
+});
+
 test('a file the user opens joins the list; one that is no solid fails as on the desktop, and the bar says why', async () => {
   // The eleven lessons stand before the figures in the list: aaa.fig is the twelfth name.
   const script = `
@@ -289,4 +316,43 @@ test('the screen stays inside its room when the bar grows', async () => {
   const fits = await page.waitForFunction(inRoom, { timeout: 5000 }).then(() => true, () => false);
   assert.ok(fits, 'the screen fits the smaller room');
   await context.close();
+});
+
+// The wheel in Ansicht > Größe and a drag in Ansicht > Drehen, as in the native program.
+const wheelAndDrag = `
+mouse on
+key Space
+click 7 0 0
+click 20 -1 7.25
+click 20 -0.9 2.3
+click 4 0 0
+click 7 0 0
+wheel 20 0 4 2
+move 20 -1.9 7.9
+snapshot bigger.png
+wheel 1 0 0 -1
+move 20 -1.9 7.9
+snapshot smaller.png
+click 20 -1.7 0.2
+click 8 0 0
+drag 1 0 0 0.1 0
+drag 1 0.2 0.2 0.2 0.3
+move 20 -1.9 7.9
+snapshot dragged.png
+click 20 0.8 0.2
+move 20 -1.9 7.9
+snapshot undone.png
+`;
+
+test('the wheel enlarges in Größe and a drag turns in Drehen', async () => {
+  const native = runNative(wheelAndDrag);
+  const session = await openPage(chromium.browser);
+  const mismatches = await runInPage(session, wheelAndDrag, native.shots);
+  assert.deepEqual(mismatches, []);
+  assert.notEqual(await pixelDifference(session.page, path.join(native.shots, 'bigger.png'),
+    path.join(native.shots, 'smaller.png')), 0);
+  assert.notEqual(await pixelDifference(session.page, path.join(native.shots, 'dragged.png'),
+    path.join(native.shots, 'undone.png')), 0);
+  assert.deepEqual(session.errors, []);
+  await session.page.browserContext().close();
 });

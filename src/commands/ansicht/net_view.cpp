@@ -14,6 +14,7 @@
 #include "dialogs/notice.h"
 #include "dialogs/prompt.h"
 #include "geometry/net_faces.h"
+#include "platform/platform.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "view/corner_labels.h"
@@ -147,15 +148,16 @@ void netView(Program& program, const NetCorners& corners) {
   drawSolid(program, program.slots.netSolid, pictureView);
   if (letters) letterNet(program, corners, true);
   showNetPrompt(program);
-  for (;;) {
-    const int key = readCommandKey(program);
+  // Every press counts: one made during the pause after a step is taken after it.
+  for (TypedAhead typed = TypedAhead::dropped;; typed = TypedAhead::kept) {
+    const int key = readCommandKey(program, typed);
     clearNotice(program);
     if (key == key::enter) break;
     // Letters are wiped only where the net moves under them: a hardcopy shows them.
     const bool relabel = letters && changesTheNet(key);
     if (relabel) letterNet(program, corners, false);
     actOn(program, key, corners, letters);
-    readKeyTimed(program);
+    pauseKeepingKeys(program.platform, shortPauseMs);
     if (relabel) letterNet(program, corners, true);
     if (key == key::esc) break;
   }

@@ -1,9 +1,11 @@
 #include "commands/ansicht/view_commands.h"
 
+#include <array>
 #include <cmath>
 
 #include "commands/common/command_keys.h"
 #include "commands/common/scene_redraw.h"
+#include "commands/common/scoped_value.h"
 #include "dialogs/keys.h"
 #include "dialogs/menu_boxes.h"
 #include "dialogs/prompt.h"
@@ -136,6 +138,8 @@ void resizeView(Program& program) {
   showOkUndo(program);
   copyCoordinates(slots.solidBackup, slots.workSolid);
   copyCoordinates(slots.sectionBackup, slots.section);
+  // The wheel enlarges away from the user and shrinks towards the user, a step a notch.
+  const ScopedValue wheel(program.commands.wheelKeys, std::array<int, 2>{key::up, key::down});
   const bool kept = keptAfterSteps(program, [&](int key) {
     if (key == key::up) scaleScene(program, 1);
     if (key == key::down) scaleScene(program, -1);

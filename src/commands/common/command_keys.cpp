@@ -33,12 +33,21 @@ int keyOfClick(const Program& program) {
 
 }  // namespace
 
-int readCommandKey(Program& program) {
-  if (!program.prompt.mousePresent) return flushAndReadKey(program);
+int readCommandKey(Program& program, TypedAhead typedAhead) {
+  const bool kept = typedAhead == TypedAhead::kept;
+  if (!program.prompt.mousePresent) return kept ? readKey(program) : flushAndReadKey(program);
   Platform& platform = program.platform;
+  const CommandState& commands = program.commands;
+  const PromptState& prompt = program.prompt;
   for (;;) {
-    requestPromptPoint(program, PromptRequest::held);
-    const int key = program.prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
+    requestPromptPoint(program, PromptRequest::held,
+                       {.wheel = commands.wheelKeys[0] != 0,
+                        .picture = commands.pictureDrags,
+                        .typedAhead = kept});
+    if (prompt.pickKey) return *prompt.pickKey;
+    if (prompt.pickWheel != 0) return commands.wheelKeys[prompt.pickWheel > 0 ? 0 : 1];
+    if (prompt.pickStatus != GNONE && prompt.pickTransform == pictureView) return pictureDrag;
+    const int key = prompt.pickStatus == GNONE ? key::esc : keyOfClick(program);
     // Ok and Undo end the dialog: a button still down would choose in the menu.
     if (key == key::enter || key == key::esc) {
       waitForButtonsReleased(platform);

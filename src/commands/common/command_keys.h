@@ -8,10 +8,19 @@ struct Program;
 
 inline constexpr int promptButtonCount = 12;
 
-// Without a mouse the next key; with a mouse the key code of the first button of the
-// table that holds the clicked point (Esc for the right button). A button held down
-// repeats its key five times a second, except Return and Esc.
-int readCommandKey(Program& program);
+// What readCommandKey answers when the left button went down in the picture while
+// pictureDrags is set: the drag is the caller's.
+inline constexpr int pictureDrag = -2;
+
+// Whether keys pressed before readCommandKey began count (the dialogs that take every
+// press) or are dropped.
+enum class TypedAhead { dropped, kept };
+
+// The next key, also with a mouse; with a mouse, also the key code of the first button of
+// the table that holds the clicked point (Esc for the right button), or of a notch of the
+// wheel (wheelKeys). A button held down repeats its key five times a second, except
+// Return and Esc.
+int readCommandKey(Program& program, TypedAhead typedAhead = TypedAhead::dropped);
 
 // Where a button of the table goes: the entries first to last it fills, and the line and
 // column of its text on the prompt area. An invisible button is drawn in colour 0: it is

@@ -261,24 +261,25 @@ Scan scanFaces(const Program& program, const Images& images, Vec2 position) {
   return scan;
 }
 
-// Asks about the later hit first, then about the earlier one. A yes to an edge snaps it
-// to a division point.
+// Of two hits, one on a face seen from the front and one on a face seen from the back,
+// asks about the visible one first, then about the other. A yes to an edge snaps it to a
+// division point.
 std::optional<Candidate> resolveConflict(Program& program, const Images& images,
                                          Candidate candidate, Candidate conflict) {
   const Solid& solid = program.slots.workSolid;
-  const Answer later =
-      confirmChoice(program, conflict.front, conflict.hit, solid.faces[conflict.face]);
-  if (later == Answer::undo) return std::nullopt;
-  if (later == Answer::no) {
-    if (confirmChoice(program, candidate.front, candidate.hit, solid.faces[candidate.face]) !=
-        Answer::yes)
+  Candidate first = conflict.front ? conflict : candidate;
+  const Candidate& second = conflict.front ? candidate : conflict;
+  const Answer answer = confirmChoice(program, first.front, first.hit, solid.faces[first.face]);
+  if (answer == Answer::undo) return std::nullopt;
+  if (answer == Answer::no) {
+    if (confirmChoice(program, second.front, second.hit, solid.faces[second.face]) != Answer::yes)
       return std::nullopt;
-    conflict = candidate;
+    first = second;
   }
-  if (isEdgeCode(conflict.hit.code)) {
-    snapEdgeHitToDivision(program, images.of(conflict.image), conflict.hit);
+  if (isEdgeCode(first.hit.code)) {
+    snapEdgeHitToDivision(program, images.of(first.image), first.hit);
   }
-  return conflict;
+  return first;
 }
 
 }  // namespace

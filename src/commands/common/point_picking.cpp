@@ -91,19 +91,17 @@ struct PickLoop {
   }
 };
 
+// With a mouse the keys steer the cursor as they do without one.
 void initLocator(const Program& program, bool keepCursor) {
   ginitloc(screenWs, locatorDevice, {pictureView, program.pick.initialPosition},
            program.pick.echoType, program.layout.pictureEchoArea,
-           Glocrec{.keepCursorPosition = keepCursor});
+           Glocrec{.keepCursorPosition = keepCursor, .steerByKeys = true});
 }
 
 // After a request: one press is one answer, and keys typed ahead are dropped.
 void settleInput(Program& program) {
-  if (program.prompt.mousePresent) {
-    waitForButtonsReleased(program.platform);
-  } else {
-    flushKeys(program.platform);
-  }
+  if (program.prompt.mousePresent) waitForButtonsReleased(program.platform);
+  flushKeys(program.platform);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/koerper/unsaved_work.h"
 #include "dialogs/drive_box.h"
 #include "dialogs/failure_report.h"
 #include "dialogs/file_list.h"
@@ -124,5 +125,6 @@ void loadCommand(Program& program) {
   clearPromptArea(program, TopEdge::erased);
   clearDriveBox(program);
   if (loaded && !program.slots.section.faces.empty()) takeStoredCut(program, true);
+  if (loaded) keepWork(program);
   gselnormtran(pictureView);
 }

@@ -1,4 +1,4 @@
-// Beenden: asks whether to end the program.
+// Beenden: asks whether to end the program, and about unsaved work.
 #pragma once
 
 struct Program;

@@ -1,4 +1,5 @@
 #include "commands/koerper/save_command.h"
+#include "commands/koerper/unsaved_work.h"
 #include "geometry/section.h"
 
 #include <filesystem>
@@ -46,30 +47,37 @@ Answer askDriveChange(Program& program) {
 }  // namespace
 
 void saveCommand(Program& program) {
+  saveWork(program);
+}
+
+bool saveWork(Program& program) {
   SolidSlots& slots = program.slots;
-  if (slots.workSolid.vertices.empty()) return;
+  if (slots.workSolid.vertices.empty()) return false;
   const Answer answer = askDriveChange(program);
-  if (answer == Answer::undo) return;
+  if (answer == Answer::undo) return false;
   if (answer == Answer::yes) chooseSaveDrive(program);
   showPromptLine(program, 6, "Return: Ok");
   showPromptLine(program, 7, "Esc: Undo");
   const std::string fileName = askSaveName(program);
   if (fileName.empty()) {
     clearPromptArea(program);
-    return;
+    return false;
   }
   const bool withCut =
       cutExists(slots.section) && askYesNo(program, 6, " Mit Schnitt?") == Answer::yes;
   int error = 0;
-  if (!writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid, slots.section,
-                     withCut, &error)) {
+  const bool written = writeWorkFile(currentDriveDirectory(program) / fileName, slots.workSolid,
+                                     slots.section, withCut, &error);
+  if (written) {
+    keepWork(program);
+    postNotice(program, "gespeichert als", fileName);
+  } else {
     // A failed write is said so, and why: the work is not on the disk.
     clearPromptArea(program);
     reportFailureOf(program, fileName, writeFailureText(error),
                     {.line = 7, .okLine = 8, .firstFree = 1});
     clearPromptArea(program);
-  } else {
-    postNotice(program, "gespeichert als", fileName);
   }
   gselnormtran(pictureView);
+  return written;
 }

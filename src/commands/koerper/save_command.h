@@ -5,3 +5,5 @@
 struct Program;
 
 void saveCommand(Program& program);
+// The same; true when the work was written.
+bool saveWork(Program& program);

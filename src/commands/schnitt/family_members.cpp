@@ -5,6 +5,7 @@
 #include "commands/common/point_picking.h"
 #include "commands/common/turning.h"
 #include "commands/schnitt/plane_steps.h"
+#include "dialogs/prompt.h"
 #include "geometry/plane.h"
 #include "geometry/rotation.h"
 #include "model/lists.h"
@@ -79,13 +80,30 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
 bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes) {
   std::vector<Vertex> picked;
   if (!pickPoints(program, picked, 1)) return false;
+  takeMemberHolding(program, picked.front(), familyPlanes);
+  return true;
+}
+
+void takeMemberHolding(Program& program, const Vertex& point,
+                       const std::vector<Face>& familyPlanes) {
   for (const Face& plane : familyPlanes) {
-    if (pointInPlane(picked.front(), plane, program.pick.snapTolerance)) {
+    if (pointInPlane(point, plane, program.pick.snapTolerance)) {
       Solid& section = program.slots.section;
       releaseSolid(section);
       section.faces.push_back(planeOnly(plane));
-      break;
+      return;
     }
   }
-  return true;
+}
+
+void drawFamily(Program& program, const std::vector<Face>& familyPlanes) {
+  Solid& section = program.slots.section;
+  clearPicture(program);
+  drawSolid(program, program.slots.workSolid, pictureView);
+  for (const Face& plane : familyPlanes) {
+    releaseSolid(section);
+    section.faces.push_back(planeOnly(plane));
+    if (recomputeSection(program)) drawSolid(program, section, pictureView);
+  }
+  releaseSolid(section);
 }

@@ -30,3 +30,12 @@ std::vector<Face> generateFamily(Program& program, const std::optional<FamilyAxi
 // plane (without corners yet). False when the user cancelled; true otherwise, also when no
 // plane holds the point and the section stays without a plane.
 bool chooseFamilyMember(Program& program, const std::vector<Face>& familyPlanes);
+
+// The first of the planes holding the point becomes the section's cutting plane (without
+// corners yet); with none the section is left as it is.
+void takeMemberHolding(Program& program, const Vertex& point,
+                       const std::vector<Face>& familyPlanes);
+
+// Draws the solid and each of the planes' sections in the picture, the section left
+// without a plane.
+void drawFamily(Program& program, const std::vector<Face>& familyPlanes);

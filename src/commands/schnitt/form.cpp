@@ -14,6 +14,7 @@
 #include "geometry/measures.h"
 #include "geometry/section.h"
 #include "platform/cp437.h"
+#include "platform/platform.h"
 #include "program/program.h"
 #include "program/transformations.h"
 #include "text/decimal_text.h"
@@ -91,13 +92,15 @@ void turnFaceInView(Program& program) {
   const double step = turn.turnStep > 0.1 ? turn.turnStep / 10 : turn.turnStep;
   const double s = std::sin(step);
   const double c = std::cos(step);
-  for (int key = readCommandKey(program); key != key::enter; key = readCommandKey(program)) {
+  // Every press counts: one made during the pause after a step is taken after it.
+  for (int key = readCommandKey(program); key != key::enter;
+       key = readCommandKey(program, TypedAhead::kept)) {
     if (key == key::pageDown || key == key::end) {
       if (program.postscript.active) drawSolid(program, program.slots.workSolid, leftView);
       turnInScreenPlane(program, program.slots.section, key == key::pageDown ? s : -s, c, rightView,
                         true);
     }
-    readKeyTimed(program);
+    pauseKeepingKeys(program.platform, shortPauseMs);
   }
   clearPromptArea(program);
 }
