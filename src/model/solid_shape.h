@@ -23,5 +23,5 @@ std::optional<int> cornerOutsideANeighbour(const Solid& solid, double tolerance)
 // For corners and edges whose faces could not be traced: an end (0-based) of an edge
 // through which no plane has every corner on one side, so that the corners and edges
 // give no convex solid there. Checks solids of up to maxCheckedCorners corners.
-inline constexpr std::size_t maxCheckedCorners = 2000;
+inline constexpr std::size_t maxCheckedCorners = 500;
 std::optional<int> cornerAtAnInnerEdge(const Solid& solid);
