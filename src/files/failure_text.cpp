@@ -2,66 +2,55 @@
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 
 namespace {
 
+struct Cause {
+  int error;
+  const char* text;
+};
+
+constexpr Cause writeCauses[] = {
+    {EACCES, "Ordner schreibgeschützt"},
+    {EPERM, "Ordner schreibgeschützt"},
+    {EROFS, "Datenträger schreibgeschützt"},
+    {ENOSPC, "Datenträger voll"},
+    {EDQUOT, "Datenträger voll"},
+    {EFBIG, "Datei zu groß"},
+};
+
+constexpr Cause readCauses[] = {
+    {ENOENT, "Datei fehlt"}, {EACCES, "nicht lesbar"}, {EPERM, "nicht lesbar"},
+    {EISDIR, "ein Ordner"},  {EFBIG, "Datei zu groß"},
+};
+
 // The causes writing and reading share.
-const char* commonText(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return "Ordner fehlt";
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-      return "Name ungültig";
-    case EIO:
-      return "Datenträgerfehler";
-    case EMFILE:
-    case ENFILE:
-      return "zu viele Dateien offen";
-    case ENOMEM:
-      return "Speicher voll";
-    default:
-      return nullptr;
+constexpr Cause commonCauses[] = {
+    {ENOENT, "Ordner fehlt"},           {ENOTDIR, "Ordner fehlt"},
+    {ENAMETOOLONG, "Name ungültig"},    {EINVAL, "Name ungültig"},
+    {EILSEQ, "Name ungültig"},          {EIO, "Datenträgerfehler"},
+    {EMFILE, "zu viele Dateien offen"}, {ENFILE, "zu viele Dateien offen"},
+    {ENOMEM, "Speicher voll"},
+};
+
+// The first of the own causes that names the error, then the shared ones, then the C
+// library's message.
+std::string textOf(int error, std::span<const Cause> own) {
+  for (const std::span<const Cause> causes : {own, std::span<const Cause>(commonCauses)}) {
+    for (const Cause& cause : causes) {
+      if (cause.error == error) return cause.text;
+    }
   }
+  return std::strerror(error);
 }
 
 }  // namespace
 
 std::string writeFailureText(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return "Ordner schreibgeschützt";
-    case EROFS:
-      return "Datenträger schreibgeschützt";
-    case ENOSPC:
-    case EDQUOT:
-      return "Datenträger voll";
-    case EFBIG:
-      return "Datei zu groß";
-    default:
-      break;
-  }
-  if (const char* text = commonText(error)) return text;
-  return std::strerror(error);
+  return textOf(error, writeCauses);
 }
 
 std::string readFailureText(int error) {
-  switch (error) {
-    case ENOENT:
-      return "Datei fehlt";
-    case EACCES:
-    case EPERM:
-      return "nicht lesbar";
-    case EISDIR:
-      return "ein Ordner";
-    case EFBIG:
-      return "Datei zu groß";
-    default:
-      break;
-  }
-  if (const char* text = commonText(error)) return text;
-  return std::strerror(error);
+  return textOf(error, readCauses);
 }

@@ -7,6 +7,7 @@
 
 #include "geometry/plane.h"
 #include "geometry/rotation.h"
+#include "model/corner_box.h"
 
 namespace {
 
@@ -25,13 +26,8 @@ Vec3 normalOf(const Face& plane) {
 
 // Half the diagonal of the solid's bounding box.
 double sizeOf(const Solid& solid) {
-  if (solid.vertices.empty()) return 0;
-  Vec3 low = positionOfVertex(solid.vertices.front()), high = low;
-  for (const Vertex& v : solid.vertices) {
-    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-  }
-  return length(high - low) / 2;
+  const CornerBox box = cornerBoxOf(solid);
+  return length(box.high - box.low) / 2;
 }
 
 // A unit vector at right angles to the unit vector n.

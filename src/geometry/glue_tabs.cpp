@@ -30,15 +30,6 @@ constexpr std::array<TabShape, 9> shapes = {{{45, 0},
 // Bisection steps of the depth that fits.
 constexpr int depthSteps = 12;
 
-SheetPoint centreOf(const SheetPolygon& polygon) {
-  SheetPoint sum;
-  for (const SheetPoint p : polygon) {
-    sum.x += p.x / static_cast<double>(polygon.size());
-    sum.y += p.y / static_cast<double>(polygon.size());
-  }
-  return sum;
-}
-
 // The tab of the shape on the edge, on the side away from its face.
 SheetPolygon tabOn(const CutEdge& edge, SheetPoint faceCentre, const TabShape& shape,
                    double tabDepth) {

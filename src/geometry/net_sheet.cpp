@@ -166,15 +166,6 @@ int firstFaceOf(const Solid& net, int vertex) {
   return -1;
 }
 
-SheetPoint centreOf(const SheetPolygon& polygon) {
-  SheetPoint sum;
-  for (const SheetPoint p : polygon) {
-    sum.x += p.x / static_cast<double>(polygon.size());
-    sum.y += p.y / static_cast<double>(polygon.size());
-  }
-  return sum;
-}
-
 // A letter stands inside its face, this far from its corner (cm), or nearer in a small face.
 constexpr double letterInset = 0.35;
 

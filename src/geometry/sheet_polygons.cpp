@@ -35,6 +35,15 @@ double distance(SheetPoint p, SheetPoint q) {
   return std::hypot(p.x - q.x, p.y - q.y);
 }
 
+SheetPoint centreOf(const SheetPolygon& polygon) {
+  SheetPoint sum;
+  for (const SheetPoint p : polygon) {
+    sum.x += p.x / static_cast<double>(polygon.size());
+    sum.y += p.y / static_cast<double>(polygon.size());
+  }
+  return sum;
+}
+
 double cross(SheetPoint p, SheetPoint q, SheetPoint r) {
   return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
 }

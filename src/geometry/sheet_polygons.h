@@ -13,6 +13,9 @@ using SheetPolygon = std::vector<SheetPoint>;
 
 double distance(SheetPoint p, SheetPoint q);
 
+// The mean of the corners.
+SheetPoint centreOf(const SheetPolygon& polygon);
+
 // Twice the signed area of the triangle: positive when r lies left of p to q.
 double cross(SheetPoint p, SheetPoint q, SheetPoint r);
 

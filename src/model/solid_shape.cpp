@@ -8,19 +8,16 @@
 #include <tuple>
 #include <vector>
 
+#include "model/corner_box.h"
 #include "model/vec3.h"
 
 namespace {
 
 // The largest extent of the corners' bounding box.
 double sizeOf(const Solid& solid) {
-  if (solid.vertices.empty()) return 0;
-  Vec3 low = positionOfVertex(solid.vertices.front()), high = low;
-  for (const Vertex& v : solid.vertices) {
-    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-  }
-  return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+  const CornerBox box = cornerBoxOf(solid);
+  const Vec3 extent = box.high - box.low;
+  return std::max({extent.x, extent.y, extent.z});
 }
 
 constexpr double sameShare = 1e-9;
