@@ -10,8 +10,10 @@
 
 namespace {
 
-// Where the name is longer than two lines, its start is enough to know it.
-constexpr std::size_t nameLines = 2;
+// The longest name Speichern takes, 40 characters and ".p", fills at most four lines of
+// the narrow face (two lines that cannot be joined hold more than 20 characters); a
+// longer name, a printer's, shows its start.
+constexpr std::size_t nameLines = 4;
 
 std::vector<std::string> noticeLines(const PromptState& prompt, int lineCount) {
   std::vector<std::string> lines = promptLines(prompt.noticeHead);

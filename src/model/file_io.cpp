@@ -15,6 +15,8 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 bool readTextFile(const std::filesystem::path& fileName, std::string& text, ReadFault* fault) {
@@ -28,6 +30,8 @@ bool readTextFile(const std::filesystem::path& fileName, std::string& text, Read
     text.append(buffer, got);
   }
   if (std::ferror(file.get()) != 0) return noteFault(fault, 0, readFailureText(errno));
+  // Some editors begin UTF-8 text with a byte order mark, which is no part of the text.
+  if (text.starts_with(utf8ByteOrderMark)) text.erase(0, utf8ByteOrderMark.size());
   return true;
 }
 

@@ -11,8 +11,8 @@
 // Figure files are small; anything larger than this is not one.
 inline constexpr std::uintmax_t maxFigureFileBytes = 4 * 1024 * 1024;
 
-// Reads the whole file into text; false when it cannot be opened or read, or is too large,
-// and fault (when given) then says why.
+// Reads the whole file into text, without a UTF-8 byte order mark at its start; false when
+// it cannot be opened or read, or is too large, and fault (when given) then says why.
 bool readTextFile(const std::filesystem::path& fileName, std::string& text,
                   ReadFault* fault = nullptr);
 

@@ -1,8 +1,8 @@
 #include "shell/layout.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -44,7 +44,7 @@ FilePtr openKernel(Program& program) {
   gopengks(
       errorFile.get(), program.platform,
       [&postscript = program.postscript](int error) {
-        std::fprintf(stderr, "vistrano: re.va: Schreiben mißlungen (%s)\n", std::strerror(error));
+        std::fprintf(stderr, "vistrano: re.va: %s\n", writeFailureText(error).c_str());
         postscript.writeFailed = true;
         postscript.writeError = error;
       },

@@ -20,8 +20,9 @@
 
 namespace {
 
-// The prompt lines a confirmation may take while the menu waits.
-constexpr int confirmationLines = 3;
+// The prompt lines a confirmation may take while the menu waits: the head and the longest
+// name Speichern takes.
+constexpr int confirmationLines = 5;
 
 const MenuText& entryText(const Program& program, int entry) {
   return menuText(program.menu.menuTexts, program.shell.currentMenu, entry);

@@ -116,4 +116,22 @@ TEST(FigFile, ReadsAFileAndFailsOnAMissingOne) {
   EXPECT_EQ(faultText(fault, " "), "Datei fehlt");
 }
 
+// Editors that write UTF-8 may put a byte order mark before the text; it is no part of
+// the first line.
+TEST(FigFile, AByteOrderMarkBeforeTheTextIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  TempDir dir;
+  Solid solid, section;
+  ASSERT_TRUE(readFigText(tetra, solid, 0.05, nullptr));
+  const std::string work = workFileText(solid, {}, false);
+  writeText(dir.path / "tetra.fig", mark + tetra);
+  writeText(dir.path / "tetra.p", mark + work);
+  ReadFault fault;
+  ASSERT_TRUE(readFigFile(dir.path / "tetra.fig", solid, 0.05, nullptr, &fault))
+      << faultText(fault, " ");
+  EXPECT_EQ(workFileText(solid, {}, false), work);
+  ASSERT_TRUE(readWorkFile(dir.path / "tetra.p", solid, section, &fault)) << faultText(fault, " ");
+  EXPECT_EQ(workFileText(solid, {}, false), work);
+}
+
 }  // namespace

@@ -19,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int linesOf(const std::string& text) {
-  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
 // Every name in the directory, hidden ones too, sorted.
 std::vector<std::string> namesIn(const fs::path& dir) {
   std::vector<std::string> names;
@@ -109,7 +105,7 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        8192,
        "text 20 -1.8 6 2 \"mißlungen...\"",
        "text 20 -1.8 5 2 \"Datei zu groß\"",
-       "vistrano: re.va: Schreiben mißlungen (File too large)\n",
+       "vistrano: re.va: Datei zu groß\n",
        1,
        {"cube.fig", "re.va", "sphere.fig"}},
       {"the calibration's scherm.afm",
@@ -153,8 +149,8 @@ TEST(FileSizeLimit, ThePostScriptFileEndsAfterItsLastWholeDrawing) {
 }
 
 // re.va on a full device: the failure is said once on the prompt line and once on
-// standard error, writing stops (Alt-P no longer switches it on), and the exit status
-// says so.
+// standard error, with the same reason, writing stops (Alt-P no longer switches it on), and the
+// exit status says so.
 TEST(FullDevice, AFailedPostScriptFileIsSaidOnceAndStopsTheWriting) {
   const WorkPlace place;
   fs::create_symlink("/dev/full", place.work / "re.va");
@@ -166,8 +162,7 @@ TEST(FullDevice, AFailedPostScriptFileIsSaidOnceAndStopsTheWriting) {
   EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"re.va\""), 1);
   EXPECT_EQ(countWith(run, "mißlungen..."), 1);
   EXPECT_EQ(countWith(run, "text 20 -1.8 5 2 \"Datenträger voll\""), 1);
-  EXPECT_EQ(linesOf(run.err), 1) << run.err;
-  EXPECT_NE(run.err.find("re.va"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "vistrano: re.va: Datenträger voll\n");
   EXPECT_EQ(countWith(run, "bell"), 2) << "the bells of the first Alt-P only";
 }
 

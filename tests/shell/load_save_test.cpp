@@ -636,9 +636,10 @@ TEST(Saving, ExistingNamesAreNeverOverwritten) {
 }
 
 // Names of up to 40 characters, with capitals, blanks, signs, umlauts and ß, are saved
-// whole as UTF-8 file names and listed with their first 11 characters and a mark. An
-// empty name, one holding a slash or beginning with a dot is refused with the reason,
-// and asked again; an umlaut in another case is the same letter for a taken name.
+// whole as UTF-8 file names, confirmed whole and listed with their first 11 characters
+// and a mark. An empty name, one holding a slash or beginning with a dot is refused with
+// the reason, and asked again; an umlaut in another case is the same letter for a taken
+// name.
 TEST(Saving, LongNamesAndTheReasonsANameIsRefused) {
   ScratchDir dir("longnames");
   writeFile(dir.path / "cube.fig", sampleFig("cube"));
@@ -655,6 +656,7 @@ TEST(Saving, LongNamesAndTheReasonsANameIsRefused) {
       "type " + longName + "\nkey Return\n" + laden + "key Esc\n");
   std::vector<std::string> reasons = traceWith(run, "text 20 -1.8 4 2 ");
   std::erase(reasons, "text 20 -1.8 4 2 \"" + std::string(12, ' ') + "\"");  // the lists
+  std::erase(reasons, "text 20 -1.8 4 2 \"Klasse 9b Ü1.p\"");                // the confirmation
   EXPECT_EQ(reasons,
             (std::vector<std::string>{
                 "text 20 -1.8 4 2 \"Name fehlt\"", "text 20 -1.8 4 2 \"Name fehlt\"",
@@ -662,6 +664,10 @@ TEST(Saving, LongNamesAndTheReasonsANameIsRefused) {
                 "text 20 -1.8 4 2 \"Anderer Name\""}));
   EXPECT_EQ(fileText(dir.path / "ärger.p"), "kept as it is");
   EXPECT_FALSE(fileText(dir.path / (longName + ".p")).empty());
+  // The confirmation names the file whole, in lines of the narrow face.
+  expectInOrder(
+      run, {"text 20 -1.8 7 2 \"gespeichert als\"", "text 20 -1.8 6 2 \"Größter\"",
+            "text 20 -1.8 5 2 \"Würfel-Schnitt Nr_2\"", "text 20 -1.8 4 2 \"Klasse 9b Ü1.p\""});
   EXPECT_EQ(namesOnLine(run, 2).back(), "Größter Wür»");
 }
 
