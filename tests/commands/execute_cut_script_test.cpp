@@ -146,8 +146,11 @@ TEST(Ausfuehren, BreakingOffOrUndoRestoresTheCut) {
 TEST(Ausfuehren, APlaneInAFaceIsRefusedWithItsReasonAndDeletesTheCut) {
   CubeSession session(planeThrough(0, 0, 1, 1));
   const ProgramRun& run =
-      session.start(false, ausfuehren(false) + "key x\n" + saveAs(false, "after", false));
+      session.start(false, session.snapshot(0) + ausfuehren(false) + session.snapshot(1) +
+                               "key x\n" + saveAs(false, "after", false));
   EXPECT_EQ(countWith(run, "Wähle einen der"), 0);
+  // The cube with its cut stays in the picture while the reason is shown.
+  EXPECT_EQ(session.picture(1), session.picture(0));
   expectInOrder(run, {"text 20 -1.8 5 2 \"ein Teil ohne\"", "text 20 -1.8 4 2 \"Volumen\"",
                       "text 20 -1.8 3 2 \"mißlungen...\"", "text 20 -1.8 1 2 \"Verlassen:   \""});
   EXPECT_EQ(countWith(run, askedWithCut), 1);  // only when the cube was loaded

@@ -107,6 +107,7 @@ bool splitAtCut(Program& program) {
     return false;
   }
   backUpSection(program);
+  clearPicture(program);
   showParts(program, parts);
   std::optional<int> choice;
   if (parts.result == SplitResult::done) {
@@ -126,7 +127,6 @@ bool splitAtCut(Program& program) {
 void executeCut(Program& program) {
   SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty() || !cutExists(slots.section)) return;
-  clearPicture(program);
   const bool kept = splitAtCut(program);
   projectScene(program);
   drawScene(program);
