@@ -207,8 +207,9 @@ class SvgWorkstation final : public Workstation {
                      const TextStyle& style) const override {
     const double size = frame_.fontSize(style);
     const std::string utf8 = pageText(text, style);
-    const auto characters = std::ranges::count_if(
-        utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    });
     const double advance = meanAdvance * size * style.expansion * static_cast<double>(characters);
     Gpoint start = baselinePoint(at, style);
     if (style.align.hor == GAH_CENTRE) start.x -= advance / 2;
