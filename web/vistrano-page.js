@@ -101,6 +101,7 @@
 
   function typeOf(name) {
     if (/\.png$/i.test(name)) return 'image/png';
+    if (/\.svg$/i.test(name)) return 'image/svg+xml';
     if (name === 're.va') return 'application/postscript';
     if (/\.csv$/i.test(name)) return 'text/csv';
     return 'text/plain';
@@ -126,8 +127,8 @@
     }
   });
 
-  // ---- Files the program writes: kept in the browser; saved work and hardcopies are
-  // also offered as downloads. The page watches the program's file calls for them.
+  // ---- Files the program writes: kept in the browser; saved work, hardcopies, tables and
+  // pages are also offered as downloads. The page watches the program's file calls for them.
   const written = new Map();  // path -> whether it was closed since
   let quiet = false;  // the page's own writes are not the program's
   let flushing = null;
@@ -151,7 +152,7 @@
       listDownload(name);
       if (closed) {
         written.delete(path);
-        if (/\.(p|png|csv)$/i.test(name)) offerDownload(name, data, typeOf(name));
+        if (/\.(p|png|csv|svg)$/i.test(name)) offerDownload(name, data, typeOf(name));
       }
     }
   }
@@ -251,6 +252,38 @@
     addUserFiles([...event.dataTransfer.files]);
   });
 
+  // ---- Printing: the browser's print dialog on a page of its own. An SVG page is printed
+  // at its own size on a sheet of that size without margins, so that the dialog's "Als PDF
+  // speichern" makes its PDF; a hardcopy across the sheet.
+  function svgPrintPage(svg) {
+    const size = /<svg\b[^>]*\bwidth="([\d.]+mm)"[^>]*\bheight="([\d.]+mm)"/.exec(svg);
+    if (!size) throw new Error('SVG ohne Größe');
+    return '<!DOCTYPE html><html><head><meta charset="utf-8"><style>'
+      + `@page { size: ${size[1]} ${size[2]}; margin: 0 } html, body { margin: 0 } svg { display: block }`
+      + '</style></head><body>' + svg.replace(/^<\?xml[^>]*\?>\s*/, '') + '</body></html>';
+  }
+
+  function printFile(path) {
+    const data = FS.readFile(path);
+    let url = null;
+    let html;
+    if (/\.svg$/i.test(path)) {
+      html = svgPrintPage(new TextDecoder().decode(data));
+    } else {
+      url = URL.createObjectURL(new Blob([data], { type: 'image/png' }));
+      html = '<img src="' + url + '" style="width:100%">';
+    }
+    page.printed = html;
+    const frame = document.createElement('iframe');
+    frame.style.display = 'none';
+    frame.srcdoc = html;
+    frame.onload = () => {
+      frame.contentWindow.print();
+      setTimeout(() => { frame.remove(); if (url) URL.revokeObjectURL(url); }, 1000);
+    };
+    document.body.appendChild(frame);
+  }
+
   // ---- The program's side: the event queue and its waits. The kinds of events as the
   // program's BrowserEvent numbers them.
   const eventKind = {
@@ -326,17 +359,11 @@
       }
     },
 
+    printed: null,  // the last page handed to the print dialog; read by the browser tests
+
     print(path) {
       try {
-        const url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'image/png' }));
-        const frame = document.createElement('iframe');
-        frame.style.display = 'none';
-        frame.srcdoc = '<img src="' + url + '" style="width:100%">';
-        frame.onload = () => {
-          frame.contentWindow.print();
-          setTimeout(() => { frame.remove(); URL.revokeObjectURL(url); }, 1000);
-        };
-        document.body.appendChild(frame);
+        printFile(path);
         return 1;
       } catch (error) {
         return 0;

@@ -47,7 +47,8 @@ double pageClockMs();
 // The pixels as a PNG file at path, encoded by the browser; false when that failed.
 bool writeCanvasPng(const std::vector<std::uint8_t>& rgba, int width, int height,
                     const std::string& path);
-// Opens the browser's print dialog with the image file; false when the page cannot.
+// Opens the browser's print dialog with the image file (a hardcopy, or an SVG page at its
+// own size); false when the page cannot.
 bool printImageFile(const std::string& path);
 // The program has ended: the page says so and offers a new run.
 void tellPageTheRunEnded();

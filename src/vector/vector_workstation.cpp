@@ -10,17 +10,11 @@
 #include <string>
 
 #include "files/replace_file.h"
-#include "gks/gks_transform.h"
-#include "platform/cp437.h"
 #include "platform/library_allocations.h"
 #include "vector/vector_style.h"
 
 namespace {
 
-constexpr double pointsPerMetre = 72 / 0.0254;
-constexpr Gdspsize display{1.0, 1.0, 2835, 2835};
-// The height of DejaVu Sans's capitals, a fraction of its size: a text's height is theirs.
-constexpr double capHeight = 0.729;
 constexpr const char* fontFamily = "DejaVu Sans";
 
 struct SurfaceCloser {
@@ -38,10 +32,6 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
                                                       : CAIRO_STATUS_WRITE_ERROR;
 }
 
-struct Rgb {
-  double red = 0, green = 0, blue = 0;
-};
-
 // A text's font, size and place, measured on a context.
 struct TextPlacement {
   Gpoint start;    // page points, on the baseline
@@ -49,11 +39,6 @@ struct TextPlacement {
   double ascent;   // points above the baseline
   double descent;  // points below it
 };
-
-// Texts are code page 437 but in the pages' own font.
-std::string textOf(std::string_view text, const TextStyle& style) {
-  return style.font == 3 ? std::string(text) : utf8FromCp437(text);
-}
 
 class VectorWorkstation final : public Workstation {
  public:
@@ -63,10 +48,7 @@ class VectorWorkstation final : public Workstation {
         format_(format),
         onFailure_(std::move(onFailure)),
         scratchSurface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
-        scratch_(cairo_create(scratchSurface_.get())) {
-    colours_.fill(Rgb{});
-    colours_[0] = Rgb{1, 1, 1};
-  }
+        scratch_(cairo_create(scratchSurface_.get())) {}
 
   ~VectorWorkstation() override {
     ensurePage();
@@ -82,8 +64,8 @@ class VectorWorkstation final : public Workstation {
   void activate(const Glimit&) override { ensurePage(); }
   void deactivate() override {}
   void selectTransformation(const Glimit&) override {}
-  void setWindow(const Glimit& window) override { window_ = window; }
-  void setViewport(const Glimit& viewport) override { viewport_ = viewport; }
+  void setWindow(const Glimit& window) override { frame_.window = window; }
+  void setViewport(const Glimit& viewport) override { frame_.viewport = viewport; }
 
   void clear(Gclrflag flag) override {
     if (context_ == nullptr || (flag == GCONDITIONALLY && !pageUsed_)) return;
@@ -91,10 +73,7 @@ class VectorWorkstation final : public Workstation {
     pageUsed_ = false;
   }
 
-  void setColourRep(int index, const Gcobundl& rep) override {
-    if (index < 0 || index >= static_cast<int>(colours_.size())) return;
-    colours_[static_cast<std::size_t>(index)] = Rgb{rep.red, rep.green, rep.blue};
-  }
+  void setColourRep(int index, const Gcobundl& rep) override { colours_.set(index, rep); }
 
   void polyline(std::span<const Gpoint> points, const LineStyle& style,
                 const Glimit& clip) override {
@@ -111,7 +90,7 @@ class VectorWorkstation final : public Workstation {
     const double r = markerRadiusPoints(style.size);
     const double d = std::round(0.7 * r / stepPoints) * stepPoints;
     for (const Gpoint& p : points) {
-      const Gpoint at = toPage(p);
+      const Gpoint at = frame_.toPage(p);
       if (style.type == 1) {
         cairo_rectangle(cr, at.x - stepPoints / 2, at.y - stepPoints / 2, stepPoints, stepPoints);
         cairo_fill(cr);
@@ -157,7 +136,7 @@ class VectorWorkstation final : public Workstation {
 
   void text(const Gpoint& at, std::string_view text, const TextStyle& style,
             const Glimit& clip) override {
-    const std::string utf8 = textOf(text, style);
+    const std::string utf8 = pageText(text, style);
     const TextPlacement placed = place(at, utf8, style);
     cairo_t* cr = beginDrawing(clip, style.colour);
     setFont(cr, style);
@@ -171,9 +150,10 @@ class VectorWorkstation final : public Workstation {
 
   Gextent textExtent(const Gpoint& at, std::string_view text,
                      const TextStyle& style) const override {
-    const TextPlacement placed = place(at, textOf(text, style), style);
-    const Gpoint low = toNdc({placed.start.x, placed.start.y + placed.descent});
-    const Gpoint high = toNdc({placed.start.x + placed.advance, placed.start.y - placed.ascent});
+    const TextPlacement placed = place(at, pageText(text, style), style);
+    const Gpoint low = frame_.toNdc({placed.start.x, placed.start.y + placed.descent});
+    const Gpoint high =
+        frame_.toNdc({placed.start.x + placed.advance, placed.start.y - placed.ascent});
     Gextent extent;
     extent.concat = Gpoint{at.x + (high.x - low.x), at.y};
     extent.corners = {low, Gpoint{high.x, low.y}, high, Gpoint{low.x, high.y}};
@@ -181,25 +161,10 @@ class VectorWorkstation final : public Workstation {
   }
 
  private:
-  double pageWidth() const { return (viewport_.xmax - viewport_.xmin) * pointsPerMetre; }
-  double pageHeight() const { return (viewport_.ymax - viewport_.ymin) * pointsPerMetre; }
-
-  // NDC to page points, y downwards from the page's top.
-  Gpoint toPage(Gpoint p) const {
-    const UniformMap map = keepProportions(window_, viewport_);
-    return {(map.scale * p.x + map.offsetX - viewport_.xmin) * pointsPerMetre,
-            pageHeight() - (map.scale * p.y + map.offsetY - viewport_.ymin) * pointsPerMetre};
-  }
-  Gpoint toNdc(Gpoint page) const {
-    const UniformMap map = keepProportions(window_, viewport_);
-    return {(page.x / pointsPerMetre + viewport_.xmin - map.offsetX) / map.scale,
-            ((pageHeight() - page.y) / pointsPerMetre + viewport_.ymin - map.offsetY) / map.scale};
-  }
-
   // The surface takes the page size of the viewport at the first drawing.
   void ensurePage() {
     if (surface_ != nullptr) return;
-    const double w = pageWidth(), h = pageHeight();
+    const double w = frame_.width(), h = frame_.height();
     if (format_ == VectorFormat::pdf) {
       surface_.reset(cairo_pdf_surface_create_for_stream(writeToFile, file_->stream(), w, h));
       cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "Vistrano");
@@ -215,30 +180,23 @@ class VectorWorkstation final : public Workstation {
     ensurePage();
     cairo_t* cr = context_.get();
     cairo_save(cr);
-    const Glimit box = intersection(clip, window_);
-    const Gpoint low = toPage({box.xmin, box.ymin});
-    const Gpoint high = toPage({box.xmax, box.ymax});
-    cairo_rectangle(cr, low.x, high.y, high.x - low.x, low.y - high.y);
+    const PageRect box = frame_.clipRect(clip);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
-    const Rgb rgb = colourOf(colour);
+    const PageRgb rgb = colours_.of(colour);
     cairo_set_source_rgb(cr, rgb.red, rgb.green, rgb.blue);
     pageUsed_ = true;
     return cr;
   }
   void endDrawing() { cairo_restore(context_.get()); }
 
-  Rgb colourOf(int index) const {
-    if (index < 0 || index >= static_cast<int>(colours_.size())) return colours_[1];
-    return colours_[static_cast<std::size_t>(index)];
-  }
-
   void pathThrough(std::span<const Gpoint> points) {
     cairo_t* cr = context_.get();
     cairo_new_path(cr);
-    const Gpoint first = toPage(points[0]);
+    const Gpoint first = frame_.toPage(points[0]);
     cairo_move_to(cr, first.x, first.y);
     for (const Gpoint& p : points.subspan(1)) {
-      const Gpoint at = toPage(p);
+      const Gpoint at = frame_.toPage(p);
       cairo_line_to(cr, at.x, at.y);
     }
   }
@@ -289,8 +247,7 @@ class VectorWorkstation final : public Workstation {
   void setFont(cairo_t* cr, const TextStyle& style) const {
     [[maybe_unused]] const LibraryAllocations fontconfig;
     cairo_select_font_face(cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    const double size =
-        style.height * keepProportions(window_, viewport_).scale * pointsPerMetre / capHeight;
+    const double size = frame_.fontSize(style);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, size * style.expansion, size);
     cairo_set_font_matrix(cr, &matrix);
@@ -317,7 +274,7 @@ class VectorWorkstation final : public Workstation {
     if (style.align.ver == GAV_CAP) shiftY = cap;
     if (style.align.ver == GAV_HALF) shiftY = cap / 2;
     if (style.align.ver == GAV_BOTTOM) shiftY = -font.descent;
-    const Gpoint p = toPage(at);
+    const Gpoint p = frame_.toPage(at);
     return {{p.x - shiftX, p.y + shiftY}, text.x_advance, font.ascent, font.descent};
   }
 
@@ -328,9 +285,8 @@ class VectorWorkstation final : public Workstation {
   ContextPtr scratch_;  // measures texts before and beside the page
   SurfacePtr surface_;
   ContextPtr context_;
-  Glimit window_{0, 1, 0, 1};
-  Glimit viewport_{0, display.deviceX, 0, display.deviceY};
-  std::array<Rgb, 17> colours_;
+  PageFrame frame_;
+  PageColours colours_;
   bool pageUsed_ = false;
 };
 
@@ -338,10 +294,6 @@ class VectorWorkstation final : public Workstation {
 
 std::string_view vectorTypeName(VectorFormat format) {
   return format == VectorFormat::pdf ? "pdf" : "svg";
-}
-
-Gdspsize vectorDisplaySize() {
-  return display;
 }
 
 std::unique_ptr<Workstation> openVectorWorkstation(std::string_view connection, VectorFormat format,

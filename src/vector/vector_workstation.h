@@ -5,23 +5,17 @@
 // screen's pattern at a quarter of a millimetre a step, texts real text in DejaVu Sans.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "gks/gks.h"
 #include "gks/workstation.h"
+#include "vector/page_frame.h"
 
 enum class VectorFormat { pdf, svg };
 
 // The name of the workstation type of a format: "pdf" or "svg".
 std::string_view vectorTypeName(VectorFormat format);
-
-// Display surface: a square metre, in points.
-Gdspsize vectorDisplaySize();
-
-// Told when the page could not be written; the file named is then as it was.
-using PageFailureHandler = std::function<void()>;
 
 // Opens the page on the file named by the connection, written beside it and put in its
 // place when the workstation is closed; nullptr when it cannot be created there.

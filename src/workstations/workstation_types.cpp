@@ -6,8 +6,11 @@
 #include "postscript/postscript.h"
 #include "raster/raster_workstation.h"
 #include "raster/screen_types.h"
-#ifdef VISTRANO_VECTOR_PAGES
+#include "vector/page_frame.h"
+#ifdef VISTRANO_CAIRO_PAGES
 #include "vector/vector_workstation.h"
+#else
+#include "vector/svg_workstation.h"
 #endif
 
 namespace {
@@ -21,7 +24,7 @@ WorkstationType screenWorkstationType(Platform& platform, const ScreenType& scre
                          }};
 }
 
-#ifdef VISTRANO_VECTOR_PAGES
+#ifdef VISTRANO_CAIRO_PAGES
 WorkstationType pageWorkstationType(VectorFormat format,
                                     const std::function<void()>& onPageFailure) {
   return WorkstationType{std::string(vectorTypeName(format)), false, 17, vectorDisplaySize,
@@ -29,11 +32,19 @@ WorkstationType pageWorkstationType(VectorFormat format,
                            return openVectorWorkstation(connection, format, onPageFailure);
                          }};
 }
+#else
+// Without cairo the SVG page alone, by the program's own writer.
+WorkstationType svgWorkstationType(const std::function<void()>& onPageFailure) {
+  return WorkstationType{"svg", false, 17, vectorDisplaySize,
+                         [onPageFailure](std::string_view connection) {
+                           return openSvgWorkstation(connection, onPageFailure);
+                         }};
+}
 #endif
 
-WorkstationTypes programWorkstationTypes(
-    Platform& platform, const WriteFailureHandler& onPostScriptFailure,
-    [[maybe_unused]] const std::function<void()>& onPageFailure) {
+WorkstationTypes programWorkstationTypes(Platform& platform,
+                                         const WriteFailureHandler& onPostScriptFailure,
+                                         const std::function<void()>& onPageFailure) {
   WorkstationTypes all;
   const auto sizes = std::make_shared<ScreenSizeMemory>();
   sizes->folder = platform.screenSizeFolder;
@@ -45,10 +56,12 @@ WorkstationTypes programWorkstationTypes(
                                         return openPostScriptWorkstation(connection,
                                                                          onPostScriptFailure);
                                       }});
-#ifdef VISTRANO_VECTOR_PAGES
+#ifdef VISTRANO_CAIRO_PAGES
   for (const VectorFormat format : {VectorFormat::pdf, VectorFormat::svg}) {
     all.types.push_back(pageWorkstationType(format, onPageFailure));
   }
+#else
+  all.types.push_back(svgWorkstationType(onPageFailure));
 #endif
   all.screenText = [&platform](int tnr, const Gpoint& at, int colour, std::string_view text) {
     traceText(platform, tnr, at.x, at.y, colour, text);

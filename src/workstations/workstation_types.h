@@ -1,5 +1,6 @@
 // The workstation types of the program, as the kernel is given them when it is opened:
-// the screen types of the raster driver, the PostScript file, and the PDF and SVG pages.
+// the screen types of the raster driver, the PostScript file, and the PDF and SVG pages
+// (through cairo; in the browser build the SVG page alone, by the program's own writer).
 #pragma once
 
 #include <cstdio>

@@ -22,10 +22,6 @@ NetSheet sheetOf(const Program& program, const NetCorners& corners, const SheetR
 }  // namespace
 
 void sheetCommand(Program& program, const NetCorners& corners, bool letters) {
-  if (!pagesWritable()) {
-    sayPagesDesktopOnly(program);
-    return;
-  }
   SheetRequest request{.paper = localePaper(), .edge = std::nullopt, .letters = letters};
   const NetSheet largest = sheetOf(program, corners, request);
   if (largest.faces.empty()) return;

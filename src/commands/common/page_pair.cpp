@@ -1,6 +1,8 @@
 #include "commands/common/page_pair.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/prompt.h"
@@ -10,29 +12,38 @@
 #include "program/program.h"
 #include "program/transformations.h"
 
-bool pagesWritable() {
 #ifdef __EMSCRIPTEN__
-  return false;
-#else
-  return true;
+#include "platform/printer.h"
 #endif
-}
 
-void sayPagesDesktopOnly(Program& program) {
-  clearPromptArea(program);
-  showPromptLine(program, 1, "PDF und SVG nur");
-  showPromptLine(program, 2, "im Programm auf");
-  showPromptLine(program, 3, "dem Rechner.");
-  waitForOk(program, 7);
-  clearPromptArea(program);
-  gselnormtran(pictureView);
+namespace {
+
+// The web page writes the SVG page alone; its PDF comes from the browser's print dialog.
+#ifdef __EMSCRIPTEN__
+constexpr std::array pageExtensions = {".svg"};
+// The SVG page in the browser's print dialog at its own size, to be saved there as PDF;
+// true when the dialog opens.
+bool printedAsPdf(const std::filesystem::path& svg) {
+  return sendToPrinter(svg, "Browser");
 }
+#else
+constexpr std::array pageExtensions = {".pdf", ".svg"};
+// The PDF is written beside the SVG.
+bool printedAsPdf(const std::filesystem::path&) {
+  return false;
+}
+#endif
+
+// The last line of the prompt for a message; Ok below it.
+constexpr int lastMessageLine = 6;
+
+}  // namespace
 
 void writePagePair(Program& program, const std::string& name, const PageWriter& write,
                    std::string_view noteLine5, std::string_view noteLine6) {
   const std::filesystem::path folder = currentDriveDirectory(program);
   bool written = true;
-  for (const char* extension : {".pdf", ".svg"}) {
+  for (const char* extension : pageExtensions) {
     const std::string file = name + extension;
     if (write(folder / file) != PageResult::written) {
       written = false;
@@ -45,13 +56,18 @@ void writePagePair(Program& program, const std::string& name, const PageWriter& 
     reportFailure(program, 2, 7);
   } else {
     const std::string drive(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
-    showPromptLine(program, 1, "Geschrieben auf");
-    showPromptLine(program, 2, "Laufwerk " + drive + ":");
-    showPromptLine(program, 3, cp437(name + ".pdf"));
-    showPromptLine(program, 4, cp437(name + ".svg"));
-    if (!noteLine5.empty()) showPromptLine(program, 5, noteLine5);
-    if (!noteLine6.empty()) showPromptLine(program, 6, noteLine6);
-    waitForOk(program, 7);
+    std::vector<std::string> lines = {"Geschrieben auf", "Laufwerk " + drive + ":"};
+    for (const char* extension : pageExtensions) lines.push_back(cp437(name + extension));
+    if (printedAsPdf(folder / (name + ".svg"))) {
+      lines.insert(lines.end(), {"PDF: im Druck-", "dialog sichern"});
+    }
+    for (const std::string_view note : {noteLine5, noteLine6}) {
+      if (!note.empty()) lines.emplace_back(note);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      showPromptLine(program, static_cast<int>(i) + 1, lines[i]);
+    }
+    waitForOk(program, std::max(lastMessageLine, static_cast<int>(lines.size())) + 1);
   }
   clearPromptArea(program);
   gselnormtran(pictureView);

@@ -18,10 +18,6 @@ constexpr double widestPictureCm = 100;
 
 void pictureCommand(Program& program) {
   if (program.slots.workSolid.vertices.empty()) return;
-  if (!pagesWritable()) {
-    sayPagesDesktopOnly(program);
-    return;
-  }
   const std::optional<double> width = askCentimetres(program, {.title = "Breite in cm:",
                                                                .value = defaultPictureWidthCm,
                                                                .least = narrowestPictureCm,
