@@ -92,6 +92,9 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(bool mouse, std::string& erro
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Closing the window is one event: SDL would follow it with a quit, which would end
+  // the question about unsaved work that the close has just opened.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   return std::unique_ptr<WindowDisplay>(new WindowDisplay(mouse));
 }
 

@@ -419,25 +419,22 @@ TEST(Erzeugen, CornersOfACubeSeenStraightOnWhereItsSideFacesAreEdgeOn) {
   EXPECT_EQ(countWith(run, "\"Diesen Schnitt?\""), 1);
 }
 
-TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheLaterFaceFirst) {
+TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheFrontCornerFirst) {
   // The cube seen along a body diagonal: its nearest and farthest corners are both seen
   // at the centre of the picture, inner corners of the three front and the three back
   // faces.
   Solid read;
   ASSERT_TRUE(readFigFile(fs::path(VISTRANO_UPRIGHT) / "cube.fig", read, 0.05, {}));
-  const Solid cube = turned(read, std::acos(-1.0) / 4, -std::atan(1 / std::sqrt(2.0)));
+  const Solid turnedCube = turned(read, std::acos(-1.0) / 4, -std::atan(1 / std::sqrt(2.0)));
   const Vertex nearest =
-      *std::max_element(cube.vertices.begin(), cube.vertices.end(),
+      *std::max_element(turnedCube.vertices.begin(), turnedCube.vertices.end(),
                         [](const Vertex& p, const Vertex& q) { return p.z < q.z; });
   ASSERT_NEAR(nearest.x, 0, 1e-9);
   ASSERT_NEAR(nearest.y, 0, 1e-9);
-  // The first face of the list becomes the candidate, so the first face of the other
-  // side is asked about first.
-  const bool firstInFront = cube.faces.front().c > 0;
   // The corners of a front face, from the nearest corner on.
-  const Face& front =
-      *std::find_if(cube.faces.begin(), cube.faces.end(), [](const Face& f) { return f.c > 0; });
-  std::vector<Vertex> corners = faceCorners(cube, front);
+  const Face& front = *std::find_if(turnedCube.faces.begin(), turnedCube.faces.end(),
+                                    [](const Face& f) { return f.c > 0; });
+  std::vector<Vertex> corners = faceCorners(turnedCube, front);
   std::rotate(corners.begin(),
               std::find_if(corners.begin(), corners.end(),
                            [&](const Vertex& v) { return v.z == nearest.z; }),
@@ -449,17 +446,24 @@ TEST(Erzeugen, ACornerInFrontOfAnotherAsksAboutTheLaterFaceFirst) {
     bool nearestChosen;
   };
   const Row rows[] = {
-      {"yes to the first question", yesOn(6), 1, !firstInFront},
-      {"no, then yes to the second", noOn(6) + yesOn(6), 2, firstInFront},
+      {"yes to the first question", yesOn(6), 1, true},
+      {"no, then yes to the second", noOn(6) + yesOn(6), 2, false},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Session session(cube);
-    const ProgramRun& run =
-        session.start(true, erzeugen + "click 1 0 0\n" + row.answers + click(corners[1]) +
-                                click(corners[3]) + yesOn(4));
-    EXPECT_EQ(countWith(run, "\"Dieser Punkt? \""), row.questions);
-    // Through the nearest corner and two next to it the cut is their face.
-    EXPECT_EQ(sectionIsFace(run, corners), row.nearestChosen);
+  // Whichever faces come first in the file, the corner in front is asked about first.
+  for (const bool frontFacesFirst : {false, true}) {
+    SCOPED_TRACE(frontFacesFirst ? "front faces first" : "back faces first");
+    Solid cube = turnedCube;
+    std::stable_partition(cube.faces.begin(), cube.faces.end(),
+                          [&](const Face& f) { return (f.c > 0) == frontFacesFirst; });
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      Session session(cube);
+      const ProgramRun& run =
+          session.start(true, erzeugen + "click 1 0 0\n" + row.answers + click(corners[1]) +
+                                  click(corners[3]) + yesOn(4));
+      EXPECT_EQ(countWith(run, "\"Dieser Punkt? \""), row.questions);
+      // Through the nearest corner and two next to it the cut is their face.
+      EXPECT_EQ(sectionIsFace(run, corners), row.nearestChosen);
+    }
   }
 }

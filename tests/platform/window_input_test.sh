@@ -3,7 +3,7 @@
 # the hand put it, the wheel enlarges in Ansicht > Größe, a drag turns the scene in
 # Drehen and the right button undoes it, keys choose in the menu while the mouse is
 # there, and Beenden and closing the window with unsaved work ask "Änderungen
-# speichern?" before the program ends.
+# speichern?" before the program ends, and Esc there stays.
 # Usage: window_input_test.sh VISTRANO CLOSE_WINDOW  (run inside xvfb-run)
 set -euo pipefail
 program=$1
@@ -112,10 +112,18 @@ sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended after Esc"
 : > trace.txt
 
-# 5. Closing the window with the enlarged cube unsaved asks first; Nein ends.
+# 5. Closing the window with the enlarged cube unsaved asks first; Esc stays (one close
+# is one question, whatever events the window system sends for it); asked again, Nein
+# ends.
 "$close_window" Vistrano || fail "cannot close the window"
 wait_for_trace '"speichern?"' "no question about the unsaved work"
 kill -0 "$pid" 2>/dev/null || fail "the program ended without asking"
+xdotool key Escape
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended after Esc in the question on closing"
+: > trace.txt
+"$close_window" Vistrano || fail "cannot close the window"
+wait_for_trace '"speichern?"' "no question on closing the window again"
 xdotool key n
 for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break

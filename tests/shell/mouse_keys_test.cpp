@@ -35,6 +35,12 @@ Result runKeys(bool mouse, const std::string& keys) {
   return {session.textOf("k.p"), session.picture(0), session.run};
 }
 
+std::string times(int n, const std::string& line) {
+  std::string lines;
+  for (int i = 0; i < n; ++i) lines += line;
+  return lines;
+}
+
 }  // namespace
 
 TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
@@ -79,6 +85,22 @@ TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
       {"PDF/SVG", laden + "key p\nkey Up\nkey Esc\nkey p\nkey 9\nkey Return\nkey x\n"},
       {"Info", laden + "key Left\nkey i\nkey x\nkey k\nkey x\nkey Right\n"},
       {"Beenden answered Nein", laden + "key b\nkey n\n"},
+      {"Erzeugen by the cursor keys",
+       laden + toSchnitt + "key e\n" + times(3, "key 6\n") + "key Return\n" + times(13, "key 4\n") +
+           "key Return\n" + times(6, "key 8\n") + "key Return\nkey j\n" + fromSchnitt},
+      {"Speichern on another drive",
+       laden + "key s\nkey j\nkey c\nkey Return\ntype m\nkey Return\nkey j\n"},
+      {"Parallel", laden + toAnsicht + "key z\nkey Return\nkey p\n" + fromAnsicht},
+      {"Schar, a member chosen",
+       laden + toSchnitt + "key s\nkey v\nwait 3000\nkey x\nkey 8\nkey Return\n" + fromSchnitt},
+      {"Schar's graph", laden + toSchnitt +
+                            "key s\nkey v\nwait 3000\nkey f\nwait 3000\nkey Right\nkey Return\n" +
+                            fromSchnitt},
+      {"Körpernetz printed", laden + toAnsicht + "key k\nkey Return\nkey j\nwait 10000\nkey x\n" +
+                                 "key d\nkey Esc\nkey d\nkey b\nkey Esc\nkey Return\n" +
+                                 fromAnsicht},
+      {"Ausführen, the rest saved",
+       laden + toSchnitt + "key a\nkey Return\nkey j\ntype rest\nkey Return\n" + fromSchnitt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -96,8 +118,14 @@ TEST(KeysWithAMouse, EveryEntryAndDialogDoesWhatItsKeysDoWithoutAMouse) {
 TEST(KeysWithAMouse, TheRightButtonIsEscInEveryDialogThatShowsIt) {
   struct Row {
     const char* name;
-    std::string open;  // from the Körper menu, the dialog opened and used a little
+    std::string open;         // from the Körper menu, the dialog opened and used a little
+    std::string before = "";  // from the Körper menu, before the work is saved the first time
   };
+  // Körpernetz around the front face, up to its net view.
+  const std::string net =
+      "click 4 0 0\nclick 12 0 0\nclick 1 0 0\nclick 20 -1 2.2\nwait 10000\n"
+      "click 20 -1.3 1.2\n";
+  const std::string netShown = net + "click 20 0 4 right\n";
   const Row rows[] = {
       {"Laden's list", "click 7 0 0\n"},
       {"Laufw.wechsel?", "click 8 0 0\n"},
@@ -109,13 +137,22 @@ TEST(KeysWithAMouse, TheRightButtonIsEscInEveryDialogThatShowsIt) {
       {"Bewegen", "click 3 0 0\nclick 9 0 0\nclick 20 -1.7 4.2\n"},
       {"the members of Schar", "click 3 0 0\nclick 10 0 0\nclick 20 -1 3.2\n"},
       {"the parts of Ausführen", "click 3 0 0\nclick 12 0 0\n"},
+      {"the width of PDF/SVG", "click 11 0 0\nclick 20 0 3.2\n"},
+      {"Rest speichern?", "click 3 0 0\nclick 12 0 0\nclick 18 0 0\n"},
+      // The inner dialog undone by the first press, the outer one by the second.
+      {"Schar's graph",
+       "click 3 0 0\nclick 10 0 0\nclick 20 -1 3.2\nclick 20 -1 3.2\nclick 20 0 4 right\n"},
+      // The net around the front face, which a net shown before has put first among the faces.
+      {"the print question of the net", net + "click 20 -1.5 1.2\nclick 20 0 4 right\n", netShown},
+      {"the edge of the Bastelbogen",
+       net + "click 20 -1.5 1.2\nclick 20 -1 4.2\nclick 20 0 4 right\n", netShown},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ProgramSession session;
     fs::copy_file(fs::path(VISTRANO_FIGURES_DIR) / "sechseck.p", session.dir / "sechseck.p");
-    session.start(loadFirstFile(true, true) + speichern(true, "vorher", true) + row.open +
-                  "click 20 0 4 right\n" + speichern(true, "nachher", true));
+    session.start(loadFirstFile(true, true) + row.before + speichern(true, "vorher", true) +
+                  row.open + "click 20 0 4 right\n" + speichern(true, "nachher", true));
     EXPECT_EQ(session.fileCount(), 3);
     EXPECT_EQ(session.textOf("nachher.p"), session.textOf("vorher.p"));
   }

@@ -73,6 +73,11 @@ TEST(UnsavedWork, BeendenAsksOnlyAfterAChange) {
        false, true},
       {"changed, Ja, Esc at the name stays",
        start + change + beenden + "key j\nkey n\ntype neu\nkey Esc\n" + probe, 1, true, false},
+      // The net puts its middle face first among the faces: the solid is the same.
+      {"Körpernetz shows the work only",
+       start + "key Right\nkey Right\nkey k\nkey Return\nkey n\nkey j\nwait 10000\nkey x\n" +
+           "key Return\nkey Left\nkey Left\n" + beenden + probe,
+       0, false, false},
       {"saved since the change", start + change + "key s\n" + saveAsNeu + beenden + probe, 0, false,
        true},
       // Laden lists the file a second time here.

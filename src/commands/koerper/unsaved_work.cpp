@@ -1,6 +1,8 @@
 #include "commands/koerper/unsaved_work.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "commands/koerper/save_command.h"
 #include "dialogs/prompt_dialogs.h"
@@ -10,10 +12,16 @@
 
 namespace {
 
+// What Speichern would write, with the faces in one fixed order: Körpernetz puts its
+// middle face first, which leaves the solid as it was.
 std::string workText(const Program& program) {
   const SolidSlots& slots = program.slots;
   if (slots.workSolid.vertices.empty()) return {};
-  return workFileText(slots.workSolid, slots.section, true);
+  Solid solid = slots.workSolid;
+  std::sort(solid.faces.begin(), solid.faces.end(), [](const Face& f, const Face& g) {
+    return std::tie(f.a, f.b, f.c, f.d, f.ring) < std::tie(g.a, g.b, g.c, g.d, g.ring);
+  });
+  return workFileText(solid, slots.section, true);
 }
 
 }  // namespace

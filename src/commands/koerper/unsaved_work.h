@@ -7,7 +7,7 @@ struct Program;
 // The work as it is now counts as kept: Laden read it, or Speichern wrote it.
 void keepWork(Program& program);
 // Whether the work differs from what was kept: what Speichern would write now is not
-// what it would have written then.
+// what it would have written then, the order of the faces aside.
 bool workChanged(const Program& program);
 
 // When the work changed, asks "Änderungen speichern?": "Ja" runs Speichern, "Nein" lets
