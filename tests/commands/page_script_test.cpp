@@ -68,3 +68,25 @@ TEST(PageScript, BothPagesAreWrittenNamedLikeTheWorkAndTraced) {
     }
   }
 }
+
+TEST(PageScript, ALongNameIsShownWholeOnTheConfirmation) {
+  struct LongName {
+    std::string name;
+    std::string line3, line4;
+  };
+  const LongName names[] = {
+      {"Würfel mit Schnitt für die Klasse 10b", "Würfel mit Schnitt", "für die Klasse 10b"},
+      {"Wuerfel_mit_Schnitt_fuer_Klasse_10b", "Wuerfel_mit_Schnitt_", "fuer_Klasse_10b"},
+  };
+  for (const LongName& name : names) {
+    SCOPED_TRACE(name.name);
+    ProgramSession session;
+    session.writeWork(name.name + ".p", cube(), std::nullopt);
+    const ProgramRun& result =
+        session.start(loadFirstFile(false, false) + "key p\nkey Return\nkey Return\n");
+    EXPECT_TRUE(fs::exists(session.dir / (name.name + ".pdf")));
+    expectInOrder(result, {"text 20 -1.8 5 2 \"" + name.line3 + "\"",
+                           "text 20 -1.8 4 2 \"" + name.line4 + "\"",
+                           "text 20 -1.8 3 2 \".pdf und .svg\""});
+  }
+}

@@ -7,6 +7,7 @@
 #include "dialogs/drive_box.h"
 #include "dialogs/prompt.h"
 #include "dialogs/prompt_dialogs.h"
+#include "dialogs/prompt_lines.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "program/program.h"
@@ -34,6 +35,20 @@ bool printedAsPdf(const std::filesystem::path&) {
 }
 #endif
 
+// The files' names, a line each when each fits on a line of the narrow face; else the
+// name broken into lines and the extensions after it, so that a long name is never cut.
+std::vector<std::string> nameLines(const std::string& name) {
+  std::vector<std::string> lines;
+  for (const char* extension : pageExtensions) lines.push_back(name + extension);
+  const bool fit = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.size() <= narrowLineWidth;
+  });
+  if (fit) return lines;
+  lines = promptLines(name, narrowLineWidth);
+  lines.emplace_back(pageExtensions.size() == 1 ? pageExtensions[0] : ".pdf und .svg");
+  return lines;
+}
+
 // The last line of the prompt for a message; Ok below it.
 constexpr int lastMessageLine = 6;
 
@@ -57,7 +72,8 @@ void writePagePair(Program& program, const std::string& name, const PageWriter& 
   } else {
     const std::string drive(1, static_cast<char>('A' + program.fileDialog.drives.current - 1));
     std::vector<std::string> lines = {"Geschrieben auf", "Laufwerk " + drive + ":"};
-    for (const char* extension : pageExtensions) lines.push_back(cp437(name + extension));
+    const std::vector<std::string> names = nameLines(cp437(name));
+    lines.insert(lines.end(), names.begin(), names.end());
     if (printedAsPdf(folder / (name + ".svg"))) {
       lines.insert(lines.end(), {"PDF: im Druck-", "dialog sichern"});
     }
