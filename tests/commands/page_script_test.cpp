@@ -85,8 +85,8 @@ TEST(PageScript, ALongNameIsShownWholeOnTheConfirmation) {
     const ProgramRun& result =
         session.start(loadFirstFile(false, false) + "key p\nkey Return\nkey Return\n");
     EXPECT_TRUE(fs::exists(session.dir / (name.name + ".pdf")));
-    expectInOrder(result, {"text 20 -1.8 5 2 \"" + name.line3 + "\"",
-                           "text 20 -1.8 4 2 \"" + name.line4 + "\"",
-                           "text 20 -1.8 3 2 \".pdf und .svg\""});
+    expectInOrder(
+        result, {"text 20 -1.8 5 2 \"" + name.line3 + "\"",
+                 "text 20 -1.8 4 2 \"" + name.line4 + "\"", "text 20 -1.8 3 2 \".pdf und .svg\""});
   }
 }
