@@ -9,22 +9,8 @@ set -euo pipefail
 program=$1
 close_window=$2
 figures=$(cd "$(dirname "$0")/../../figures" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/../support/window_steps.sh"
 cp "$figures/cube.fig" .
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-
-fail() { echo "FAIL: $*"; cat err.txt 2>/dev/null; exit 1; }
-
-# Waits until the trace holds a line with the text.
-wait_for_trace() {
-  for _ in $(seq 1 200); do
-    grep -qF "$1" trace.txt 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "$2"
-}
 
 # The screen's pixel (x, y): the 1000x500 window shows the 640x480 screen once, centred.
 at() { xdotool mousemove --window "$wid" $((180 + $1)) $((10 + $2)); sleep 0.2; }
@@ -44,10 +30,7 @@ settled() {
   fail "the picture does not settle"
 }
 
-VISTRANO_TRACE=trace.txt "$program" 2>err.txt &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Vistrano$' | head -n 1) || fail "no window"
-xdotool windowfocus --sync "$wid"
+VISTRANO_TRACE=trace.txt start_window "$program"
 xdotool windowsize --sync "$wid" 1000 500
 sleep 0.5
 xdotool key Return
@@ -125,10 +108,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after Esc in the question 
 "$close_window" Vistrano || fail "cannot close the window"
 wait_for_trace '"speichern?"' "no question on closing the window again"
 xdotool key n
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "program still running"; }
-wait "$pid" || fail "exit code $? after Nein"
+finish || fail "exit code $? after Nein"
 echo "window input test passed"

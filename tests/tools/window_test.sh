@@ -7,31 +7,11 @@
 set -euo pipefail
 program=$1
 close_window=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-# The system's display libraries (libdbus, the X11 drivers SDL loads) keep allocations
-# past exit; our own code's leaks are checked by the headless tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/window_steps.sh"
 
 start() {
-  VISTRANO_MOUSE=off "$program" &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --name '^Vistrano$' | head -n 1) || fail "no window"
-  xdotool windowfocus --sync "$wid"
+  VISTRANO_MOUSE=off start_window "$program"
   sleep 0.5
-}
-
-# Waits for the program to end; prints its exit code.
-finish() {
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "program still running"; }
-  wait "$pid"
 }
 
 # Number of pixels of the window in the given colour.
