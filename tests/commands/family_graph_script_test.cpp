@@ -155,3 +155,17 @@ TEST(FamilyGraphScript, TheGraphReachesThePostScriptFile) {
     EXPECT_NE(text.find(label), std::string::npos) << label;
   }
 }
+
+// The table's name is shown whole on the free prompt line, in the narrow face where it is
+// long: never cut inside a letter or before its extension.
+TEST(FamilyGraphScript, TheTableNameIsShownWhole) {
+  for (const std::string name : {"abcdefghijklmnoü", "Würfel Sechseck"}) {
+    SCOPED_TRACE(name);
+    ProgramSession program;
+    program.writeWork(name + ".p", sessionCube(), sessionCut());
+    const ProgramRun& run = program.start(loadFirstFile(false, true) +
+                                          "key Right\nkey s\nkey v\nwait 200\nkey f\nkey t\n");
+    EXPECT_FALSE(program.textOf(name + ".csv").empty());
+    EXPECT_EQ(countWith(run, "text 20 -1.8 7 2 \"" + name + ".csv\""), 1);
+  }
+}

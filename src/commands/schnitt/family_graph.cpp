@@ -12,6 +12,7 @@
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "dialogs/prompt_lines.h"
 #include "files/replace_file.h"
 #include "geometry/area_table.h"
 #include "geometry/measures.h"
@@ -154,7 +155,9 @@ void writeTable(GraphSession& session) {
   const std::string text = areaTableText(session.graph.turned ? angleColumn : distanceColumn,
                                          session.graph.curve.samples);
   const bool written = replaceFileWith(currentDriveDirectory(program) / name, text);
-  showLine(program, 1, written ? name.substr(0, 16) : "Nicht gesichert!");
+  // The one free line takes as much of the name as its narrow face holds, whole letters.
+  showPromptLine(program, 1,
+                 written ? cp437(name).substr(0, narrowLineWidth) : cp437("Nicht gesichert!"));
 }
 
 enum class GraphStep { stay, chosen, back };
