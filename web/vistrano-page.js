@@ -13,6 +13,12 @@
     message.textContent = text;
   }
 
+  // What the bar says stands until the next key or click for the program, as its prompt does.
+  function heard(event) {
+    say('');
+    page.push(event);
+  }
+
   // ---- Without network: served over http(s), the page keeps its files in a service
   // worker; opened from a folder, it has them anyway.
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
@@ -382,28 +388,29 @@
   const altP = 0x19;
 
   // An auto-repeat of a key held down says so: the program keeps at most one of them waiting.
+  // The list of downloads is for the mouse: keys on it after it closed without a choice are
+  // the program's, and choose no file.
   function keyDown(event) {
-    if (event.target instanceof HTMLInputElement || event.target instanceof HTMLSelectElement
-        || event.target instanceof HTMLButtonElement) {
+    if (event.target instanceof HTMLInputElement || event.target instanceof HTMLButtonElement) {
       return;
     }
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     const repeat = event.repeat ? 1 : 0;
     if (event.altKey && !event.ctrlKey && !event.metaKey && !altGraph && event.code === 'KeyP') {
-      page.push({ kind: eventKind.key, a: 0, b: altP, c: repeat });
+      heard({ kind: eventKind.key, a: 0, b: altP, c: repeat });
       event.preventDefault();
       return;
     }
     if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return;
     if (event.key in extendedKeys) {
-      page.push({ kind: eventKind.key, a: 0, b: extendedKeys[event.key], c: repeat });
+      heard({ kind: eventKind.key, a: 0, b: extendedKeys[event.key], c: repeat });
       // The function keys keep their meaning in the browser as well.
       if (!/^F\d+$/.test(event.key)) event.preventDefault();
     } else if (event.key in controlKeys) {
-      page.push({ kind: eventKind.key, a: controlKeys[event.key], b: 0, c: repeat });
+      heard({ kind: eventKind.key, a: controlKeys[event.key], b: 0, c: repeat });
       event.preventDefault();
     } else if ([...event.key].length === 1) {
-      page.push({ kind: eventKind.typed, text: event.key, c: repeat });
+      heard({ kind: eventKind.typed, text: event.key, c: repeat });
       event.preventDefault();
     }
   }
@@ -426,7 +433,7 @@
     if (!bit) return;
     canvas.setPointerCapture(event.pointerId);
     canvas.focus();
-    page.push({ kind: eventKind.buttonDown, c: bit, ...pixelOf(event) });
+    heard({ kind: eventKind.buttonDown, c: bit, ...pixelOf(event) });
     event.preventDefault();
   });
   canvas.addEventListener('pointerup', (event) => {

@@ -164,6 +164,10 @@ snapshot failed.png
   // The reason the prompt gives stands in the bar as well.
   assert.equal(await session.page.$eval('#message', (bar) => bar.textContent),
     'vistrano: aaa.fig: Zeile 1: Anzahl der Ecken erwartet');
+  // It goes with the next key, as the prompt's does: a lesson loaded later does not stand
+  // under the old failure.
+  await runInPage(session, 'key Space\n');
+  assert.equal(await session.page.$eval('#message', (bar) => bar.textContent), '');
   await session.page.browserContext().close();
 });
 
@@ -184,6 +188,9 @@ test('files opened together are all named in the bar, and each one refused says 
   const listed = await session.page.evaluate(() => FS.readdir('/figures'));
   assert.ok(listed.includes('eins.fig') && listed.includes('zwei.p'));
   assert.ok(!listed.includes('notiz.txt') && !listed.includes('riesig.fig'));
+  // The bar's sentences go with the next click on the screen.
+  await session.page.click('#screen');
+  assert.equal(await session.page.$eval('#message', (bar) => bar.textContent), '');
   await session.page.browserContext().close();
 });
 
@@ -245,6 +252,31 @@ key D
   assert.ok(hardcopy, 'druck-001.png is offered as a download');
   assert.equal(await pixelDifference(session.page, path.join(native.drive, 'druck-001.png'),
     hardcopy), 0);
+  await session.page.browserContext().close();
+});
+
+// The list of downloads keeps the focus when it is closed without a choice: the keys
+// that follow are the program's, and do not choose a file of the list.
+test('keys after the list of downloads reach the program', async () => {
+  const printed = `
+mouse off
+key Space
+key D
+`;
+  const after = `
+key d
+key Right
+snapshot schnitt.png
+`;
+  const native = runNative(printed + after, {}, { printer: true });
+  const session = await openPage(chromium.browser, '?mouse=off');
+  assert.deepEqual(await runInPage(session, printed, native.shots), []);
+  const hardcopy = await downloaded(session, 'druck-001.png');
+  assert.ok(hardcopy, 'druck-001.png is offered as a download');
+  fs.rmSync(hardcopy);
+  await session.page.focus('#downloads');
+  assert.deepEqual(await runInPage(session, after, native.shots), []);
+  assert.equal(await downloaded(session, 'druck-001.png', 1000), null, 'no download from the keys');
   await session.page.browserContext().close();
 });
 
