@@ -471,6 +471,15 @@
   }
   new ResizeObserver(pushRoom).observe(room);
 
+  // ---- Leaving the page (closing the tab, reloading, an option switched) with changed work:
+  // the page cannot ask "Änderungen speichern?" then, so the browser asks whether to leave.
+  window.addEventListener('beforeunload', (event) => {
+    if (typeof Module === 'undefined' || !Module._vistranoWorkUnsaved) return;
+    if (!Module._vistranoWorkUnsaved()) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+
   // ---- The end of a run: what was saved stays in the browser; a new run starts on request.
   function ended(text) {
     room.innerHTML = '';

@@ -24,6 +24,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vistranoPixelOf(int transform, double x, dou
   return static_cast<int>(pixel->column) * 65536 + static_cast<int>(pixel->row);
 }
 
+// 1 when leaving the page now would lose changed work, else 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int vistranoWorkUnsaved() {
+  return pageDisplay != nullptr && pageDisplay->workUnsaved() ? 1 : 0;
+}
+
 BrowserDisplay::BrowserDisplay(bool mouse) : mouse_(mouse) {
   pageDisplay = this;
 }
@@ -36,6 +41,10 @@ BrowserDisplay::~BrowserDisplay() {
 std::optional<ScreenPixel> BrowserDisplay::pixelOf(int transform, Gpoint point) const {
   if (platform_ == nullptr) return std::nullopt;
   return pixelOfWorldPoint(*platform_, transform, point);
+}
+
+bool BrowserDisplay::workUnsaved() const {
+  return platform_ != nullptr && platform_->workUnsaved && platform_->workUnsaved();
 }
 
 void BrowserDisplay::poll(Platform& platform) {

@@ -26,6 +26,8 @@ class BrowserDisplay : public Display {
   // The screen pixel of a world point, as a script's click finds it; nullopt before the
   // program first waited or without that transformation. The page's tests click there.
   std::optional<ScreenPixel> pixelOf(int transform, Gpoint point) const;
+  // Whether leaving the page now would lose changed work; false before the first wait.
+  bool workUnsaved() const;
 
  private:
   void present(const Platform& platform);

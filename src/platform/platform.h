@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,9 @@ struct Platform {
   Trace trace;
   LocatorState locator;                          // the screen's locator state between requests
   std::filesystem::path screenSizeFolder = ".";  // where the screens read scherm.afm
+  // Whether the work changed since it was last read or written: the web page, which
+  // cannot ask "Änderungen speichern?" when it is left, has the browser ask then.
+  std::function<bool()> workUnsaved;
 };
 
 // Keyboard buffer. A key press of the auto-repeat is not added while one waits already,

@@ -88,6 +88,7 @@ void placeRun(Program& program, const RunFolders& folders) {
 // command line) and the main loop. Closing the window asks about unsaved work, also in
 // the middle of a command.
 void interact(Program& program, const RunFolders& folders, const std::filesystem::path& file) {
+  program.platform.workUnsaved = [&program] { return workChanged(program); };
   showTitleScreen(program);
   if (program.shell.quitRequested) {
     const LayoutState& layout = program.layout;

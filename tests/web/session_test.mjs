@@ -280,6 +280,39 @@ snapshot schnitt.png
   await session.page.browserContext().close();
 });
 
+// Leaving the page (closing the tab, reloading) with changed work: the browser asks first,
+// since the page cannot ask "Änderungen speichern?" then; the work as loaded or as saved
+// leaves without a question.
+test('leaving the page with changed work lets the browser ask first', async () => {
+  const loaded = `
+mouse off
+key Space
+key L
+${'key Down\n'.repeat(8)}key Return
+key j
+snapshot loaded.png
+`;
+  const deleted = `
+key Right
+key Return
+key j
+snapshot deleted.png
+`;
+  const native = runNative(loaded + deleted);
+  const session = await openPage(chromium.browser, '?mouse=off');
+  const asks = () => session.page.evaluate(() => {
+    const leaving = new Event('beforeunload', { cancelable: true });
+    window.dispatchEvent(leaving);
+    return leaving.defaultPrevented;
+  });
+  assert.equal(await asks(), false, 'no question on the title screen');
+  assert.deepEqual(await runInPage(session, loaded, native.shots), []);
+  assert.equal(await asks(), false, 'no question with the lesson as loaded');
+  assert.deepEqual(await runInPage(session, deleted, native.shots), []);
+  assert.equal(await asks(), true, 'a question once the cut is deleted');
+  await session.page.browserContext().close();
+});
+
 test('a browser without WebAssembly sees one sentence instead of a blank canvas', async () => {
   const context = await chromium.browser.createBrowserContext();
   const page = await context.newPage();
