@@ -4,10 +4,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/drive_box.h"
 #include "dialogs/keys.h"
 #include "dialogs/prompt.h"
+#include "dialogs/prompt_lines.h"
 #include "model/file_io.h"
 #include "platform/cp437.h"
 #include "platform/drives.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr std::string_view lineBlanks = "            ";  // 12
+constexpr char goesOn = static_cast<char>(0xAF);         // »
+constexpr int wholeNameLine = visibleLines + 1;          // and the line below it
 // Names of 12 characters end at x = 1.2. The scroll column leaves a little more than half
 // a column free after them, and as much before the prompt column's edge, round its
 // middle at x = 1.6.
@@ -31,7 +35,6 @@ int fileCount(const Program& program) {
 // The text a file stands under: code page 437, padded to 12 characters; a longer name
 // shows its first 11 and a mark that it goes on.
 std::string shownText(const std::string& name) {
-  constexpr char goesOn = static_cast<char>(0xAF);  // »
   std::string text = cp437(name);
   if (text.size() > lineBlanks.size()) text = text.substr(0, lineBlanks.size() - 1) + goesOn;
   text.resize(lineBlanks.size(), ' ');
@@ -43,7 +46,7 @@ void addFiles(FileDialogState& dialog, const std::filesystem::path& directory,
   for (const std::string& name : filesWithExtension(directory, ext)) {
     const std::filesystem::path file = directory / name;
     const std::string shown = withExtension ? name : file.stem().string();
-    dialog.fileList.push_back({shownText(shown), file});
+    dialog.fileList.push_back({shownText(shown), cp437(shown), file});
   }
 }
 
@@ -128,7 +131,40 @@ struct ListCursor {
   ListPosition at;
   bool shown = true;
   int frameColour = 0;
+  std::vector<std::string> wholeName;  // the cursor's name on lines 7 and 8, while shown
 };
+
+void eraseWholeName(Program& program, ListCursor& cursor) {
+  for (std::size_t at = 0; at < cursor.wholeName.size(); ++at) {
+    erasePromptLine(program, wholeNameLine + static_cast<int>(at), cursor.wholeName[at]);
+  }
+  cursor.wholeName.clear();
+}
+
+// The name as it goes onto lines 7 and 8 in the narrow face; one too long for both keeps
+// its end, where names alike differ.
+std::vector<std::string> wholeNameLines(const std::string& name) {
+  std::vector<std::string> lines = promptLines(name, narrowLineWidth);
+  if (lines.size() > 2) {
+    lines.resize(2);
+    lines[1] = goesOn + name.substr(name.size() - (narrowLineWidth - 1));
+  }
+  return lines;
+}
+
+// A name the list cuts stands whole below it while the cursor is on it.
+void showWholeName(Program& program, ListCursor& cursor) {
+  eraseWholeName(program, cursor);
+  const FileDialogState& dialog = program.fileDialog;
+  const int index = dialog.firstVisible + cursor.at.line - 2;
+  if (!cursor.shown || index < 0 || index >= fileCount(program)) return;
+  const std::string& name = dialog.fileList[static_cast<std::size_t>(index)].whole;
+  if (name.size() <= lineBlanks.size()) return;
+  cursor.wholeName = wholeNameLines(name);
+  for (std::size_t at = 0; at < cursor.wholeName.size(); ++at) {
+    showPromptLine(program, wholeNameLine + static_cast<int>(at), cursor.wholeName[at]);
+  }
+}
 
 void drawCursor(Program& program, const ListCursor& cursor) {
   if (cursor.shown) promptButton(program, cursor.at.line, 0, 1, lineBlanks, false, 0);
@@ -188,9 +224,10 @@ KeyResult takeListKey(Program& program, int key, ListCursor& cursor, ChangeDrive
 }
 
 std::optional<int> chooseByKeys(Program& program) {
-  ListCursor cursor{{1, program.fileDialog.firstVisible}, true, program.layout.frameColour};
+  ListCursor cursor{{1, program.fileDialog.firstVisible}, true, program.layout.frameColour, {}};
   drawCursor(program, cursor);
   drawListFrame(program);
+  showWholeName(program, cursor);
   const auto changeDrive = [&program](int drive) {
     if (!selectDrive(program, drive, true)) return false;
     drawKeyboardDecorations(program);
@@ -198,8 +235,12 @@ std::optional<int> chooseByKeys(Program& program) {
   };
   for (;;) {
     const KeyResult result = takeListKey(program, flushAndReadKey(program), cursor, changeDrive);
-    if (result.ended) return result.line;
+    if (result.ended) {
+      eraseWholeName(program, cursor);
+      return result.line;
+    }
     drawListFrame(program);
+    showWholeName(program, cursor);
   }
 }
 
@@ -326,37 +367,47 @@ KeyResult keyInMouseForm(Program& program, const ScrollBar& bar, ListCursor& cur
   const KeyResult result = takeListKey(
       program, key, cursor, [&](int drive) { return selectDrive(program, drive, true); });
   if (!result.ended && thumbTop(program, bar) != oldThumb) moveThumb(program, bar, oldThumb);
+  showWholeName(program, cursor);
   return result;
 }
 
 std::optional<int> chooseByMouse(Program& program) {
   const ScrollBar bar = makeScrollBar();
   const std::array<PromptButton, visibleLines> lines = setUpMouseForm(program, bar);
-  ListCursor cursor{{1, program.fileDialog.firstVisible}, false, program.layout.inkColour};
+  ListCursor cursor{{1, program.fileDialog.firstVisible}, false, program.layout.inkColour, {}};
+  const auto chosen = [&](std::optional<int> line) {
+    eraseWholeName(program, cursor);
+    return line;
+  };
   for (;;) {
     requestPromptPoint(program, PromptRequest::wholeArea, {.wheel = true});
     const PromptState& pick = program.prompt;
     if (pick.pickKey) {
       const KeyResult result = keyInMouseForm(program, bar, cursor, *pick.pickKey);
-      if (result.ended) return result.line;
+      if (result.ended) return chosen(result.line);
       continue;
     }
     if (pick.pickWheel != 0) {
       scrollTo(program, bar, wheelTarget(program, pick.pickWheel));
+      showWholeName(program, cursor);
       continue;
     }
-    if (pick.pickStatus == GNONE) return std::nullopt;
+    if (pick.pickStatus == GNONE) return chosen(std::nullopt);
     if (pick.pickTransform == driveBoxTransformation) {
       clickDrive(program, bar);
+      showWholeName(program, cursor);
       continue;
     }
     if (fileCount(program) > visibleLines) {
       if (const auto first = scrollTarget(program, bar, pick.pickPoint)) {
         scrollTo(program, bar, *first);
+        showWholeName(program, cursor);
         continue;
       }
     }
-    if (const std::optional<int> line = lineAt(program, lines, pick.pickPoint)) return line;
+    if (const std::optional<int> line = lineAt(program, lines, pick.pickPoint)) {
+      return chosen(line);
+    }
   }
 }
 

@@ -143,9 +143,11 @@ inline bool isSection(const SolidSlots& slots, const Solid& solid) {
   return &solid == &slots.section;
 }
 
-// One name of the load list: the 12 characters shown, and the file it stands for.
+// One name of the load list: the 12 characters shown, the whole name, and the file it
+// stands for.
 struct FileEntry {
   std::string shown;               // code page 437, blank-padded to 12
+  std::string whole;               // code page 437, as shown when it is not cut
   std::filesystem::path fileName;  // the file in the current drive's directory
 };
 

@@ -473,6 +473,33 @@ TEST(Loading, LongNamesLoadTheFilesTheyName) {
   EXPECT_FALSE(isEmpty(session.picture(1)));
 }
 
+// A name cut in the list stands whole below it, on lines 7 and 8, while the list cursor is
+// on it, with and without a mouse; a name too long for both keeps its end, where names
+// alike are told apart. A short name leaves the lines empty.
+TEST(Loading, TheCursorsNameStandsWholeBelowTheList) {
+  ScratchDir dir("whole");
+  writeFile(dir.path / "Würfel_Klasse_9a_Übung_1.p", sampleWork("cube"));
+  writeFile(dir.path / "Würfel_Klasse_9a_Übung_2.p", sampleWork("tetra"));
+  writeFile(dir.path / "Würfelförmige_Übungsaufgabe_für_Klasse_12.fig", sampleFig("octa"));
+  writeFile(dir.path / "zylinder.fig", sampleFig("cylinder"));
+  const std::string line7 = "text 20 -1.8 1 2 \"", line8 = "text 20 -1.8 0 2 \"";
+  const Region lines7And8{2, 432, 123, 477}, leftColumnBelowEntry5{0, 212, 125, 479};
+  // Without a mouse the cursor starts on line 1; with one, the first Down shows it there
+  // and moves it on. Either way three take it to zylinder.fig.
+  for (const std::string& start : {keyboardStart, mouseStart}) {
+    SCOPED_TRACE(start);
+    ProgramSession session(dir.path);
+    const ProgramRun& run =
+        session.start(start + session.snapshot(0) + laden + repeat("key Down", 3) +
+                      session.snapshot(1) + "key Esc\n" + session.snapshot(2));
+    expectInOrder(run, {line7 + "Würfel_Klasse_9a_Übu\"", line8 + "ng_2\"",
+                        line7 + "Würfelförmige_Übungs\"", line8 + "»e_für_Klasse_12.fig\""});
+    EXPECT_TRUE(same(regionIn(session.shot(1), lines7And8), regionIn(session.shot(0), lines7And8)));
+    EXPECT_TRUE(same(regionIn(session.shot(2), leftColumnBelowEntry5),
+                     regionIn(session.shot(0), leftColumnBelowEntry5)));
+  }
+}
+
 // "mißlungen...", and the work loaded before stays as it was.
 TEST(Loading, BrokenFilesFailVisiblyAndKeepTheWork) {
   // In list order: the .p names, then the .fig names; the good cube comes last.
