@@ -220,14 +220,39 @@ void addLines(NetSheet& sheet, const Solid& net, const std::vector<SheetPoint>& 
   }
 }
 
+// Letters whose boxes only touch both stand.
+constexpr double letterTouching = 1e-9;
+
+// The number of letters in a corner's name: A to Z, AA to ZZ, then three.
+int nameLength(int label) {
+  return label <= 26 ? 1 : label <= 26 + 26 * 26 ? 2 : 3;
+}
+
+// The box a letter's capitals may cover: each as wide as the widest capital (about the
+// letter height over 0.73, the capitals' share of the font size), as high as the height.
+SheetBox letterBox(const SheetLetter& letter) {
+  const double halfWidth = nameLength(letter.label) * sheetLetterHeightCm / 0.73 / 2;
+  const double halfHeight = sheetLetterHeightCm / 2;
+  return {letter.at.x - halfWidth, letter.at.x + halfWidth, letter.at.y - halfHeight,
+          letter.at.y + halfHeight};
+}
+
 void addLetters(NetSheet& sheet, const Solid& net, const NetCorners& corners,
                 const std::vector<SheetPoint>& at) {
+  std::vector<SheetBox> placed;
   for (std::size_t v = 0; v < net.vertices.size() && v < corners.size(); ++v) {
     if (corners[v].label < 1) continue;
     const int face = firstFaceOf(net, static_cast<int>(v));
     if (face < 0) continue;
     const SheetPoint centre = centreOf(sheet.faces[static_cast<std::size_t>(face)]);
-    sheet.letters.push_back({letterPlace(at[v], centre), corners[v].label});
+    const SheetLetter letter{letterPlace(at[v], centre), corners[v].label};
+    const SheetBox box = letterBox(letter);
+    if (std::any_of(placed.begin(), placed.end(),
+                    [&](const SheetBox& other) { return boxesMeet(box, other, letterTouching); })) {
+      continue;
+    }
+    placed.push_back(box);
+    sheet.letters.push_back(letter);
   }
 }
 

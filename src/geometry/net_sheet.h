@@ -25,6 +25,8 @@ PaperSize paperSize(Paper paper);
 inline constexpr double sheetMarginCm = 1.0;
 // The title line's band at the top, inside the margins.
 inline constexpr double titleBandCm = 1.0;
+// The corner letters' height (capitals) on the page.
+inline constexpr double sheetLetterHeightCm = 0.3;
 // Tabs are at most this deep, as a fraction of the net's longest edge.
 inline constexpr double tabDepthOfEdge = 0.25;
 
@@ -42,6 +44,7 @@ struct TraceSegment {
   int face = 0;
 };
 
+// A corner's letter, left out where it would overlap one placed before it.
 struct SheetLetter {
   SheetPoint at;  // the letter's centre
   int label = 0;  // the corner number of its name (1 is "A")

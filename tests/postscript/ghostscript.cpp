@@ -53,6 +53,11 @@ GhostscriptRun renderPostScript(const std::filesystem::path& file, const std::st
                 "-sOutputFile=" + pagePattern, file.string()});
 }
 
+GhostscriptRun postScriptText(const std::filesystem::path& file) {
+  return runGs({"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite", "-sOutputFile=-",
+                file.string()});
+}
+
 int brightness(const Snapshot& page, int x, int y) {
   const Rgb pixel = page.pixels[static_cast<std::size_t>(y * page.width + x)];
   return (pixel.r + pixel.g + pixel.b) / 3;

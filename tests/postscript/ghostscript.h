@@ -18,5 +18,9 @@ GhostscriptRun checkPostScript(const std::filesystem::path& file);
 // pagePattern, a file name with "%d" for the page number.
 GhostscriptRun renderPostScript(const std::filesystem::path& file, const std::string& pagePattern);
 
+// The texts of every page as Ghostscript's txtwrite device reads them from the glyphs
+// shown, in UTF-8: a glyph the font does not have is missing there.
+GhostscriptRun postScriptText(const std::filesystem::path& file);
+
 // Mean of the three channels of a rendered page at column x, row y from the top.
 int brightness(const Snapshot& page, int x, int y);

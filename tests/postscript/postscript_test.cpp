@@ -246,6 +246,21 @@ TEST_F(PostScriptFile, TextIsEscapedAndPlacedByCourierMeasures) {
   }
 }
 
+// The screen's umlauts and ß (code page 437, as the texts are drawn) come out of the
+// printer's Courier as those letters, not as gaps.
+TEST_F(PostScriptFile, UmlautsArePrinted) {
+  const TextStyle style{0.04, 0.05, 0.5, 0.1, {GAH_LEFT, GAV_BASE}, 2};
+  drawnBy([&](Workstation& ws) {
+    ws.text({0.2, 0.5},
+            "Fl\x84"
+            "che \x94\x81\x8E\x99\x9A\xE1",
+            style, {});
+  });
+  const GhostscriptRun run = postScriptText(file);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Fläche öüÄÖÜß"), std::string::npos) << run.output;
+}
+
 TEST_F(PostScriptFile, FontChangesWithHeightWidthOrExpansion) {
   const TextStyle base{0.04, 0.05, 0.5, 0, {GAH_LEFT, GAV_BASE}, 1};
   TextStyle taller = base, wider = base, expanded = base;

@@ -117,6 +117,39 @@ TEST(BatchPages, LessonSheetWithLetters) {
   }
 }
 
+// The cone's sheet with --names, on both papers: its corners crowd around the base, and no
+// letter is written over another. A letter's capitals fill the band of the cap height above
+// the baseline (DejaVu Sans: ascent 0.928, descent 0.236, capitals 0.729 of the em).
+TEST(BatchPages, SheetLettersDoNotOverlap) {
+  ScratchDir dir("batch-crowded");
+  for (const char* paper : {"a4", "letter"}) {
+    SCOPED_TRACE(paper);
+    ASSERT_EQ(runWith(dir, {"--sheet", figure("kellipse.p").string(), "--names", "--paper", paper,
+                            "-o", "kegel.pdf"})
+                  .exitCode,
+              0);
+    std::vector<PdfWord> letters;
+    for (PdfWord w : pdfWords(dir.path / "kegel.pdf")) {
+      if (w.text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) continue;
+      const double em = (w.yMax - w.yMin) / (0.928 + 0.236);
+      w.yMax -= 0.236 * em;
+      w.yMin = w.yMax - 0.729 * em;
+      letters.push_back(w);
+    }
+    ASSERT_GT(letters.size(), 20U);
+    constexpr double slack = 0.2;  // points
+    int overlapping = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      for (std::size_t j = i + 1; j < letters.size(); ++j) {
+        const PdfWord &a = letters[i], &b = letters[j];
+        overlapping += a.xMin < b.xMax - slack && b.xMin < a.xMax - slack &&
+                       a.yMin < b.yMax - slack && b.yMin < a.yMax - slack;
+      }
+    }
+    EXPECT_EQ(overlapping, 0);
+  }
+}
+
 // The hexagon lesson's picture, 12 cm wide as PDF: exactly that wide, high in the picture
 // area's proportions, and rendered at the screen's scale its lines lie where the screen's do
 // after Laden with the cut; as SVG one that librsvg renders.

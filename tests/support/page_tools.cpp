@@ -64,6 +64,20 @@ std::string pdfText(const std::filesystem::path& pdf) {
   return runTool({"pdftotext", pdf.string(), "-"}).output;
 }
 
+std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
+  const std::string text = runTool({"pdftotext", "-bbox", pdf.string(), "-"}).output;
+  static const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    words.push_back({m[5].str(), std::stod(m[1].str()), std::stod(m[2].str()),
+                     std::stod(m[3].str()), std::stod(m[4].str())});
+  }
+  return words;
+}
+
 std::vector<PdfSegment> pdfSegments(const std::filesystem::path& pdf) {
   const std::filesystem::path plain = scratchFile(".pdf");
   runTool({"qpdf", "--qdf", "--object-streams=disable", pdf.string(), plain.string()});

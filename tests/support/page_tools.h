@@ -24,6 +24,14 @@ PageSize pdfPageSize(const std::filesystem::path& pdf);
 // The text of the page as pdftotext reads it.
 std::string pdfText(const std::filesystem::path& pdf);
 
+// The words of the page with their boxes as pdftotext -bbox reads them: points, y downwards,
+// the box the font's ascent and descent span.
+struct PdfWord {
+  std::string text;
+  double xMin, yMin, xMax, yMax;
+};
+std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf);
+
 // The straight strokes of the page ("x0 y0 m x1 y1 l S" in its uncompressed content), in
 // the page's own coordinates: points, y downwards, as cairo writes them.
 struct PdfSegment {

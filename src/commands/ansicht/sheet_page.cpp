@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double letterHeightCm = 0.3;
 constexpr double titleHeightCm = 0.4;
 // The pages' font, whose texts are UTF-8.
 constexpr int pageFont = 3;
@@ -51,7 +50,7 @@ void drawTexts(const Program& program, const NetSheet& sheet, std::string_view t
   gsetcharexp(1.0);
   gsetcharspace(0);
   gsettextcolour(program.layout.textColour);
-  gsetcharheight(letterHeightCm);
+  gsetcharheight(sheetLetterHeightCm);
   gsettextalign({GAH_CENTRE, GAV_HALF});
   for (const SheetLetter& letter : sheet.letters) {
     gtext({letter.at.x, letter.at.y}, cornerName(letter.label));
