@@ -142,6 +142,32 @@ TEST(FamilyGraphScript, ByKeysTheHighlightedMemberBecomesTheCut) {
             "Summe der Schnitte: " + fixedDecimals(measureVolume(sessionCube()).volume, 1)));
 }
 
+// Moving the highlight away and back, by keys and by mouse, gives the picture as the graph
+// first showed it: the member left behind looks as the other members again.
+TEST(FamilyGraphScript, TheHighlightLeavesNoTrace) {
+  const Solid cube = sessionCube();
+  const Face& front = frontFace(cube);
+  const std::vector<Vertex> corners = faceCorners(cube, front);
+  const PlaneFamily family{front, std::nullopt};
+  AreaGraph graph{areaCurve(cube, family, 200), {}, false, {}, {}};
+  const auto markOf = [&](double distance) {
+    return scriptClick(
+        19, graphPoint(graph, distance, exactSection(cube, shifted(front, distance)).area));
+  };
+  const std::string byKeys = loadFirstFile(false, true) +
+                             "key Right\nkey s\nkey v\nwait 200\nkey f\n" + snapshot("graph") +
+                             "key Right\nkey Right\nkey Left\nkey Left\n" + snapshot("again");
+  const std::string byMouse = loadFirstFile(true, false) + massiv + schar + verschieben +
+                              clickOnModel(mix(corners[0], corners[2], 0.5)) + flaeche +
+                              markOf(-0.6) + snapshot("graph") + markOf(-0.9) + markOf(-1.2) +
+                              markOf(-0.6) + snapshot("again");
+  for (const auto& [script, withCut] : {std::pair{byKeys, true}, std::pair{byMouse, false}}) {
+    const Session session = runSession(script, withCut);
+    EXPECT_EQ(differingPixels(session.shots.at("again"), session.shots.at("graph")), 0)
+        << (withCut ? "by keys" : "by mouse");
+  }
+}
+
 // With PostScript writing on, the graph joins the page of the family's left view in re.va:
 // its labels and caption are there.
 TEST(FamilyGraphScript, TheGraphReachesThePostScriptFile) {

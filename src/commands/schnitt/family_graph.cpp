@@ -110,13 +110,14 @@ void showGraphPrompt(Program& program) {
 }
 
 // The member shown in both views, its parameter and area on the prompt lines; off, it is
-// drawn as the others and its numbers erased.
+// drawn as the others (in the ink, as drawSolid draws a solid that is not the cut) and its
+// numbers erased.
 void highlight(GraphSession& session, bool on) {
   Program& program = session.program;
   const std::size_t i = static_cast<std::size_t>(session.current);
   gselnormtran(leftView);
   drawEdges(program, session.members.sections[i],
-            on ? program.layout.accentColour : program.layout.sectionFillColour);
+            on ? program.layout.accentColour : program.layout.inkColour);
   drawMemberMark(program, session.graph, session.current, on);
   const AreaSample& member = session.graph.members[i];
   const std::string numbers[] = {
