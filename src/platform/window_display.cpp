@@ -74,6 +74,13 @@ int buttonBit(Uint8 button) {
   return 0;
 }
 
+// The buttons held down now. A button let go while another window had the focus sends
+// its release there, and SDL keeps it down: the window system itself is asked.
+int buttonsHeld() {
+  const Uint32 state = SDL_GetGlobalMouseState(nullptr, nullptr);
+  return ((state & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((state & SDL_BUTTON_RMASK) != 0 ? 2 : 0);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::open(bool mouse, std::string& error) {
@@ -199,6 +206,10 @@ bool WindowDisplay::handle(Platform& platform, const SDL_Event& event) {
       throw ShutdownRequest{true};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ShutdownRequest{true};
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+          event.window.event == SDL_WINDOWEVENT_ENTER) {
+        platform.mouse.buttons &= buttonsHeld();
+      }
       shownChanges_.reset();
       break;
     case SDL_KEYDOWN:

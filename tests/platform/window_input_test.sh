@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Keyboard and mouse in the real window under Xvfb: the program leaves the pointer where
 # the hand put it, the wheel enlarges in Ansicht > Größe, a drag turns the scene in
-# Drehen and the right button undoes it, keys choose in the menu while the mouse is
-# there, and Beenden and closing the window with unsaved work ask "Änderungen
+# Drehen and the right button undoes it, a press ends when the focus goes elsewhere,
+# keys choose in the menu while the mouse is there, and Beenden and closing the window with unsaved work ask "Änderungen
 # speichern?" before the program ends, and Esc there stays.
 # Usage: window_input_test.sh VISTRANO CLOSE_WINDOW  (run inside xvfb-run)
 set -euo pipefail
@@ -21,6 +21,8 @@ blue_pixels() {
   xwd -id "$wid" -silent | convert xwd:- -fill black +opaque 'rgb(0,0,255)' \
     -fill white -opaque 'rgb(0,0,255)' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+# The picture without the locator's black cross, which follows the pointer.
+scene() { picture "$1"; convert "$1" -fill white -opaque black "$1"; }
 # Waits until two looks at the window, 0.3 s apart, show the same picture.
 settled() {
   for _ in $(seq 1 30); do
@@ -80,6 +82,30 @@ xdotool click 3
 sleep 0.5
 settled
 [ "$(compare -metric AE a.png before.png null: 2>&1)" = 0 ] || fail "Undo did not put it back"
+
+# 3b. A press held while another window takes the focus ends there: its release, made
+# outside, never reaches the window, and the pointer over the picture turns nothing.
+click_at 40 91
+settled
+at 400 260
+xdotool mousedown 1
+for x in 410 420 430; do at "$x" 260; done
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+sleep 0.3
+xdotool mousemove 1300 900 mouseup 1
+xdotool windowfocus --sync "$wid"
+at 400 200
+settled
+scene held.png
+for x in 380 360 340 320; do at "$x" 180; done
+settled
+scene after.png
+[ "$(compare -metric AE held.png after.png null: 2>&1)" = 0 ] ||
+  fail "the button stayed down after the focus went elsewhere"
+at 500 300
+xdotool click 3
+sleep 0.5
+settled
 
 # 4. Keys with the mouse present: back to Körper, B for Beenden, J; the enlarged cube is
 # unsaved, so the program asks; Esc stays.
