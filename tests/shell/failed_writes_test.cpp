@@ -114,7 +114,7 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        8,
        "text 1 0 0.7 1 \"Het is mis gegaan.\"",
        "",
-       "",
+       "vistrano: scherm.afm: Datei zu groß\n",
        0,
        samples},
   };
