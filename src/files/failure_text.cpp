@@ -18,6 +18,7 @@ constexpr Cause writeCauses[] = {
     {ENOSPC, "Datenträger voll"},
     {EDQUOT, "Datenträger voll"},
     {EFBIG, "Datei zu groß"},
+    {EISDIR, "ein Ordner"},
 };
 
 constexpr Cause readCauses[] = {

@@ -45,9 +45,10 @@ std::optional<ScreenSize> readScreenSize(const fs::path& dir) {
   return text ? screenSizeOfText(*text) : std::nullopt;
 }
 
-bool writeScreenSize(const fs::path& dir, const ScreenSize& size) {
+bool writeScreenSize(const fs::path& dir, const ScreenSize& size, int* error) {
   return replaceFileWith(dir / fileName,
-                         fixedDecimals(size.width, 6) + ' ' + fixedDecimals(size.height, 6) + '\n');
+                         fixedDecimals(size.width, 6) + ' ' + fixedDecimals(size.height, 6) + '\n',
+                         error);
 }
 
 bool isScreenShape(const ScreenSize& size) {

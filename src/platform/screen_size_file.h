@@ -20,8 +20,9 @@ std::optional<ScreenSize> screenSizeOfText(std::string_view text);
 std::optional<ScreenSize> readScreenSize(const std::filesystem::path& dir);
 
 // Writes "%lf %lf\n" in the C locale, replacing the file whole (replace_file.h); false when
-// it could not be written.
-bool writeScreenSize(const std::filesystem::path& dir, const ScreenSize& size);
+// it could not be written, with the errno of the failure in *error when given.
+bool writeScreenSize(const std::filesystem::path& dir, const ScreenSize& size,
+                     int* error = nullptr);
 
 // Whether the size can be a screen's picture: its height over its width from 0.3 to 3.
 bool isScreenShape(const ScreenSize& size);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
+#include "files/failure_text.h"
 #include "gks/gks.h"
 #include "platform/platform.h"
 #include "platform/screen_size_file.h"
@@ -117,8 +119,11 @@ bool calibrateScreen(Platform& platform, const CalibrationScreen& screen,
   gsettextalign({GAH_LEFT, GAV_BASE});
   // Saved before the confirmation is shown, so a file that cannot be written is reported
   // as a failure instead of being claimed as stored.
+  int error = 0;
   const bool saved = *width != 0 && *height != 0 &&
-                     writeScreenSize(folder, ScreenSize{*width * 0.001, *height * 0.001});
+                     writeScreenSize(folder, ScreenSize{*width * 0.001, *height * 0.001}, &error);
+  if (error != 0)
+    std::fprintf(stderr, "vistrano: scherm.afm: %s\n", writeFailureText(error).c_str());
   if (!saved) {
     gtext({0, firstLine}, "Het is mis gegaan.");
     waitForKey(platform, failureKeyLine);

@@ -145,6 +145,11 @@ void applyMenuMarks(MenuState& menu, ViewState& view, Settings& settings) {
       setMark(menu, place, false);
     }
   }
+  // Hatching needs a transparent solid, as when Massiv is switched on.
+  if (view.massive && settings.hatchSection) {
+    settings.hatchSection = false;
+    setMark(menu, hatching, false);
+  }
 }
 
 void loadMenuFile(const std::filesystem::path& dir, MenuState& menu, ViewState& view,

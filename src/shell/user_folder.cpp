@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "files/failure_text.h"
 #include "files/file_start.h"
 
 namespace fs = std::filesystem;
@@ -110,15 +111,19 @@ std::optional<UserFolders> userFolders() {
 std::string fillUserFolder(const fs::path& folder, const fs::path& data) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) return "vistrano: Ordner " + folder.string() + " nicht angelegt: " + error.message();
+  if (error)
+    return "vistrano: Ordner " + folder.string() +
+           " nicht angelegt: " + writeFailureText(error.value());
   fs::directory_iterator entry(data, error);
   for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
     std::error_code typeError;
     if (!entry->is_regular_file(typeError) || !isSampleFile(entry->path())) continue;
     const fs::path target = folder / entry->path().filename();
     if (const std::error_code copyError = copyWhenMissing(entry->path(), target)) {
-      return "vistrano: " + target.string() + " nicht kopiert: " + copyError.message();
+      return "vistrano: " + target.string() +
+             " nicht kopiert: " + writeFailureText(copyError.value());
     }
   }
-  return error ? "vistrano: " + data.string() + " nicht lesbar: " + error.message() : "";
+  return error ? "vistrano: " + data.string() + " nicht lesbar: " + readFailureText(error.value())
+               : "";
 }

@@ -108,6 +108,17 @@ TEST_F(InstalledProgram, WithoutADocumentsFolderItIsVistranoInHome) {
   EXPECT_TRUE(fs::exists(home.path / "Vistrano" / "sechseck.p"));
 }
 
+// A documents folder that cannot hold the user's folder is named with the reason in German;
+// the run goes on in the start folder.
+TEST_F(InstalledProgram, AUserFolderThatCannotBeMadeIsReportedInGerman) {
+  nameDocuments("$HOME/Dokumente");
+  write(home.path / "Dokumente", "a file where the folder would go");
+  const ProgramRun first = run("key L\nkey Esc\n");
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.err, "vistrano: Ordner " + (home.path / "Dokumente" / "Vistrano").string() +
+                           " nicht angelegt: Ordner fehlt\n");
+}
+
 // The user's own file of a sample's name is kept; what is missing is copied again.
 TEST_F(InstalledProgram, TheUsersFilesAreNeverOverwritten) {
   const fs::path folder = home.path / "Vistrano";

@@ -77,6 +77,17 @@ TEST_F(CalibrationProgram, EscAtTheHeightQuestionEndsWithoutAFile) {
   EXPECT_TRUE(traceWith(run, "Laden").empty());
 }
 
+// A scherm.afm that cannot be written: the dialog says it went wrong, and the terminal
+// says why.
+TEST_F(CalibrationProgram, AFileThatCannotBeWrittenIsSaidWithItsReason) {
+  fs::create_directory(dir / "scherm.afm");
+  const ProgramRun run = calibrate(dir, replace180 + replace240 + "key Space\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(traceWith(run, "\"Het is mis gegaan.\"").size(), 1u);
+  EXPECT_EQ(run.err, "vistrano: scherm.afm: ein Ordner\n");
+  EXPECT_TRUE(fs::is_directory(dir / "scherm.afm"));
+}
+
 // /A then /P: the PostScript file is opened but the dialog draws on the screen only.
 TEST_F(CalibrationProgram, WithPostScriptTheFileStaysEmpty) {
   const ProgramRun run = calibrate(dir, replace180 + replace240 + "key Space\n", {"/A", "/P"});

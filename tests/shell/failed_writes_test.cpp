@@ -114,7 +114,7 @@ TEST(FileSizeLimit, AWriteBeyondItFailsVisiblyAndLeavesNothingHalfWritten) {
        8,
        "text 1 0 0.7 1 \"Het is mis gegaan.\"",
        "",
-       "",
+       "vistrano",  // its line on standard error, which the limit of 8 bytes cuts there too
        0,
        samples},
   };

@@ -131,6 +131,20 @@ TEST(MenuFromFile, ThreeMenusKeepTheRestAndTheDefaults) {
   EXPECT_GE(lineWith(run, shown(3, "Kanten   φ")), 0);
 }
 
+// Hatching needs a transparent solid: a file that marks both Schraffur and Massiv on
+// starts massive and without hatching, and its mark says so.
+TEST(MenuFromFile, MassivOnLeavesHatchingOff) {
+  const ProgramRun run = runWith("mouse off\nkey Space\nkey Left\nkey Left\n",
+                                 "Körper Laden Speichern Drucken Beenden .\n"
+                                 "Schnitt Löschen Erzeugen Bewegen Schar Form Ausführen\n"
+                                 "Ansicht Größe Drehen Parallel1 Zentral0 Stereo0 Körpernetz\n"
+                                 "Extras Undo Schraffur1 Kanten1 Senkrecht0 Massiv1 Namen0\n"
+                                 "Info Info Kopieren .\n");
+  EXPECT_GE(lineWith(run, currentTitle(4, "Extras   ")), 0);
+  EXPECT_GE(lineWith(run, shown(2, "Schraffuro")), 0);
+  EXPECT_GE(lineWith(run, shown(5, "Massiv   φ")), 0);
+}
+
 TEST(MenuByMouse, TitlesAndEntriesByClicks) {
   // A click on the current title draws its list again; clicks beside entries do nothing.
   const ProgramRun run = runWith(
