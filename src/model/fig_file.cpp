@@ -1,6 +1,9 @@
 #include "model/fig_file.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "model/fault_scan.h"
 #include "model/file_io.h"
@@ -66,6 +69,9 @@ bool scanEdges(FigScan& fig, Solid& solid) {
   }
   int count = 0;
   if (!fig.count(count, 0, "Kanten")) return false;
+  // The 1-based number of the edge between two corners, lower corner first: an edge
+  // listed twice is named with its first listing.
+  std::map<std::pair<int, int>, int> numberOfEdge;
   for (int i = 0; i < count; ++i) {
     const std::string missing = "Kante " + std::to_string(i + 1) + " fehlt";
     int first = 0, second = 0;
@@ -75,6 +81,12 @@ bool scanEdges(FigScan& fig, Solid& solid) {
     if (first == second) {
       return noteFault(fig.fault, line,
                        "Kante von " + std::to_string(first) + " nach " + std::to_string(second));
+    }
+    const auto [earlier, added] = numberOfEdge.try_emplace(std::minmax(first, second), i + 1);
+    if (!added) {
+      return noteFault(fig.fault, line,
+                       "Kanten doppelt (" + std::to_string(earlier->second) + ", " +
+                           std::to_string(i + 1) + ")");
     }
     solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
