@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -93,6 +94,28 @@ bool scanEdges(FigScan& fig, Solid& solid) {
   return true;
 }
 
+// The line of the first corner when it holds three numbers and nothing else: the corners
+// were written without their names, so every later item is read one place off.
+std::optional<int> cornerLineWithoutName(std::string_view text) {
+  TextScan scan{text};
+  int count = 0;
+  if (!scanInt(scan, count)) return std::nullopt;
+  const int line = nextLine(scan);
+  double value = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (nextLine(scan) != line || !scanReal(scan, value)) return std::nullopt;
+  }
+  if (!atEnd(scan) && nextLine(scan) == line) return std::nullopt;
+  return line;
+}
+
+// A file that gives no solid: the reason, or the missing names that most likely led to it.
+bool failed(std::string_view text, ReadFault* fault) {
+  if (const auto line = cornerLineWithoutName(text))
+    noteFault(fault, *line, "Name der Ecke fehlt?");
+  return false;
+}
+
 }  // namespace
 
 bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
@@ -102,12 +125,12 @@ bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
   FigScan fig{{TextScan{text}, fault}};
   if (!isFilledText(text, fault) || !scanCorners(fig, workSolid) || !scanEdges(fig, workSolid)) {
     releaseSolid(workSolid);
-    return false;
+    return failed(text, fault);
   }
   reportProgress(reporter, false, "Augenblick");
   if (!prepareFigSolid(workSolid, snapTolerance, reporter, fault)) {
     releaseSolid(workSolid);
-    return false;
+    return failed(text, fault);
   }
   return true;
 }
