@@ -177,3 +177,30 @@ std::optional<int> cornerAtAnInnerEdge(const Solid& solid) {
   }
   return mostlyInner(solid, inner);
 }
+
+std::optional<std::pair<int, int>> crossingEdges(const Solid& solid) {
+  if (solid.vertices.size() > maxCheckedCorners) return std::nullopt;
+  const double near = sameShare * sizeOf(solid);
+  // Inside means away from both ends by more than this share of the edge.
+  constexpr double awayFromEnds = 1e-6;
+  const int count = static_cast<int>(solid.edges.size());
+  for (int i = 0; i < count; ++i) {
+    const Edge& e = solid.edges[static_cast<std::size_t>(i)];
+    const Vec3 p = at(solid, e.v1), u = at(solid, e.v2) - p;
+    for (int j = i + 1; j < count; ++j) {
+      const Edge& f = solid.edges[static_cast<std::size_t>(j)];
+      if (f.v1 == e.v1 || f.v1 == e.v2 || f.v2 == e.v1 || f.v2 == e.v2) continue;
+      const Vec3 q = at(solid, f.v1), v = at(solid, f.v2) - q;
+      // The nearest points p + s u and q + t v of the two lines.
+      const Vec3 w = p - q;
+      const double a = dot(u, u), b = dot(u, v), c = dot(v, v), d = dot(u, w), g = dot(v, w);
+      const double denominator = a * c - b * b;
+      if (!(denominator > sameShare * a * c)) continue;  // parallel lines
+      const double s = (b * g - c * d) / denominator, t = (a * g - b * d) / denominator;
+      const bool inside =
+          s > awayFromEnds && s < 1 - awayFromEnds && t > awayFromEnds && t < 1 - awayFromEnds;
+      if (inside && length(w + s * u - t * v) <= near) return std::pair{i, j};
+    }
+  }
+  return std::nullopt;
+}

@@ -26,3 +26,7 @@ std::optional<int> cornerOutsideANeighbour(const Solid& solid, double tolerance)
 // corner inside the solid is. Checks solids of up to maxCheckedCorners corners.
 inline constexpr std::size_t maxCheckedCorners = 500;
 std::optional<int> cornerAtAnInnerEdge(const Solid& solid);
+
+// Two edges (0-based, lower first) that cross each other inside both, within 1e-9 of the
+// solid's size: edges drawn across a face. Checks solids of up to maxCheckedCorners corners.
+std::optional<std::pair<int, int>> crossingEdges(const Solid& solid);
