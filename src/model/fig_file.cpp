@@ -1,6 +1,10 @@
 #include "model/fig_file.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/fault_scan.h"
 #include "model/file_io.h"
@@ -66,6 +70,9 @@ bool scanEdges(FigScan& fig, Solid& solid) {
   }
   int count = 0;
   if (!fig.count(count, 0, "Kanten")) return false;
+  // The 1-based number of the edge between two corners, lower corner first: an edge
+  // listed twice is named with its first listing.
+  std::map<std::pair<int, int>, int> numberOfEdge;
   for (int i = 0; i < count; ++i) {
     const std::string missing = "Kante " + std::to_string(i + 1) + " fehlt";
     int first = 0, second = 0;
@@ -76,9 +83,37 @@ bool scanEdges(FigScan& fig, Solid& solid) {
       return noteFault(fig.fault, line,
                        "Kante von " + std::to_string(first) + " nach " + std::to_string(second));
     }
+    const auto [earlier, added] = numberOfEdge.try_emplace(std::minmax(first, second), i + 1);
+    if (!added) {
+      return noteFault(fig.fault, line,
+                       "Kanten doppelt (" + std::to_string(earlier->second) + ", " +
+                           std::to_string(i + 1) + ")");
+    }
     solid.edges.push_back(Edge{first - 1, second - 1, EdgeKind::unclassified, 1});
   }
   return true;
+}
+
+// The line of the first corner when it holds three numbers and nothing else: the corners
+// were written without their names, so every later item is read one place off.
+std::optional<int> cornerLineWithoutName(std::string_view text) {
+  TextScan scan{text};
+  int count = 0;
+  if (!scanInt(scan, count)) return std::nullopt;
+  const int line = nextLine(scan);
+  double value = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (nextLine(scan) != line || !scanReal(scan, value)) return std::nullopt;
+  }
+  if (!atEnd(scan) && nextLine(scan) == line) return std::nullopt;
+  return line;
+}
+
+// A file that gives no solid: the reason, or the missing names that most likely led to it.
+bool failed(std::string_view text, ReadFault* fault) {
+  if (const auto line = cornerLineWithoutName(text))
+    noteFault(fault, *line, "Name der Ecke fehlt?");
+  return false;
 }
 
 }  // namespace
@@ -90,12 +125,12 @@ bool readFigText(std::string_view text, Solid& workSolid, double snapTolerance,
   FigScan fig{{TextScan{text}, fault}};
   if (!isFilledText(text, fault) || !scanCorners(fig, workSolid) || !scanEdges(fig, workSolid)) {
     releaseSolid(workSolid);
-    return false;
+    return failed(text, fault);
   }
   reportProgress(reporter, false, "Augenblick");
   if (!prepareFigSolid(workSolid, snapTolerance, reporter, fault)) {
     releaseSolid(workSolid);
-    return false;
+    return failed(text, fault);
   }
   return true;
 }

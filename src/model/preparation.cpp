@@ -109,6 +109,11 @@ bool facesMakeASolid(const Solid& solid, int faceCount, double snapTolerance, Re
   }
   const int euler = countList(solid.vertices) - countList(solid.edges) + faceCount;
   if (euler != 2) {
+    if (const auto edges = crossingEdges(solid)) {
+      return noteFault(fault, 0,
+                       "Kanten " + std::to_string(edges->first + 1) + " und " +
+                           std::to_string(edges->second + 1) + " kreuzen sich");
+    }
     return noteFault(fault, 0, "E-K+F = " + std::to_string(euler) + " statt 2");
   }
   if (const auto corner = cornerOutsideANeighbour(solid, snapTolerance)) {

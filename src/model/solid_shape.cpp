@@ -41,6 +41,30 @@ int farthest(const Solid& solid, Distance distance) {
   return best;
 }
 
+// Of the corners at inner edges, the one whose edges are most often inner, then the one at
+// most of them, the first of equal ones: a corner inside the solid has inner edges only,
+// the corner at the other end of one of them seldom.
+std::optional<int> mostlyInner(const Solid& solid, const std::vector<int>& inner) {
+  std::vector<int> degree(solid.vertices.size(), 0);
+  for (const Edge& edge : solid.edges) {
+    ++degree[static_cast<std::size_t>(edge.v1)];
+    ++degree[static_cast<std::size_t>(edge.v2)];
+  }
+  std::optional<int> best;
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    if (inner[i] == 0) continue;
+    if (best) {
+      const auto b = static_cast<std::size_t>(*best);
+      // inner[i] / degree[i] against inner[b] / degree[b], in whole numbers.
+      const long share = static_cast<long>(inner[i]) * degree[b];
+      const long bestShare = static_cast<long>(inner[b]) * degree[i];
+      if (share < bestShare || (share == bestShare && inner[i] <= inner[b])) continue;
+    }
+    best = static_cast<int>(i);
+  }
+  return best;
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> coincidingCorners(const Solid& solid) {
@@ -127,6 +151,7 @@ std::optional<int> cornerAtAnInnerEdge(const Solid& solid) {
   // their directions seen along the edge is half a turn; rounding may take a little off.
   constexpr double slack = 1e-3;
   std::vector<double> angles;
+  std::vector<int> inner(solid.vertices.size(), 0);
   for (const Edge& edge : solid.edges) {
     const Vec3 p = at(solid, edge.v1), q = at(solid, edge.v2);
     if (length(q - p) <= near) continue;
@@ -145,7 +170,37 @@ std::optional<int> cornerAtAnInnerEdge(const Solid& solid) {
     double widest = angles.front() + 2 * std::numbers::pi - angles.back();
     for (std::size_t i = 1; i < angles.size(); ++i)
       widest = std::max(widest, angles[i] - angles[i - 1]);
-    if (widest < std::numbers::pi - slack) return edge.v1;
+    if (widest < std::numbers::pi - slack) {
+      ++inner[static_cast<std::size_t>(edge.v1)];
+      ++inner[static_cast<std::size_t>(edge.v2)];
+    }
+  }
+  return mostlyInner(solid, inner);
+}
+
+std::optional<std::pair<int, int>> crossingEdges(const Solid& solid) {
+  if (solid.vertices.size() > maxCheckedCorners) return std::nullopt;
+  const double near = sameShare * sizeOf(solid);
+  // Inside means away from both ends by more than this share of the edge.
+  constexpr double awayFromEnds = 1e-6;
+  const int count = static_cast<int>(solid.edges.size());
+  for (int i = 0; i < count; ++i) {
+    const Edge& e = solid.edges[static_cast<std::size_t>(i)];
+    const Vec3 p = at(solid, e.v1), u = at(solid, e.v2) - p;
+    for (int j = i + 1; j < count; ++j) {
+      const Edge& f = solid.edges[static_cast<std::size_t>(j)];
+      if (f.v1 == e.v1 || f.v1 == e.v2 || f.v2 == e.v1 || f.v2 == e.v2) continue;
+      const Vec3 q = at(solid, f.v1), v = at(solid, f.v2) - q;
+      // The nearest points p + s u and q + t v of the two lines.
+      const Vec3 w = p - q;
+      const double a = dot(u, u), b = dot(u, v), c = dot(v, v), d = dot(u, w), g = dot(v, w);
+      const double denominator = a * c - b * b;
+      if (!(denominator > sameShare * a * c)) continue;  // parallel lines
+      const double s = (b * g - c * d) / denominator, t = (a * g - b * d) / denominator;
+      const bool inside =
+          s > awayFromEnds && s < 1 - awayFromEnds && t > awayFromEnds && t < 1 - awayFromEnds;
+      if (inside && length(w + s * u - t * v) <= near) return std::pair{i, j};
+    }
   }
   return std::nullopt;
 }

@@ -20,8 +20,13 @@ CornerSpread cornerSpread(const Solid& solid);
 // than tolerance: the solid is not convex at their edge. The faces' planes must be set.
 std::optional<int> cornerOutsideANeighbour(const Solid& solid, double tolerance);
 
-// For corners and edges whose faces could not be traced: an end (0-based) of an edge
+// For corners and edges whose faces could not be traced: a corner (0-based) at an edge
 // through which no plane has every corner on one side, so that the corners and edges
-// give no convex solid there. Checks solids of up to maxCheckedCorners corners.
+// give no convex solid there; of several, the one whose edges are most often such, as a
+// corner inside the solid is. Checks solids of up to maxCheckedCorners corners.
 inline constexpr std::size_t maxCheckedCorners = 500;
 std::optional<int> cornerAtAnInnerEdge(const Solid& solid);
+
+// Two edges (0-based, lower first) that cross each other inside both, within 1e-9 of the
+// solid's size: edges drawn across a face. Checks solids of up to maxCheckedCorners corners.
+std::optional<std::pair<int, int>> crossingEdges(const Solid& solid);

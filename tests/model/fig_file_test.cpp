@@ -92,6 +92,13 @@ TEST(FigFile, MalformedFilesFailWithTheirReasonAndLeaveTheSolidEmpty) {
       {"edge from a corner to itself", corners + "6\n1 1\n1 3\n1 4\n2 3\n2 4\n3 4\n",
        "Zeile 7: Kante von 1 nach 1"},
       {"edge position not a number", corners + "6\n1 2.5\n", "Zeile 7: Zahl erwartet"},
+      {"corners without names",
+       "5\n0 0 0\n4 0 0\n4 0 4\n0 0 4\n2 3 2\n8\n1 2\n2 3\n3 4\n4 1\n1 5\n2 5\n3 5\n4 5\n",
+       "Zeile 2: Name der Ecke fehlt?"},
+      {"edge listed twice", corners + "7\n1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n3 2\n",
+       "Zeile 13: Kanten doppelt (4, 7)"},
+      {"edge listed twice, same way round", corners + "5\n1 2\n1 3\n1 4\n2 3\n1 3\n",
+       "Zeile 11: Kanten doppelt (2, 5)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

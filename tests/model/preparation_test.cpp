@@ -182,6 +182,19 @@ TEST(Preparation, CornersAndEdgesThatCloseIntoNoConvexPolyhedronFailWithTheirRea
        "zu wenige Ecken"},
       {"L-shaped prism", figText(lCorners, lEdges), "nicht konvex bei Ecke 4"},
       {"cube with a dent", dentedCube(), "nicht konvex bei Ecke 6"},
+      {"cube with both diagonals of a face",
+       figText(boxCorners({-1, -1, -1}, {1, 1, 1}),
+               [] {
+                 std::vector<std::pair<int, int>> edges = cubeEdges;
+                 edges.insert(edges.end(), {{1, 3}, {2, 4}});
+                 return edges;
+               }()),
+       "Kanten 13 und 14 kreuzen sich"},
+      // The inner corner, not the apex it is joined to, is the one to look at.
+      {"pyramid with a corner inside",
+       figText({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}, {2, 3, 2}, {2, 1, 2}},
+               {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 6}, {1, 6}}),
+       "nicht konvex bei Ecke 6"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
