@@ -264,7 +264,7 @@ key Space
 key D
 `;
   const after = `
-key d
+key Down
 key Right
 snapshot schnitt.png
 `;
