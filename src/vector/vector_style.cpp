@@ -1,6 +1,7 @@
 #include "vector/vector_style.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -52,4 +53,26 @@ HatchLines hatchLines(int styleIndex) {
     default:
       return {d, d, 4 * stepPoints * d};
   }
+}
+
+std::vector<PageSegment> hatchSegments(int styleIndex, Gpoint low, Gpoint high) {
+  const HatchLines lines = hatchLines(styleIndex);
+  // Page y runs downwards: the direction's y turns over.
+  const double dx = lines.dx, dy = -lines.dy;
+  const double nx = -dy, ny = dx;  // across the lines
+  const std::array<Gpoint, 4> box = {low, Gpoint{high.x, low.y}, high, Gpoint{low.x, high.y}};
+  double lo = 1e300, hi = -1e300;
+  for (const Gpoint& p : box) {
+    lo = std::min(lo, p.x * nx + p.y * ny);
+    hi = std::max(hi, p.x * nx + p.y * ny);
+  }
+  const double reach = std::hypot(high.x - low.x, high.y - low.y);
+  const double centreX = (low.x + high.x) / 2, centreY = (low.y + high.y) / 2;
+  std::vector<PageSegment> segments;
+  for (double t = std::ceil(lo / lines.spacing) * lines.spacing; t <= hi; t += lines.spacing) {
+    const double off = t - (centreX * nx + centreY * ny);
+    const double qx = centreX + off * nx, qy = centreY + off * ny;
+    segments.push_back({{qx - reach * dx, qy - reach * dy}, {qx + reach * dx, qy + reach * dy}});
+  }
+  return segments;
 }

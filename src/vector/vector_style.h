@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "gks/gks.h"
+
 // One step of the screen on paper, in points: a quarter of a millimetre.
 inline constexpr double stepPoints = 72 / 25.4 / 4;
 
@@ -26,3 +28,14 @@ struct HatchLines {
   double spacing = 4 * stepPoints;
 };
 HatchLines hatchLines(int styleIndex);
+
+// A line on the page, in points with y downwards.
+struct PageSegment {
+  Gpoint from;
+  Gpoint to;
+};
+
+// The hatch lines of a style index across the box (points, y downwards), each reaching
+// past the box on both sides; fixed to the page, as the screen's hatching is fixed to the
+// screen. Clipping them to the area is the caller's.
+std::vector<PageSegment> hatchSegments(int styleIndex, Gpoint low, Gpoint high);

@@ -222,23 +222,8 @@ class VectorWorkstation final : public Workstation {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     cairo_clip(cr);
-    const HatchLines lines = hatchLines(styleIndex);
-    // Page y runs downwards: the direction's y turns over.
-    const double dx = lines.dx, dy = -lines.dy;
-    const double nx = -dy, ny = dx;  // across the lines
-    const std::array<Gpoint, 4> box = {Gpoint{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    double lo = 1e300, hi = -1e300;
-    for (const Gpoint& p : box) {
-      lo = std::min(lo, p.x * nx + p.y * ny);
-      hi = std::max(hi, p.x * nx + p.y * ny);
-    }
-    const double reach = std::hypot(x1 - x0, y1 - y0);
-    const double centreX = (x0 + x1) / 2, centreY = (y0 + y1) / 2;
-    // Fixed to the page, as the screen's hatching is fixed to the screen.
-    for (double t = std::ceil(lo / lines.spacing) * lines.spacing; t <= hi; t += lines.spacing) {
-      const double off = t - (centreX * nx + centreY * ny);
-      const double qx = centreX + off * nx, qy = centreY + off * ny;
-      segment(qx - reach * dx, qy - reach * dy, qx + reach * dx, qy + reach * dy);
+    for (const PageSegment& line : hatchSegments(styleIndex, {x0, y0}, {x1, y1})) {
+      segment(line.from.x, line.from.y, line.to.x, line.to.y);
     }
     stroke(1, 1);
   }
