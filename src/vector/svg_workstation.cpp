@@ -139,7 +139,6 @@ class SvgWorkstation final : public Workstation {
     beginDrawing(clip);
     const std::string colour = colourOf(style.colour);
     const double r = markerRadiusPoints(style.size);
-    const double d = std::round(0.7 * r / stepPoints) * stepPoints;
     std::string path;
     for (const Gpoint& p : points) {
       const Gpoint at = frame_.toPage(p);
@@ -154,16 +153,8 @@ class SvgWorkstation final : public Workstation {
         path += 'M' + number(at.x + r) + ' ' + number(at.y) + 'A' + radius + number(at.x - r) +
                 ' ' + number(at.y) + 'A' + radius + number(at.x + r) + ' ' + number(at.y) + 'Z';
       }
-      if (style.type == 2 || style.type == 3) {
-        path += segment(at.x - r, at.y, at.x + r, at.y) + segment(at.x, at.y - r, at.x, at.y + r);
-      }
-      if (style.type == 3) {
-        path += segment(at.x - d, at.y - d, at.x + d, at.y + d) +
-                segment(at.x - d, at.y + d, at.x + d, at.y - d);
-      }
-      if (style.type < 1 || style.type > 4) {
-        path += segment(at.x - r, at.y - r, at.x + r, at.y + r) +
-                segment(at.x - r, at.y + r, at.x + r, at.y - r);
+      for (const PageSegment& line : markerStrokes(style.type, style.size, at)) {
+        path += segment(line.from.x, line.from.y, line.to.x, line.to.y);
       }
     }
     if (!path.empty()) body_ += "<path d=\"" + path + "\"" + strokeOf(colour, 1, 1) + "/>\n";

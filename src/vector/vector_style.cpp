@@ -76,3 +76,22 @@ std::vector<PageSegment> hatchSegments(int styleIndex, Gpoint low, Gpoint high) 
   }
   return segments;
 }
+
+std::vector<PageSegment> markerStrokes(int type, double size, Gpoint at) {
+  const double r = markerRadiusPoints(size);
+  const double d = std::round(0.7 * r / stepPoints) * stepPoints;
+  std::vector<PageSegment> strokes;
+  if (type == 2 || type == 3) {
+    strokes.push_back({{at.x - r, at.y}, {at.x + r, at.y}});
+    strokes.push_back({{at.x, at.y - r}, {at.x, at.y + r}});
+  }
+  if (type == 3) {
+    strokes.push_back({{at.x - d, at.y - d}, {at.x + d, at.y + d}});
+    strokes.push_back({{at.x - d, at.y + d}, {at.x + d, at.y - d}});
+  }
+  if (type < 1 || type > 4) {
+    strokes.push_back({{at.x - r, at.y - r}, {at.x + r, at.y + r}});
+    strokes.push_back({{at.x - r, at.y + r}, {at.x + r, at.y - r}});
+  }
+  return strokes;
+}

@@ -39,3 +39,8 @@ struct PageSegment {
 // past the box on both sides; fixed to the page, as the screen's hatching is fixed to the
 // screen. Clipping them to the area is the caller's.
 std::vector<PageSegment> hatchSegments(int styleIndex, Gpoint low, Gpoint high);
+
+// The straight strokes of a marker of the type and size at the point (points, y
+// downwards): the plus, the star's plus and diagonals, the cross of any other type; none
+// for the dot (1) and the circle (4), which the writers draw as such.
+std::vector<PageSegment> markerStrokes(int type, double size, Gpoint at);

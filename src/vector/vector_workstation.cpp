@@ -88,7 +88,6 @@ class VectorWorkstation final : public Workstation {
                   const Glimit& clip) override {
     cairo_t* cr = beginDrawing(clip, style.colour);
     const double r = markerRadiusPoints(style.size);
-    const double d = std::round(0.7 * r / stepPoints) * stepPoints;
     for (const Gpoint& p : points) {
       const Gpoint at = frame_.toPage(p);
       if (style.type == 1) {
@@ -100,17 +99,8 @@ class VectorWorkstation final : public Workstation {
         cairo_new_sub_path(cr);
         cairo_arc(cr, at.x, at.y, r, 0, 2 * M_PI);
       }
-      if (style.type == 2 || style.type == 3) {
-        segment(at.x - r, at.y, at.x + r, at.y);
-        segment(at.x, at.y - r, at.x, at.y + r);
-      }
-      if (style.type == 3) {
-        segment(at.x - d, at.y - d, at.x + d, at.y + d);
-        segment(at.x - d, at.y + d, at.x + d, at.y - d);
-      }
-      if (style.type < 1 || style.type > 4) {
-        segment(at.x - r, at.y - r, at.x + r, at.y + r);
-        segment(at.x - r, at.y + r, at.x + r, at.y - r);
+      for (const PageSegment& line : markerStrokes(style.type, style.size, at)) {
+        segment(line.from.x, line.from.y, line.to.x, line.to.y);
       }
     }
     stroke(1, 1);
